@@ -1,0 +1,89 @@
+#include "app/App.h"
+
+#include "platform/core/DataFolder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Resources.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+
+int ParseAppOptions(int argc, char** argv, AppOptions& out, bool& stop) {
+    CLI::App cli{"Blockyard: mine blocks, carry what drops, build."};
+    cli.add_flag("--headless", out.headless, "Run without a window");
+    cli.add_option("--frames", out.frames, "Stop after N frames");
+    cli.add_option("--data-dir", out.dataDir, "Folder for saves, preferences and the log");
+    cli.add_option("--resources", out.resourcesDir, "Folder of the game's authored content");
+    cli.add_option("--scene", out.scene, "First scene to load")->capture_default_str();
+    cli.add_option("--fixed-dt", out.fixedDt, "Run on a manual clock with frames of S seconds");
+    stop = false;
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        stop = true;
+        return cli.exit(e);
+    }
+    return 0;
+}
+
+namespace {
+
+std::string DefaultResources() {
+    if (const char* env = std::getenv("BLOCKYARD_RESOURCES"); env && *env) return env;
+    return std::string(BLOCKYARD_SOURCE_DIR) + "/resources";
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& options) {
+    namespace fs = std::filesystem;
+    using platform::Log;
+    std::string resources = options.resourcesDir.empty() ? DefaultResources() : options.resourcesDir;
+    std::error_code ec;
+    if (!fs::is_directory(resources, ec)) {
+        Log::Error("The resource folder \"{}\" does not exist", resources);
+        return 2;
+    }
+    platform::Resources::SetRoot(resources);
+    platform::DataFolder::Set(options.dataDir.empty() ? platform::DataFolder::Default() : options.dataDir);
+    Log::OpenFile(platform::DataFolder::Path());
+    if (!platform::SceneManager::SceneExists(options.scene)) {
+        Log::Error("The scene \"{}\" does not exist in {}", options.scene, resources);
+        return 2;
+    }
+
+    bool headless = options.headless;
+    if (!headless) {
+        Log::Info("No window backend is built yet: running headless");
+        headless = true;
+    }
+    platform::Application::SetHeadless(headless);
+
+    int code = 0;
+    {
+        platform::Engine engine;
+        if (options.fixedDt > 0) {
+            auto clock = std::make_unique<platform::ManualClock>();
+            struct Stepper : platform::EngineSystem {
+                platform::ManualClock* clock;
+                double dt;
+                void OnEndOfFrame() override { clock->Advance(dt); }
+            };
+            auto stepper = std::make_unique<Stepper>();
+            stepper->clock = clock.get();
+            stepper->dt = options.fixedDt;
+            engine.SetClock(std::move(clock));
+            engine.AddSystem(std::move(stepper));
+        }
+        Log::Info("Blockyard starts: scene \"{}\", data folder {}", options.scene, platform::DataFolder::Path());
+        engine.Scenes().LoadScene(options.scene);
+        engine.Run(options.frames);
+        Log::Info("Blockyard stops after frame {}", platform::Time::frameCount());
+    }
+    platform::Prefs::Save();
+    Log::CloseFile();
+    return code;
+}

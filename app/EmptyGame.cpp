@@ -1,0 +1,1 @@
+// Keeps the game library non-empty until the game's own folders have sources.

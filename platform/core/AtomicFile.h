@@ -1,0 +1,14 @@
+#pragma once
+#include <optional>
+#include <span>
+#include <string>
+
+namespace platform {
+
+// Writes a file so that a crash never leaves it torn: a temporary beside it, flushed to disk, then renamed over
+// the old file. False (and the old file untouched) on any failure; the reason goes to *error.
+bool WriteFileAtomic(const std::string& path, std::span<const unsigned char> bytes, std::string* error = nullptr);
+bool WriteFileAtomic(const std::string& path, const std::string& text, std::string* error = nullptr);
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+}  // namespace platform

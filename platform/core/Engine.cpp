@@ -1,0 +1,427 @@
+#include "platform/core/Engine.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneBuild.h"
+#include "platform/core/TypeRegistry.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <thread>
+
+namespace platform {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine() {
+    if (g_current) Log::Error("A second engine was created; the first one stays current");
+    if (!g_current) g_current = this;
+    Time::Reset();
+    Application::ResetQuit();
+    clock_ = std::make_unique<SteadyClock>();
+    scenes_ = std::make_unique<SceneManager>();
+}
+
+Engine::~Engine() {
+    Routines::StopAll();
+    scenes_->UnloadAll();
+    CompactStores();
+    objects_.clear();
+    systems_.clear();
+    scenes_.reset();
+    Routines::StopAll();
+    if (g_current == this) g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    return *g_current;
+}
+Engine* Engine::CurrentOrNull() {
+    return g_current;
+}
+
+void Engine::SetClock(std::unique_ptr<Clock> clock) {
+    clock_ = std::move(clock);
+    lastClock_ = -1;
+}
+
+EngineSystem& Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
+    EngineSystem& ref = *system;
+    systems_.push_back(std::move(system));
+    std::stable_sort(systems_.begin(), systems_.end(),
+                     [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+    return ref;
+}
+
+void Engine::RunFrame() {
+    double now = clock_->Now();
+    double dt = lastClock_ < 0 ? 0 : now - lastClock_;
+    lastClock_ = now;
+    Step(dt);
+}
+
+void Engine::Run(long maxFrames) {
+    using clock = std::chrono::steady_clock;
+    for (long frame = 0; (maxFrames < 0 || frame < maxFrames) && !Application::QuitRequested(); ++frame) {
+        auto start = clock::now();
+        RunFrame();
+        int fps = Application::targetFrameRate();
+        if (!Application::isHeadless() && fps > 0) {
+            auto budget = std::chrono::duration<double>(1.0 / fps);
+            auto spent = clock::now() - start;
+            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        }
+    }
+}
+
+void Engine::Step(double unscaledDt) {
+    Time::BeginFrame(unscaledDt);
+    for (auto& s : systems_)
+        s->OnInput();
+    RunFixedSteps();
+    RunStarts();
+    RunUpdates();
+    Routines::RunFrameWaits();
+    for (auto& s : systems_)
+        s->OnAfterRoutines();
+    RunLateUpdates();
+    for (auto& s : systems_)
+        s->OnAfterLateUpdate();
+    for (auto& s : systems_)
+        s->OnRender();
+    Routines::RunEndOfFrame();
+    for (auto& s : systems_)
+        s->OnEndOfFrame();
+    ProcessDestroys();
+    scenes_->Process();
+    CompactStores();
+}
+
+void Engine::RunFixedSteps() {
+    float fixed = Time::fixedDeltaTime();
+    if (fixed <= 0) return;
+    fixedAccumulator_ += Time::deltaTime();
+    int steps = 0;
+    const int maxSteps = std::max(1, static_cast<int>(Time::maximumDeltaTime() / fixed) + 1);
+    while (fixedAccumulator_ + 1e-7 >= fixed && steps < maxSteps) {
+        fixedAccumulator_ -= fixed;
+        ++steps;
+        Time::SetInFixed(true);
+        updating_ = true;
+        size_t n = live_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = live_[i];
+            if (c && c->started_ && c->enabledState_) c->FixedUpdate();
+        }
+        updating_ = false;
+        for (auto& s : systems_)
+            s->OnFixedStep(fixed);
+        Time::SetInFixed(false);
+    }
+    if (steps == maxSteps) fixedAccumulator_ = std::min<double>(fixedAccumulator_, fixed);
+}
+
+void Engine::RunStarts() {
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (!c || c->started_ || !c->enabledState_ || c->destroyPending_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_; });
+}
+
+void Engine::RunUpdates() {
+    updating_ = true;
+    size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = live_[i];
+        if (c && c->started_ && c->enabledState_) c->Update();
+    }
+    updating_ = false;
+}
+
+void Engine::RunLateUpdates() {
+    updating_ = true;
+    size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = live_[i];
+        if (c && c->started_ && c->enabledState_) c->LateUpdate();
+    }
+    updating_ = false;
+}
+
+GameObject* Engine::NewGameObject(std::string name, Scene* scene) {
+    auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* raw = go.get();
+    raw->scene_ = scene ? scene : scenes_->ActiveScene();
+    raw->storeIndex_ = static_cast<int>(objects_.size());
+    objects_.push_back(std::move(go));
+    return raw;
+}
+
+void Engine::EnableComponent(Component* c) {
+    if (c->enabledState_) return;
+    c->enabledState_ = true;
+    c->liveIndex_ = static_cast<int>(live_.size());
+    live_.push_back(c);
+    if (!c->started_) pendingStart_.push_back(c);
+    c->OnEnable();
+}
+
+void Engine::DisableComponent(Component* c) {
+    if (!c->enabledState_) return;
+    c->enabledState_ = false;
+    if (c->liveIndex_ >= 0 && c->liveIndex_ < static_cast<int>(live_.size()) && live_[c->liveIndex_] == c)
+        live_[c->liveIndex_] = nullptr;
+    c->liveIndex_ = -1;
+    storesDirty_ = true;
+    Routines::StopAllOf(c);
+    c->OnDisable();
+}
+
+void Engine::QueueDestroy(Object* o, float delay) {
+    if (!o) return;
+    destroys_.push_back({Ref<Object>(o), Time::timeAsDouble() + std::max(0.0f, delay)});
+}
+
+void Engine::ProcessDestroys() {
+    for (int pass = 0; pass < 16 && !destroys_.empty(); ++pass) {
+        double now = Time::timeAsDouble();
+        std::vector<Object*> due;
+        std::erase_if(destroys_, [&](DelayedDestroy& d) {
+            if (!d.target) return true;
+            if (d.time > now + 1e-9) return false;
+            due.push_back(d.target.Get());
+            return true;
+        });
+        if (due.empty()) break;
+        std::vector<Ref<Object>> refs(due.begin(), due.end());
+        for (auto& r : refs)  // an earlier one may have taken a later one with it
+            if (r) DestroyNow(r.Get());
+    }
+}
+
+void Engine::DestroyNow(Object* o) {
+    if (!o) return;
+    if (auto* go = dynamic_cast<GameObject*>(o)) {
+        DestroyGameObjectNow(go);
+    } else if (auto* c = dynamic_cast<Component*>(o)) {
+        DestroyComponentNow(c);
+    } else {
+        Log::Error("Destroying the asset \"{}\" is not allowed", o->Name());
+    }
+}
+
+void Engine::DestroyGameObjectNow(GameObject* go) {
+    if (go->destroyPending_) return;
+    std::vector<GameObject*> subtree;
+    std::vector<GameObject*> stack{go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        subtree.push_back(g);
+        for (Transform* c : g->transform()->children())
+            stack.push_back(c->gameObject());
+    }
+    for (GameObject* g : subtree)
+        g->destroyPending_ = true;
+    go->RefreshActive();  // OnDisable of every enabled component
+    for (GameObject* g : subtree) {
+        for (auto& c : g->components()) {
+            c->destroyPending_ = true;
+            Routines::StopAllOf(c.get());
+        }
+        for (size_t i = 0; i < g->components().size(); ++i) {
+            Component* c = g->components()[i].get();
+            if (c->awoken_) c->OnDestroy();
+        }
+    }
+    for (auto& p : pendingStart_)
+        if (p && p->gameObject()->destroyPending_) p = nullptr;
+    if (go->transform()->parent()) go->transform()->SetParent(nullptr, true);
+    // Children before parents, so no transform outlives the list it sits in.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* g = *it;
+        g->transform()->DetachAll();
+        int idx = g->storeIndex_;
+        if (idx >= 0 && idx < static_cast<int>(objects_.size()) && objects_[idx].get() == g) objects_[idx].reset();
+    }
+    storesDirty_ = true;
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    if (c->IsTransform()) {
+        Log::Error("A Transform can't be destroyed; destroy its game object");
+        return;
+    }
+    if (c->destroyPending_) return;
+    c->destroyPending_ = true;
+    if (c->enabledState_) DisableComponent(c);
+    Routines::StopAllOf(c);
+    if (c->awoken_) c->OnDestroy();
+    for (auto& p : pendingStart_)
+        if (p == c) p = nullptr;
+    c->gameObject()->RemoveComponent(c);
+}
+
+void Engine::DestroySceneObjects(Scene* scene) {
+    std::vector<GameObject*> roots;
+    for (auto& go : objects_)
+        if (go && go->scene() == scene && !go->transform()->parent() && !go->destroyPending_) roots.push_back(go.get());
+    for (GameObject* r : roots) {
+        Ref<GameObject> alive(r);
+        if (alive) DestroyGameObjectNow(r);
+    }
+}
+
+void Engine::NotifySceneUnloaded(Scene& scene) {
+    for (auto& s : systems_)
+        s->OnSceneUnloaded(scene);
+}
+
+void Engine::CompactStores() {
+    if (updating_) return;
+    if (!storesDirty_) return;
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return !g; });
+    for (size_t i = 0; i < objects_.size(); ++i)
+        objects_[i]->storeIndex_ = static_cast<int>(i);
+    std::erase(live_, nullptr);
+    for (size_t i = 0; i < live_.size(); ++i)
+        live_[i]->liveIndex_ = static_cast<int>(i);
+    std::erase(pendingStart_, nullptr);
+    storesDirty_ = false;
+}
+
+// ---- scene-level operations ----
+
+void Destroy(Object* o, float delay) {
+    Engine::Current().QueueDestroy(o, delay);
+}
+
+void DestroyImmediate(Object* o) {
+    Engine::Current().DestroyNow(o);
+}
+
+void DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    Transform* t = go->transform();
+    if (t->parent()) {
+        Log::Warning("DontDestroyOnLoad only works for root objects; \"{}\" is moved to the root", go->Name());
+        t->SetParent(nullptr, true);
+    }
+    go->SetScene(Engine::Current().Scenes().PersistentScene());
+}
+
+namespace {
+
+GameObject* BuildFrom(const Json& spec, const std::string& file, Transform* parent,
+                      const std::unordered_map<int64_t, Object*>* externals) {
+    Scene* scene = parent ? parent->gameObject()->scene() : Engine::Current().Scenes().ActiveScene();
+    Json list = Json::array({spec});
+    SceneBuild build(list, file, scene, parent);
+    build.SetExternals(externals);
+    build.Step(INT_MAX);
+    if (build.Roots().empty()) return nullptr;
+    GameObject* root = build.Roots().front();
+    root->SetName(root->Name() + "(Clone)");
+    build.Activate();
+    return root;
+}
+
+Json WriteSubtree(GameObject* go, WriteContext& ctx, bool isRoot) {
+    Json spec = Json::object();
+    spec["id"] = static_cast<int64_t>(go->InstanceId());
+    spec["name"] = go->Name();
+    spec["tag"] = go->tag();
+    spec["layer"] = go->layer();
+    spec["active"] = go->activeSelf();
+    Transform* t = go->transform();
+    Vector3 p = isRoot ? t->position() : t->localPosition();
+    Quaternion q = isRoot ? t->rotation() : t->localRotation();
+    Vector3 s = t->localScale();
+    spec["position"] = {p.x, p.y, p.z};
+    spec["rotation"] = {q.x, q.y, q.z, q.w};
+    spec["scale"] = {s.x, s.y, s.z};
+    Json comps = Json::array();
+    for (auto& c : go->components()) {
+        if (c->IsTransform() || c->destroyPending_) continue;
+        const TypeInfo* info = TypeRegistry::Get().FindFor(typeid(*c));
+        if (!info) {
+            Log::Error("Instantiate: component of \"{}\" has an unregistered type and is not copied", go->Name());
+            continue;
+        }
+        Json cj = Json::object();
+        cj["type"] = info->name;
+        cj["id"] = static_cast<int64_t>(c->InstanceId());
+        cj["enabled"] = c->enabled();
+        cj["fields"] = WriteObjectFields(*c, ctx);
+        comps.push_back(std::move(cj));
+    }
+    spec["components"] = std::move(comps);
+    Json kids = Json::array();
+    for (Transform* child : t->children())
+        if (!child->gameObject()->destroyPending_) kids.push_back(WriteSubtree(child->gameObject(), ctx, false));
+    spec["children"] = std::move(kids);
+    return spec;
+}
+
+}  // namespace
+
+GameObject* Instantiate(Template* t, Transform* parent) {
+    if (!t) {
+        Log::Error("Instantiate: the template is missing");
+        return nullptr;
+    }
+    return BuildFrom(t->root, t->file, parent, nullptr);
+}
+
+GameObject* Instantiate(Template* t, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+    GameObject* go = Instantiate(t, parent);
+    if (go) go->transform()->SetPositionAndRotation(position, rotation);
+    return go;
+}
+
+GameObject* Instantiate(GameObject* original, Transform* parent) {
+    if (!original) {
+        Log::Error("Instantiate: the original is missing");
+        return nullptr;
+    }
+    WriteContext ctx;
+    ctx.byInstanceId = true;
+    Json spec = WriteSubtree(original, ctx, parent == nullptr);
+    if (parent) {
+        Transform* t = original->transform();
+        Vector3 p = t->localPosition();
+        Quaternion q = t->localRotation();
+        spec["position"] = {p.x, p.y, p.z};
+        spec["rotation"] = {q.x, q.y, q.z, q.w};
+    }
+    return BuildFrom(spec, "copy of " + original->Name(), parent, &ctx.externals);
+}
+
+GameObject* Instantiate(GameObject* original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+    GameObject* go = Instantiate(original, parent);
+    if (go) go->transform()->SetPositionAndRotation(position, rotation);
+    return go;
+}
+
+Event<bool>& Application::focusChanged() {
+    static Event<bool> e;
+    return e;
+}
+
+Event<bool>& Application::pauseChanged() {
+    static Event<bool> e;
+    return e;
+}
+
+void Application::SetFocused(bool f) {
+    if (focused_ == f) return;
+    focused_ = f;
+    focusChanged().Raise(f);
+}
+
+}  // namespace platform

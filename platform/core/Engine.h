@@ -1,0 +1,137 @@
+#pragma once
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace platform {
+
+class Template;
+
+// A facility that the engine loop drives (physics, tweens, the camera rig, rendering, input, audio).
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void OnInput() {}
+    virtual void OnFixedStep(float /*dt*/) {}  // after FixedUpdate of components
+    virtual void OnAfterRoutines() {}          // tweens
+    virtual void OnAfterLateUpdate() {}        // camera rig
+    virtual void OnRender() {}
+    virtual void OnEndOfFrame() {}  // after end-of-frame routines, before deferred destroys
+    virtual void OnSceneUnloaded(Scene& /*scene*/) {}
+    // Systems of one phase run in ascending order.
+    virtual int Order() const { return 0; }
+};
+
+// The engine: owns every game object, runs the frame loop and its systems.
+// Frame order: input → fixed steps (FixedUpdate, physics, trigger and contact callbacks) → Start of new
+// components → Update → routines → tweens → LateUpdate → camera rig → render → end-of-frame routines →
+// deferred destroys → scene loading.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    // One frame of the given real length.
+    void Step(double unscaledDt);
+    // One frame, its length read from the clock.
+    void RunFrame();
+    // Frames until Application::Quit or maxFrames (negative: no limit).
+    void Run(long maxFrames = -1);
+    void SetClock(std::unique_ptr<Clock> clock);
+    Clock& GetClock() { return *clock_; }
+
+    template <class T>
+    T* GetSystem() const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    template <class T, class... A>
+    T& GetOrAddSystem(A&&... args) {
+        if (T* t = GetSystem<T>()) return *t;
+        return static_cast<T&>(AddSystem(std::make_unique<T>(std::forward<A>(args)...)));
+    }
+    EngineSystem& AddSystem(std::unique_ptr<EngineSystem> system);
+
+    SceneManager& Scenes() { return *scenes_; }
+
+    // Object store and lifecycle (used by GameObject, Component and the loaders).
+    GameObject* NewGameObject(std::string name, Scene* scene);
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+    void EnableComponent(Component* c);
+    void DisableComponent(Component* c);
+    void QueueDestroy(Object* o, float delay);
+    void DestroyNow(Object* o);
+    void DestroySceneObjects(Scene* scene);
+    void NotifySceneUnloaded(Scene& scene);
+
+private:
+    void RunFixedSteps();
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void ProcessDestroys();
+    void CompactStores();
+    void DestroyGameObjectNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+
+    std::unique_ptr<Clock> clock_;
+    double lastClock_ = -1;
+    double fixedAccumulator_ = 0;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> live_;
+    std::vector<Component*> pendingStart_;
+    struct DelayedDestroy {
+        Ref<Object> target;
+        double time;
+    };
+    std::vector<DelayedDestroy> destroys_;
+    bool storesDirty_ = false;
+    bool updating_ = false;
+};
+
+// Scene-level operations, as game code calls them.
+void Destroy(Object* o, float delay = 0);
+void DestroyImmediate(Object* o);
+void DontDestroyOnLoad(GameObject* go);
+// Copies of a template or of a live object (with its children); references inside the copy point into it.
+GameObject* Instantiate(Template* t, Transform* parent = nullptr);
+GameObject* Instantiate(Template* t, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr);
+GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
+GameObject* Instantiate(GameObject* original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr);
+
+// Quits the loop, the target frame rate and the window's focus and pause notifications.
+class Application {
+public:
+    static void Quit() { quit_ = true; }
+    static bool QuitRequested() { return quit_; }
+    static void ResetQuit() { quit_ = false; }
+    static int targetFrameRate() { return targetFrameRate_; }
+    static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    static bool isHeadless() { return headless_; }
+    static void SetHeadless(bool h) { headless_ = h; }
+    static bool isFocused() { return focused_; }
+    static Event<bool>& focusChanged();
+    static Event<bool>& pauseChanged();
+    static void SetFocused(bool f);
+
+private:
+    static inline bool quit_ = false;
+    static inline int targetFrameRate_ = 60;
+    static inline bool headless_ = true;
+    static inline bool focused_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,385 @@
+#pragma once
+#include "platform/core/Color.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/core/Resources.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class FieldReader;
+class ReadContext;
+
+// Names for an enumeration's values in authored data; specialise with a list of {name, value}.
+template <class E>
+struct EnumNames {
+    static constexpr bool defined = false;
+};
+
+template <class T>
+concept HasFields = requires(T& t, FieldReader& r) {
+    t.Fields(r);
+};
+template <class T>
+concept HasJsonIO = requires(T& t, const Json& j, ReadContext& c) {
+    t.ReadJson(j, c);
+    { t.WriteJson() } -> std::convertible_to<Json>;
+};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class T, class C, class A>
+struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
+template <class T>
+struct IsArray : std::false_type {};
+template <class T, size_t N>
+struct IsArray<std::array<T, N>> : std::true_type {};
+
+// Where the fields being read come from, and where references are resolved.
+class ReadContext {
+public:
+    std::string file;
+    std::string object;
+    // Ids of the file being read to the objects and components made from them.
+    std::unordered_map<int64_t, Object*>* ids = nullptr;
+    // Objects outside the file that references may name by instance id (copies of live objects).
+    const std::unordered_map<int64_t, Object*>* externals = nullptr;
+    // References are resolved once every object of the file exists.
+    std::vector<std::function<void()>>* fixups = nullptr;
+    int errors = 0;
+
+    void Error(std::string_view message);
+    Object* Resolve(int64_t id) const;
+};
+
+class FieldReader {
+public:
+    FieldReader(const Json& fields, ReadContext& ctx) : fields_(fields), ctx_(ctx) {}
+
+    template <class T>
+    void operator()(const char* name, T& value) {
+        known_.insert(name);
+        if (!fields_.is_object()) return;
+        auto it = fields_.find(name);
+        if (it == fields_.end()) return;
+        Read(*it, value, name);
+    }
+    // Logs the members of the JSON that no field took.
+    void ReportUnknown(std::string_view typeName);
+    ReadContext& Context() { return ctx_; }
+
+    template <class T>
+    void Read(const Json& j, T& value, const char* name);
+
+private:
+    template <class T>
+    static T* ConvertRef(Object* o);
+    void TypeError(const char* name, const char* expected, const Json& j);
+
+    const Json& fields_;
+    ReadContext& ctx_;
+    std::set<std::string, std::less<>> known_;
+};
+
+class WriteContext {
+public:
+    // Set when copying live objects: references are written by instance id, and those outside the copied
+    // objects are collected here.
+    bool byInstanceId = false;
+    std::unordered_map<int64_t, Object*> externals;
+};
+
+class FieldWriter {
+public:
+    explicit FieldWriter(WriteContext& ctx) : ctx_(ctx), out_(Json::object()) {}
+
+    template <class T>
+    void operator()(const char* name, T& value) {
+        out_[name] = Write(value);
+    }
+    Json& Result() { return out_; }
+
+    template <class T>
+    Json Write(const T& value);
+
+private:
+    WriteContext& ctx_;
+    Json out_;
+};
+
+// ---- reading ----
+
+template <class T>
+T* FieldReader::ConvertRef(Object* o) {
+    if (!o) return nullptr;
+    if constexpr (std::is_same_v<T, GameObject>) {
+        if (auto* go = dynamic_cast<GameObject*>(o)) return go;
+        if (auto* c = dynamic_cast<Component*>(o)) return c->gameObject();
+        return nullptr;
+    } else {
+        if (auto* t = dynamic_cast<T*>(o)) return t;
+        if (auto* go = dynamic_cast<GameObject*>(o)) return go->GetComponent<T>();
+        if (auto* c = dynamic_cast<Component*>(o)) return c->gameObject()->GetComponent<T>();
+        return nullptr;
+    }
+}
+
+template <class T>
+void FieldReader::Read(const Json& j, T& value, const char* name) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (j.is_boolean())
+            value = j.get<bool>();
+        else if (j.is_number())
+            value = j.get<double>() != 0;
+        else
+            TypeError(name, "a boolean", j);
+    } else if constexpr (std::is_enum_v<T>) {
+        if (j.is_number_integer()) {
+            value = static_cast<T>(j.get<int64_t>());
+        } else if (j.is_string()) {
+            if constexpr (EnumNames<T>::defined) {
+                for (const auto& [n, v] : EnumNames<T>::values)
+                    if (n == j.get<std::string>()) {
+                        value = v;
+                        return;
+                    }
+            }
+            TypeError(name, "a known enumeration value", j);
+        } else {
+            TypeError(name, "an enumeration value", j);
+        }
+    } else if constexpr (std::is_integral_v<T>) {
+        if (j.is_number())
+            value = static_cast<T>(j.is_number_float() ? j.get<double>() : j.get<int64_t>());
+        else
+            TypeError(name, "an integer", j);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (j.is_number())
+            value = j.get<T>();
+        else
+            TypeError(name, "a number", j);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (j.is_string())
+            value = j.get<std::string>();
+        else if (j.is_null())
+            value.clear();
+        else
+            TypeError(name, "a string", j);
+    } else if constexpr (std::is_same_v<T, Json>) {
+        value = j;
+    } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
+                         std::is_same_v<T, Vector2Int> || std::is_same_v<T, Vector3Int>) {
+        constexpr int n = T::length();
+        if (j.is_array() && static_cast<int>(j.size()) == n) {
+            for (int i = 0; i < n; ++i)
+                value[i] = j[i].get<typename T::value_type>();
+        } else if (j.is_number()) {
+            value = T(j.get<typename T::value_type>());
+        } else {
+            TypeError(name, "an array of numbers", j);
+        }
+    } else if constexpr (std::is_same_v<T, Quaternion>) {
+        if (j.is_array() && j.size() == 3)
+            value = Euler(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+        else if (j.is_array() && j.size() == 4)
+            value = Quaternion(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+        else
+            TypeError(name, "euler angles [x, y, z] or a quaternion [x, y, z, w]", j);
+    } else if constexpr (std::is_same_v<T, Color>) {
+        if (j.is_string()) {
+            if (auto c = Color::FromHex(j.get<std::string>()))
+                value = *c;
+            else
+                TypeError(name, "a colour \"#rrggbb\"", j);
+        } else if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+            value =
+                Color(j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1);
+        } else {
+            TypeError(name, "a colour", j);
+        }
+    } else if constexpr (IsRef<T>::value) {
+        using Target = std::remove_cvref_t<decltype(*value.Get())>;
+        if (j.is_null()) {
+            value = nullptr;
+        } else if (j.is_object() && j.contains("ref") && j["ref"].is_number_integer()) {
+            int64_t id = j["ref"].get<int64_t>();
+            ReadContext* ctx = &ctx_;
+            std::string field = name;
+            auto resolve = [ctx, &value, id, field]() {
+                Object* o = ctx->Resolve(id);
+                Target* t = ConvertRef<Target>(o);
+                if (!t) ctx->Error(fmt::format("field \"{}\" refers to missing object {}", field, id));
+                value = t;
+            };
+            if (ctx_.fixups)
+                ctx_.fixups->push_back(resolve);
+            else
+                resolve();
+        } else if constexpr (std::is_base_of_v<DataAsset, Target>) {
+            if (j.is_string()) {
+                value = Resources::Load<Target>(j.get<std::string>());
+                if (!value)
+                    ctx_.Error(fmt::format("field \"{}\" names missing asset \"{}\"", name, j.get<std::string>()));
+            } else {
+                TypeError(name, "an asset name", j);
+            }
+        } else {
+            TypeError(name, "a reference {\"ref\": id}", j);
+        }
+    } else if constexpr (std::is_pointer_v<T> &&
+                         std::is_base_of_v<DataAsset, std::remove_cv_t<std::remove_pointer_t<T>>>) {
+        using Target = std::remove_cv_t<std::remove_pointer_t<T>>;
+        if (j.is_null()) {
+            value = nullptr;
+        } else if (j.is_string()) {
+            value = Resources::Load<Target>(j.get<std::string>());
+            if (!value) ctx_.Error(fmt::format("field \"{}\" names missing asset \"{}\"", name, j.get<std::string>()));
+        } else if (j.is_object() && j.contains("ref") && ctx_.externals) {
+            value = dynamic_cast<Target*>(ctx_.Resolve(j["ref"].get<int64_t>()));
+        } else {
+            TypeError(name, "an asset name", j);
+        }
+    } else if constexpr (IsVector<T>::value) {
+        using E = typename T::value_type;
+        if (!j.is_array()) {
+            TypeError(name, "an array", j);
+            return;
+        }
+        value.clear();
+        value.resize(j.size());  // sized once: references resolved later point into it
+        for (size_t i = 0; i < j.size(); ++i) {
+            if constexpr (std::is_same_v<E, bool>) {
+                bool b = false;
+                Read(j[i], b, name);
+                value[i] = b;
+            } else {
+                Read(j[i], value[i], name);
+            }
+        }
+    } else if constexpr (IsArray<T>::value) {
+        if (!j.is_array()) {
+            TypeError(name, "an array", j);
+            return;
+        }
+        for (size_t i = 0; i < j.size() && i < value.size(); ++i)
+            Read(j[i], value[i], name);
+    } else if constexpr (IsStringMap<T>::value) {
+        if (!j.is_object()) {
+            TypeError(name, "an object", j);
+            return;
+        }
+        value.clear();
+        for (auto it = j.begin(); it != j.end(); ++it)
+            Read(it.value(), value[it.key()], name);
+    } else if constexpr (IsOptional<T>::value) {
+        if (j.is_null()) {
+            value.reset();
+        } else {
+            value.emplace();
+            Read(j, *value, name);
+        }
+    } else if constexpr (HasJsonIO<T>) {
+        value.ReadJson(j, ctx_);
+    } else if constexpr (HasFields<T>) {
+        if (!j.is_object()) {
+            TypeError(name, "an object", j);
+            return;
+        }
+        FieldReader nested(j, ctx_);
+        value.Fields(nested);
+        nested.ReportUnknown(name);
+    } else {
+        static_assert(sizeof(T) == 0, "no JSON reading for this field type");
+    }
+}
+
+// ---- writing ----
+
+template <class T>
+Json FieldWriter::Write(const T& value) {
+    if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_floating_point_v<T> ||
+                  std::is_same_v<T, std::string>) {
+        return Json(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        return Json(static_cast<int64_t>(value));
+    } else if constexpr (std::is_same_v<T, Json>) {
+        return value;
+    } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
+                         std::is_same_v<T, Vector2Int> || std::is_same_v<T, Vector3Int>) {
+        Json a = Json::array();
+        for (int i = 0; i < T::length(); ++i)
+            a.push_back(value[i]);
+        return a;
+    } else if constexpr (std::is_same_v<T, Quaternion>) {
+        return Json::array({value.x, value.y, value.z, value.w});
+    } else if constexpr (std::is_same_v<T, Color>) {
+        return Json::array({value.r, value.g, value.b, value.a});
+    } else if constexpr (IsRef<T>::value) {
+        auto* p = value.Get();
+        if (!p) return Json(nullptr);
+        Object* o = AsObject(p);
+        using Target = std::remove_cvref_t<decltype(*p)>;
+        if constexpr (std::is_base_of_v<DataAsset, Target>) {
+            if (!ctx_.byInstanceId) return Json(Resources::NameOf(o));
+        }
+        ctx_.externals[static_cast<int64_t>(o->InstanceId())] = o;
+        return Json{{"ref", static_cast<int64_t>(o->InstanceId())}};
+    } else if constexpr (std::is_pointer_v<T> &&
+                         std::is_base_of_v<DataAsset, std::remove_cv_t<std::remove_pointer_t<T>>>) {
+        if (!value) return Json(nullptr);
+        std::string assetName = Resources::NameOf(value);
+        if (!assetName.empty()) return Json(assetName);
+        Object* o = const_cast<Object*>(static_cast<const Object*>(value));
+        ctx_.externals[static_cast<int64_t>(o->InstanceId())] = o;
+        return Json{{"ref", static_cast<int64_t>(o->InstanceId())}};
+    } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
+        Json a = Json::array();
+        for (const auto& e : value) {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(e)>, bool>)
+                a.push_back(static_cast<bool>(e));
+            else
+                a.push_back(Write(e));
+        }
+        return a;
+    } else if constexpr (IsStringMap<T>::value) {
+        Json o = Json::object();
+        for (const auto& [k, v] : value)
+            o[k] = Write(v);
+        return o;
+    } else if constexpr (IsOptional<T>::value) {
+        return value ? Write(*value) : Json(nullptr);
+    } else if constexpr (HasJsonIO<T>) {
+        return const_cast<T&>(value).WriteJson();
+    } else if constexpr (HasFields<T>) {
+        FieldWriter nested(ctx_);
+        const_cast<T&>(value).Fields(nested);
+        return nested.Result();
+    } else {
+        static_assert(sizeof(T) == 0, "no JSON writing for this field type");
+    }
+}
+
+}  // namespace platform

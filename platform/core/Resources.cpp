@@ -1,0 +1,153 @@
+#include "platform/core/Resources.h"
+
+#include "platform/core/FieldIO.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registration.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unordered_map>
+
+namespace platform {
+namespace {
+
+struct Cache {
+    std::string root = "resources";
+    std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> assets;
+    std::unordered_map<const Object*, std::string> names;
+    std::map<std::string, bool, std::less<>> missing;  // logged once
+};
+
+Cache& C() {
+    static Cache c;
+    return c;
+}
+
+DataAsset* Store(std::string name, std::unique_ptr<DataAsset> asset) {
+    DataAsset* raw = asset.get();
+    raw->SetName(name.substr(name.find_last_of('/') + 1));
+    C().names[raw] = name;
+    C().assets[std::move(name)] = std::move(asset);
+    return raw;
+}
+
+}  // namespace
+
+void Resources::SetRoot(const std::string& folder) {
+    C().root = folder;
+}
+const std::string& Resources::Root() {
+    return C().root;
+}
+
+std::string Resources::PathOf(std::string_view relative) {
+    return (std::filesystem::path(C().root) / std::string(relative)).string();
+}
+
+bool Resources::Exists(std::string_view relative) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(PathOf(relative), ec);
+}
+
+std::optional<std::string> Resources::ReadText(std::string_view relative) {
+    std::ifstream in(PathOf(relative), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+Template* Resources::LoadTemplate(std::string_view name) {
+    auto& c = C();
+    if (auto it = c.assets.find(name); it != c.assets.end()) return dynamic_cast<Template*>(it->second.get());
+    std::string file = std::string(name) + ".json";
+    auto text = ReadText(file);
+    if (!text) {
+        if (!c.missing[std::string(name)]) Log::Error("Can't find template \"{}\" ({})", name, PathOf(file));
+        c.missing[std::string(name)] = true;
+        return nullptr;
+    }
+    std::string error;
+    auto json = ParseJson(*text, &error);
+    if (!json || !json->is_object()) {
+        Log::Error("{}: the template is not valid JSON: {}", PathOf(file), error);
+        return nullptr;
+    }
+    auto t = std::make_unique<Template>();
+    t->root = json->contains("object") ? (*json)["object"] : *json;
+    t->file = PathOf(file);
+    return static_cast<Template*>(Store(std::string(name), std::move(t)));
+}
+
+Object* Resources::LoadAsset(std::string_view name, const std::type_info& type) {
+    if (type == typeid(Template)) return LoadTemplate(name);
+    auto& c = C();
+    if (auto it = c.assets.find(name); it != c.assets.end()) return it->second.get();
+    std::string file = std::string(name) + ".json";
+    auto text = ReadText(file);
+    if (!text) {
+        if (!c.missing[std::string(name)]) Log::Error("Can't find resource \"{}\" ({})", name, PathOf(file));
+        c.missing[std::string(name)] = true;
+        return nullptr;
+    }
+    std::string error;
+    auto json = ParseJson(*text, &error);
+    if (!json || !json->is_object()) {
+        Log::Error("{}: the asset is not valid JSON: {}", PathOf(file), error);
+        return nullptr;
+    }
+    const TypeInfo* info = nullptr;
+    if (json->contains("type") && (*json)["type"].is_string())
+        info = TypeRegistry::Get().Find((*json)["type"].get<std::string>());
+    else
+        info = TypeRegistry::Get().FindFor(type);
+    if (!info || !info->create || info->isComponent) {
+        Log::Error("{}: unknown asset type {}", PathOf(file), json->value("type", std::string("(none)")));
+        return nullptr;
+    }
+    std::unique_ptr<Object> made = info->create();
+    auto* asset = dynamic_cast<DataAsset*>(made.get());
+    if (!asset) {
+        Log::Error("{}: {} is not a data asset", PathOf(file), info->name);
+        return nullptr;
+    }
+    made.release();
+    DataAsset* stored = Store(std::string(name), std::unique_ptr<DataAsset>(asset));
+    if (info->read && json->contains("fields")) {
+        ReadContext ctx;
+        ctx.file = PathOf(file);
+        ctx.object = info->name;
+        try {
+            FieldReader reader((*json)["fields"], ctx);
+            info->read(*stored, reader);
+            reader.ReportUnknown(info->name);
+        } catch (const Json::exception& e) {
+            ctx.Error(e.what());
+        }
+    }
+    stored->OnLoaded();
+    return stored;
+}
+
+void Resources::ReportWrongType(std::string_view name) {
+    Log::Error("Resource \"{}\" is not of the requested type", name);
+}
+
+void Resources::Add(std::string name, std::unique_ptr<DataAsset> asset) {
+    Store(std::move(name), std::move(asset));
+}
+
+std::string Resources::NameOf(const Object* asset) {
+    auto it = C().names.find(asset);
+    return it == C().names.end() ? std::string() : it->second;
+}
+
+void Resources::ClearCache() {
+    C().assets.clear();
+    C().names.clear();
+    C().missing.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+#include "platform/core/Json.h"
+#include "platform/core/Object.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+namespace platform {
+
+// An authored data asset, loaded by name and kept for the whole process.
+class DataAsset : public Object {
+public:
+    // Runs once the asset's fields are read.
+    virtual void OnLoaded() {}
+};
+
+// An object template: one root object with children and components, as a scene file writes it.
+class Template final : public DataAsset {
+public:
+    Json root;
+    std::string file;
+};
+
+// Authored content under the resources folder, loaded by name ("Configs/RewardedConfig" reads
+// Configs/RewardedConfig.json) and cached.
+class Resources {
+public:
+    static void SetRoot(const std::string& folder);
+    static const std::string& Root();
+    static std::string PathOf(std::string_view relative);
+    static bool Exists(std::string_view relative);
+    static std::optional<std::string> ReadText(std::string_view relative);
+
+    template <class T>
+    static T* Load(std::string_view name) {
+        Object* o = LoadAsset(name, typeid(T));
+        T* t = dynamic_cast<T*>(o);
+        if (o && !t) ReportWrongType(name);
+        return t;
+    }
+    static void ReportWrongType(std::string_view name);
+    static Template* LoadTemplate(std::string_view name);
+    // Loads and caches a data asset; the file's "type" must be the requested type or one derived from it.
+    static Object* LoadAsset(std::string_view name, const std::type_info& type);
+    // Adds an asset made in code under a name (tests, generated assets).
+    static void Add(std::string name, std::unique_ptr<DataAsset> asset);
+    // The name under which a cached asset is known ("" when it was not loaded by name).
+    static std::string NameOf(const Object* asset);
+    static void ClearCache();
+};
+
+}  // namespace platform

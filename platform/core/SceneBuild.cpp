@@ -1,0 +1,237 @@
+#include "platform/core/SceneBuild.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Registration.h"
+#include "platform/core/Resources.h"
+
+namespace platform {
+
+void ReadContext::Error(std::string_view message) {
+    ++errors;
+    Log::Error("{}: object \"{}\": {}", file, object, message);
+}
+
+Object* ReadContext::Resolve(int64_t id) const {
+    if (ids) {
+        auto it = ids->find(id);
+        if (it != ids->end()) return it->second;
+    }
+    if (externals) {
+        auto it = externals->find(id);
+        if (it != externals->end()) {
+            Ref<Object> alive(it->second);
+            return alive.Get();
+        }
+    }
+    return nullptr;
+}
+
+void FieldReader::ReportUnknown(std::string_view typeName) {
+    if (!fields_.is_object()) return;
+    for (auto it = fields_.begin(); it != fields_.end(); ++it)
+        if (known_.find(it.key()) == known_.end())
+            ctx_.Error(fmt::format("{} has no field \"{}\"", typeName, it.key()));
+}
+
+void FieldReader::TypeError(const char* name, const char* expected, const Json& j) {
+    ctx_.Error(fmt::format("field \"{}\" should be {}, not {}", name, expected, j.dump()));
+}
+
+void ReadComponentFields(Component& c, const Json& fields, ReadContext& ctx) {
+    const TypeInfo* info = TypeRegistry::Get().FindFor(typeid(c));
+    if (!info) return;
+    if (!info->read) {
+        if (fields.is_object() && !fields.empty()) ctx.Error(fmt::format("{} has no authored fields", info->name));
+        return;
+    }
+    FieldReader reader(fields, ctx);
+    info->read(c, reader);
+    reader.ReportUnknown(info->name);
+}
+
+Json WriteObjectFields(Object& o, WriteContext& ctx) {
+    const TypeInfo* info = TypeRegistry::Get().FindFor(typeid(o));
+    if (!info || !info->write) return Json::object();
+    FieldWriter writer(ctx);
+    info->write(o, writer);
+    return writer.Result();
+}
+
+SceneBuild::SceneBuild(const Json& objects, std::string file, Scene* scene, Transform* parent)
+    : doc_(objects), file_(std::move(file)), scene_(scene) {
+    ctx_.file = file_;
+    ctx_.ids = &ids_;
+    ctx_.fixups = &fixups_;
+    if (!doc_.is_array()) {
+        ctx_.Error("\"objects\" should be an array");
+        doc_ = Json::array();
+    }
+    for (const auto& spec : doc_)
+        pending_.push_back({&spec, parent, true});
+    total_ = static_cast<int>(doc_.size());
+}
+
+float SceneBuild::Progress() const {
+    if (done_) return 1;
+    int built = static_cast<int>(built_.size());
+    int expected = std::max(total_, built + static_cast<int>(pending_.size()));
+    return expected == 0 ? 1.0f : static_cast<float>(built) / static_cast<float>(expected);
+}
+
+bool SceneBuild::Step(int budget) {
+    if (done_) return true;
+    int n = 0;
+    while (!pending_.empty() && n < budget) {
+        Pending p = pending_.front();
+        pending_.pop_front();
+        GameObject* go = BuildOne(*p.spec, p.parent);
+        if (go && p.root) roots_.push_back(go);
+        ++n;
+    }
+    if (pending_.empty()) Finish();
+    return done_;
+}
+
+void SceneBuild::Finish() {
+    for (auto& f : fixups_)
+        f();
+    fixups_.clear();
+    done_ = true;
+}
+
+GameObject* SceneBuild::BuildOne(const Json& spec, Transform* parent) {
+    if (!spec.is_object()) {
+        ctx_.object = "?";
+        ctx_.Error("an object entry should be a JSON object");
+        return nullptr;
+    }
+    ctx_.object = spec.value("name", std::string("GameObject"));
+    GameObject* go = nullptr;
+    if (spec.contains("template")) {
+        go = BuildTemplateInstance(spec, parent);
+        if (!go) return nullptr;
+    } else {
+        go = Engine::Current().NewGameObject(ctx_.object, scene_);
+        go->dormant_ = true;
+        built_.push_back(go);
+        if (parent) go->transform()->SetParent(parent, false);
+        ApplyObjectSpec(go, spec, false);
+        if (spec.contains("components")) AddComponents(go, spec["components"], false);
+    }
+    if (spec.contains("id") && spec["id"].is_number_integer()) ids_[spec["id"].get<int64_t>()] = go;
+    if (spec.contains("children")) {
+        if (spec["children"].is_array()) {
+            for (const auto& child : spec["children"])
+                pending_.push_back({&child, go->transform(), false});
+            total_ += static_cast<int>(spec["children"].size());
+        } else {
+            ctx_.Error("\"children\" should be an array");
+        }
+    }
+    return go;
+}
+
+GameObject* SceneBuild::BuildTemplateInstance(const Json& spec, Transform* parent) {
+    const Json& name = spec["template"];
+    Template* t = name.is_string() ? Resources::LoadTemplate(name.get<std::string>()) : nullptr;
+    if (!t) {
+        ctx_.Error(fmt::format("template {} is missing", name.dump()));
+        return nullptr;
+    }
+    // The template's own ids are its own: build it whole with its own context.
+    Json list = Json::array({t->root});
+    SceneBuild inner(list, t->file, scene_, parent);
+    inner.Step(INT_MAX);
+    if (inner.Roots().empty()) return nullptr;
+    GameObject* go = inner.Roots().front();
+    built_.insert(built_.end(), inner.built_.begin(), inner.built_.end());
+    ctx_.object = spec.value("name", go->Name());
+    ApplyObjectSpec(go, spec, true);
+    if (spec.contains("components")) AddComponents(go, spec["components"], true);
+    return go;
+}
+
+void SceneBuild::ApplyObjectSpec(GameObject* go, const Json& spec, bool isInstance) {
+    try {
+        if (spec.contains("name") && spec["name"].is_string()) go->SetName(spec["name"].get<std::string>());
+        if (spec.contains("tag") && spec["tag"].is_string()) go->SetTag(spec["tag"].get<std::string>());
+        if (spec.contains("layer") && spec["layer"].is_number_integer()) go->SetLayer(spec["layer"].get<int>());
+        if (spec.contains("active") && spec["active"].is_boolean()) {
+            // Dormant objects run no hooks: set the flag directly.
+            bool active = spec["active"].get<bool>();
+            if (go->activeSelf() != active) go->SetActive(active);
+        }
+        Transform* t = go->transform();
+        FieldReader reader(spec, ctx_);
+        if (spec.contains("position")) {
+            Vector3 p{0};
+            reader.Read(spec["position"], p, "position");
+            t->SetLocalPosition(p);
+        }
+        if (spec.contains("rotation")) {
+            Quaternion q = IdentityRotation();
+            reader.Read(spec["rotation"], q, "rotation");
+            t->SetLocalRotation(q);
+        }
+        if (spec.contains("scale")) {
+            Vector3 s{1};
+            reader.Read(spec["scale"], s, "scale");
+            t->SetLocalScale(s);
+        }
+    } catch (const Json::exception& e) {
+        ctx_.Error(e.what());
+    }
+    (void)isInstance;
+}
+
+void SceneBuild::AddComponents(GameObject* go, const Json& components, bool overrideExisting) {
+    if (!components.is_array()) {
+        ctx_.Error("\"components\" should be an array");
+        return;
+    }
+    for (const auto& cj : components) {
+        if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+            ctx_.Error("a component entry needs a \"type\"");
+            continue;
+        }
+        std::string type = cj["type"].get<std::string>();
+        const TypeInfo* info = TypeRegistry::Get().Find(type);
+        if (!info || !info->isComponent || !info->create) {
+            ctx_.Error(fmt::format("unknown component type \"{}\"", type));
+            continue;
+        }
+        Component* c = nullptr;
+        if (overrideExisting) {
+            for (auto& existing : go->components())
+                if (TypeRegistry::Get().FindFor(typeid(*existing)) == info) {
+                    c = existing.get();
+                    break;
+                }
+        }
+        if (!c) {
+            std::unique_ptr<Object> made = info->create();
+            c = go->AddComponent(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
+        }
+        if (cj.contains("id") && cj["id"].is_number_integer()) ids_[cj["id"].get<int64_t>()] = c;
+        if (cj.contains("enabled") && cj["enabled"].is_boolean()) c->SetEnabled(cj["enabled"].get<bool>());
+        if (cj.contains("fields")) {
+            try {
+                ReadComponentFields(*c, cj["fields"], ctx_);
+            } catch (const Json::exception& e) {
+                ctx_.Error(fmt::format("{}: {}", type, e.what()));
+            }
+        }
+    }
+}
+
+void SceneBuild::Activate() {
+    for (GameObject* go : built_)
+        go->dormant_ = false;
+    for (GameObject* root : roots_) {
+        Ref<GameObject> alive(root);
+        if (alive) root->RefreshActive();
+    }
+    built_.clear();
+}
+
+}  // namespace platform

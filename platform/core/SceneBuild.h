@@ -1,0 +1,72 @@
+#pragma once
+#include "platform/core/FieldIO.h"
+#include "platform/core/Json.h"
+
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class Scene;
+class Transform;
+
+// Builds game objects from scene or template JSON into a scene, a few at a time. Objects stay dormant (no hooks)
+// until Activate. Format:
+//   {"objects": [ {"id": 1, "name": "Player", "tag": "Player", "layer": 0, "active": true,
+//                  "position": [x, y, z], "rotation": [x, y, z] (euler degrees) or [x, y, z, w], "scale": [x, y, z],
+//                  "template": "templates/Player",
+//                  "components": [ {"type": "MiningUnit", "id": 2, "enabled": true, "fields": {...}} ],
+//                  "children": [ ... ] } ]}
+// Fields refer to objects and components of the same file by {"ref": id}; ids inside a template are its own.
+// A template instance's components override the fields of the template root's component of that type, or are
+// added when it has none.
+class SceneBuild {
+public:
+    SceneBuild(const Json& objects, std::string file, Scene* scene, Transform* parent = nullptr);
+
+    // Builds up to budget objects; true when every object is built and references are resolved.
+    bool Step(int budget);
+    bool Done() const { return done_; }
+    float Progress() const;
+    const std::vector<GameObject*>& Roots() const { return roots_; }
+    int Errors() const { return ctx_.errors; }
+
+    // Makes the built objects live: Awake and OnEnable in hierarchy order.
+    void Activate();
+
+    // External objects that {"ref"} may name by instance id (copies of live objects).
+    void SetExternals(const std::unordered_map<int64_t, Object*>* externals) { ctx_.externals = externals; }
+
+private:
+    struct Pending {
+        const Json* spec;
+        Transform* parent;
+        bool root;
+    };
+    GameObject* BuildOne(const Json& spec, Transform* parent);
+    GameObject* BuildTemplateInstance(const Json& spec, Transform* parent);
+    void ApplyObjectSpec(GameObject* go, const Json& spec, bool isInstance);
+    void AddComponents(GameObject* go, const Json& components, bool overrideExisting);
+    void Finish();
+
+    Json doc_;
+    std::string file_;
+    Scene* scene_;
+    std::unordered_map<int64_t, Object*> ids_;
+    std::vector<std::function<void()>> fixups_;
+    ReadContext ctx_;
+    std::deque<Pending> pending_;
+    std::vector<GameObject*> roots_;
+    std::vector<GameObject*> built_;
+    int total_ = 0;
+    bool done_ = false;
+};
+
+// Reads a registered component's fields from JSON (and reports unknown members).
+void ReadComponentFields(Component& c, const Json& fields, ReadContext& ctx);
+// Writes a registered object's fields as JSON.
+Json WriteObjectFields(Object& o, WriteContext& ctx);
+
+}  // namespace platform
