@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/AudioBackends.h"
+
 #include "platform/core/DataFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -61,6 +63,7 @@ int RunApp(const AppOptions& options) {
         headless = true;
     }
     platform::Application::SetHeadless(headless);
+    ChooseAudioBackends(headless);
 
     int code = 0;
     {
