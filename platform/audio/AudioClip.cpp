@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
-#include <set>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -98,7 +97,6 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 
 // Resources' loader for clips: the name with ".wav" or ".ogg" (or the name itself when it has one).
 Object* LoadClipAsset(std::string_view name) {
-    static std::set<std::string, std::less<>> reported;
     std::string file;
     if (EndsWith(name, ".wav") || EndsWith(name, ".ogg")) {
         if (Resources::Exists(name)) file = std::string(name);
@@ -116,7 +114,7 @@ Object* LoadClipAsset(std::string_view name) {
     else
         clip = AudioClip::FromFile(Resources::PathOf(file), &error);
     if (!clip) {
-        if (reported.insert(std::string(name)).second)
+        if (Resources::FirstReport(name))
             Log::Error("Can't load audio clip \"{}\" from {}: {}", name, Resources::Root(), error);
         return nullptr;
     }

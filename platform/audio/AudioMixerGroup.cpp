@@ -4,24 +4,22 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
-#include <set>
 
 namespace platform {
 namespace {
 
 // "audio/GameMixer/Sfx": group "Sfx" of the mixer asset "audio/GameMixer".
 Object* LoadGroupAsset(std::string_view name) {
-    static std::set<std::string, std::less<>> reported;
     const size_t slash = name.find_last_of('/');
     if (slash == std::string_view::npos) {
-        if (reported.insert(std::string(name)).second)
+        if (Resources::FirstReport(name))
             Log::Error("Audio mixer group \"{}\" must be named \"<mixer>/<group>\"", name);
         return nullptr;
     }
     auto* mixer = Resources::Load<AudioMixer>(name.substr(0, slash));
     if (!mixer) return nullptr;
     AudioMixerGroup* group = mixer->FindGroup(name.substr(slash + 1));
-    if (!group && reported.insert(std::string(name)).second)
+    if (!group && Resources::FirstReport(name))
         Log::Error("Audio mixer \"{}\" has no group \"{}\"", name.substr(0, slash), name.substr(slash + 1));
     return group;
 }

@@ -124,7 +124,8 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip* clip) {
     auto [it, added] = chunks_.try_emplace(clip->InstanceId(), nullptr);
     if (added) {
         it->second = Mix_LoadWAV(clip->path().c_str());
-        if (!it->second) Log::Error("Can't decode audio clip \"{}\" ({}): {}", clip->Name(), clip->path(), Mix_GetError());
+        if (!it->second)
+            Log::Error("Can't decode audio clip \"{}\" ({}): {}", clip->Name(), clip->path(), Mix_GetError());
     }
     return it->second;
 }
@@ -133,7 +134,8 @@ _Mix_Music* SdlAudioBackend::MusicFor(const AudioClip* clip) {
     auto [it, added] = music_.try_emplace(clip->InstanceId(), nullptr);
     if (added) {
         it->second = Mix_LoadMUS(clip->path().c_str());
-        if (!it->second) Log::Error("Can't stream audio clip \"{}\" ({}): {}", clip->Name(), clip->path(), Mix_GetError());
+        if (!it->second)
+            Log::Error("Can't stream audio clip \"{}\" ({}): {}", clip->Name(), clip->path(), Mix_GetError());
     }
     return it->second;
 }

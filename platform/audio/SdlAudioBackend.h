@@ -44,7 +44,7 @@ private:
     _Mix_Music* MusicFor(const AudioClip* clip);
 
     std::unordered_map<uint64_t, Sounding> sounding_;  // by voice id
-    std::vector<uint64_t> channelOwner_;                // voice id per mixer channel
+    std::vector<uint64_t> channelOwner_;               // voice id per mixer channel
     uint64_t musicOwner_ = 0;
     std::unordered_map<uint64_t, Mix_Chunk*> chunks_;  // by clip instance id; null when it can't be decoded
     std::unordered_map<uint64_t, _Mix_Music*> music_;

@@ -147,6 +147,13 @@ bool Resources::SetLoader(const std::type_info& type, AssetLoader loader) {
     return true;
 }
 
+bool Resources::FirstReport(std::string_view name) {
+    bool& reported = C().missing[std::string(name)];
+    if (reported) return false;
+    reported = true;
+    return true;
+}
+
 void Resources::Add(std::string name, std::unique_ptr<DataAsset> asset) {
     Store(std::move(name), std::move(asset));
 }

@@ -48,6 +48,8 @@ public:
     // returns the asset, which it keeps itself (usually through Add), or null after logging why.
     using AssetLoader = Object* (*)(std::string_view name);
     static bool SetLoader(const std::type_info& type, AssetLoader loader);
+    // True the first time a missing asset's name is reported since the cache was cleared (loaders log once).
+    static bool FirstReport(std::string_view name);
     // Adds an asset made in code under a name (tests, generated assets).
     static void Add(std::string name, std::unique_ptr<DataAsset> asset);
     // The name under which a cached asset is known ("" when it was not loaded by name).
