@@ -63,11 +63,11 @@ int RunApp(const AppOptions& options) {
         headless = true;
     }
     platform::Application::SetHeadless(headless);
-    ChooseAudioBackends(headless);
 
     int code = 0;
     {
         platform::Engine engine;
+        ChooseAudioBackends(headless, engine);
         if (options.fixedDt > 0) {
             auto clock = std::make_unique<platform::ManualClock>();
             struct Stepper : platform::EngineSystem {

@@ -7,8 +7,9 @@
 
 #include <memory>
 
-void ChooseAudioBackends(bool headless) {
+void ChooseAudioBackends(bool headless, platform::Engine& engine) {
     platform::AudioSystem::SetUseDevice(!headless);
+    engine.GetOrAddSystem<platform::AudioSystem>();
     if (headless)
         platform::Haptics::SetBackend(std::make_unique<platform::HeadlessHaptics>());
     else

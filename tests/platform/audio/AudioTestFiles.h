@@ -13,31 +13,31 @@ namespace audiotest {
 inline std::vector<char> WavBytes(double seconds, int rate = 8000, uint16_t formatCode = 1) {
     const uint32_t samples = static_cast<uint32_t>(seconds * rate);
     const uint32_t dataBytes = samples * 2;
-    std::vector<char> out;
-    auto u32 = [&](uint32_t v) {
+    std::vector<char> out(44 + dataBytes);
+    size_t at = 0;
+    auto put = [&](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out[at++] = static_cast<char>(v >> (8 * i));
+    };
+    auto tag = [&](const char* t) {
         for (int i = 0; i < 4; ++i)
-            out.push_back(static_cast<char>(v >> (8 * i)));
+            out[at++] = t[i];
     };
-    auto u16 = [&](uint16_t v) {
-        out.push_back(static_cast<char>(v));
-        out.push_back(static_cast<char>(v >> 8));
-    };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
     tag("RIFF");
-    u32(36 + dataBytes);
+    put(36 + dataBytes, 4);
     tag("WAVE");
     tag("fmt ");
-    u32(16);
-    u16(formatCode);
-    u16(1);
-    u32(static_cast<uint32_t>(rate));
-    u32(static_cast<uint32_t>(rate) * 2);
-    u16(2);
-    u16(16);
+    put(16, 4);
+    put(formatCode, 2);
+    put(1, 2);
+    put(static_cast<uint32_t>(rate), 4);
+    put(static_cast<uint32_t>(rate) * 2, 4);
+    put(2, 2);
+    put(16, 2);
     tag("data");
-    u32(dataBytes);
+    put(dataBytes, 4);
     for (uint32_t i = 0; i < samples; ++i)
-        u16(static_cast<uint16_t>((i % 40) < 20 ? 2000 : -2000));
+        put((i % 40) < 20 ? 2000u : static_cast<uint16_t>(-2000), 2);
     return out;
 }
 
