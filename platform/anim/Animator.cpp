@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -21,9 +22,17 @@ Animator::~Animator() {
             if (auto* s = e->GetSystem<AnimationSystem>()) s->Remove(this);
 }
 
+void Animator::EnsureReady() {
+    if (bound_ != controller) {
+        Rebind();
+        ResetState();
+    } else if (!stateReady_) {
+        ResetState();
+    }
+}
+
 void Animator::OnEnable() {
-    if (bound_ != controller) Rebind();
-    if (!stateReady_) ResetState();
+    EnsureReady();
     Engine::Current().GetOrAddSystem<AnimationSystem>().Add(this);
 }
 
@@ -87,50 +96,86 @@ void Animator::ResetState() {
 
 // ---- parameters ----
 
-int Animator::ParameterIndex(int id, AnimatorControllerParameterType expected) const {
+int Animator::ParameterIndex(int id, AnimatorControllerParameterType expected, std::string_view name) const {
     int i = controller ? controller->FindParameter(id) : -1;
-    if (i < 0 || i >= static_cast<int>(values_.size())) {
-        Log::Warning("Animator of \"{}\": parameter {} does not exist", gameObject()->Name(), id);
-        return -1;
+    if (i >= 0 && i < static_cast<int>(values_.size())) {
+        auto type = controller->parameters[i].type;
+        bool boolLike =
+            type == AnimatorControllerParameterType::Bool || type == AnimatorControllerParameterType::Trigger;
+        bool wantBool =
+            expected == AnimatorControllerParameterType::Bool || expected == AnimatorControllerParameterType::Trigger;
+        if (type == expected || (boolLike && wantBool)) return i;
     }
-    auto type = controller->parameters[i].type;
-    bool boolLike = type == AnimatorControllerParameterType::Bool || type == AnimatorControllerParameterType::Trigger;
-    bool expectBool =
-        expected == AnimatorControllerParameterType::Bool || expected == AnimatorControllerParameterType::Trigger;
-    if (type != expected && !(boolLike && expectBool)) {
-        Log::Warning("Animator of \"{}\": parameter \"{}\" is of another type", gameObject()->Name(),
-                     controller->parameters[i].name);
-        return -1;
+    if (std::find(reported_.begin(), reported_.end(), id) == reported_.end()) {
+        reported_.push_back(id);
+        std::string label = name.empty() ? std::to_string(id) : "\"" + std::string(name) + "\"";
+        Log::Warning("Animator of \"{}\": parameter {} does not exist or is of another type", gameObject()->Name(),
+                     label);
     }
-    return i;
+    return -1;
 }
 
 void Animator::SetFloat(int id, float value) {
     if (int i = ParameterIndex(id, AnimatorControllerParameterType::Float); i >= 0) values_[i].f = value;
 }
+void Animator::SetFloat(std::string_view name, float value) {
+    if (int i = ParameterIndex(StringToHash(name), AnimatorControllerParameterType::Float, name); i >= 0)
+        values_[i].f = value;
+}
 float Animator::GetFloat(int id) const {
     int i = ParameterIndex(id, AnimatorControllerParameterType::Float);
-    return i >= 0 ? values_[i].f : 0.0f;
+    return i >= 0 ? values_[i].f : float{};
 }
+float Animator::GetFloat(std::string_view name) const {
+    int i = ParameterIndex(StringToHash(name), AnimatorControllerParameterType::Float, name);
+    return i >= 0 ? values_[i].f : float{};
+}
+
 void Animator::SetInteger(int id, int value) {
     if (int i = ParameterIndex(id, AnimatorControllerParameterType::Int); i >= 0) values_[i].i = value;
 }
+void Animator::SetInteger(std::string_view name, int value) {
+    if (int i = ParameterIndex(StringToHash(name), AnimatorControllerParameterType::Int, name); i >= 0)
+        values_[i].i = value;
+}
 int Animator::GetInteger(int id) const {
     int i = ParameterIndex(id, AnimatorControllerParameterType::Int);
-    return i >= 0 ? values_[i].i : 0;
+    return i >= 0 ? values_[i].i : int{};
 }
+int Animator::GetInteger(std::string_view name) const {
+    int i = ParameterIndex(StringToHash(name), AnimatorControllerParameterType::Int, name);
+    return i >= 0 ? values_[i].i : int{};
+}
+
 void Animator::SetBool(int id, bool value) {
     if (int i = ParameterIndex(id, AnimatorControllerParameterType::Bool); i >= 0) values_[i].b = value;
 }
+void Animator::SetBool(std::string_view name, bool value) {
+    if (int i = ParameterIndex(StringToHash(name), AnimatorControllerParameterType::Bool, name); i >= 0)
+        values_[i].b = value;
+}
 bool Animator::GetBool(int id) const {
     int i = ParameterIndex(id, AnimatorControllerParameterType::Bool);
-    return i >= 0 && values_[i].b;
+    return i >= 0 ? values_[i].b : bool{};
 }
+bool Animator::GetBool(std::string_view name) const {
+    int i = ParameterIndex(StringToHash(name), AnimatorControllerParameterType::Bool, name);
+    return i >= 0 ? values_[i].b : bool{};
+}
+
 void Animator::SetTrigger(int id) {
     if (int i = ParameterIndex(id, AnimatorControllerParameterType::Trigger); i >= 0) values_[i].b = true;
 }
+void Animator::SetTrigger(std::string_view name) {
+    if (int i = ParameterIndex(StringToHash(name), AnimatorControllerParameterType::Trigger, name); i >= 0)
+        values_[i].b = true;
+}
 void Animator::ResetTrigger(int id) {
     if (int i = ParameterIndex(id, AnimatorControllerParameterType::Trigger); i >= 0) values_[i].b = false;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    if (int i = ParameterIndex(StringToHash(name), AnimatorControllerParameterType::Trigger, name); i >= 0)
+        values_[i].b = false;
 }
 bool Animator::HasParameter(int id) const {
     return controller && controller->FindParameter(id) >= 0;
@@ -139,11 +184,19 @@ bool Animator::HasParameter(int id) const {
 // ---- states ----
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
+    GoToState(stateHash, layer, normalizedTime, {});
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    GoToState(StringToHash(stateName), layer, normalizedTime, stateName);
+}
+
+void Animator::GoToState(int stateHash, int layer, float normalizedTime, std::string_view name) {
     if (!controller) {
         Log::Warning("Animator of \"{}\" has no controller to play", gameObject()->Name());
         return;
     }
-    if (!stateReady_) ResetState();
+    EnsureReady();
     int first = layer < 0 ? 0 : layer;
     int last = layer < 0 ? layerCount() - 1 : layer;
     for (int l = first; l <= last && l < layerCount(); ++l) {
@@ -154,7 +207,8 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
         EnterState(run.current, l, s, normalizedTime);
         return;
     }
-    Log::Warning("Animator of \"{}\": state {} could not be found", gameObject()->Name(), stateHash);
+    std::string label = name.empty() ? std::to_string(stateHash) : "\"" + std::string(name) + "\"";
+    Log::Warning("Animator of \"{}\": state {} could not be found in layer {}", gameObject()->Name(), label, layer);
 }
 
 bool Animator::HasState(int layer, int stateHash) const {
@@ -223,8 +277,7 @@ void Animator::EnterState(StateRun& run, int layer, int state, double normalized
 
 void Animator::Update(float dt) {
     if (!controller) return;
-    if (bound_ != controller) Rebind();
-    if (!stateReady_) ResetState();
+    EnsureReady();
     double step = static_cast<double>(dt) * speed;
     for (int l = 0; l < layerCount(); ++l)
         StepLayer(l, step);

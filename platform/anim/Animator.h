@@ -49,29 +49,27 @@ public:
 
     static int StringToHash(std::string_view name) { return platform::StringToHash(name); }
 
-    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+    void SetFloat(std::string_view name, float value);
     void SetFloat(int id, float value);
-    float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+    float GetFloat(std::string_view name) const;
     float GetFloat(int id) const;
-    void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+    void SetInteger(std::string_view name, int value);
     void SetInteger(int id, int value);
-    int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+    int GetInteger(std::string_view name) const;
     int GetInteger(int id) const;
-    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    void SetBool(std::string_view name, bool value);
     void SetBool(int id, bool value);
-    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+    bool GetBool(std::string_view name) const;
     bool GetBool(int id) const;
     // A trigger stays set until a transition that tests it is taken, or it is reset.
-    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+    void SetTrigger(std::string_view name);
     void SetTrigger(int id);
-    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+    void ResetTrigger(std::string_view name);
     void ResetTrigger(int id);
     bool HasParameter(int id) const;
 
     // Goes to the state at once (no transition), at the normalized time. Layer -1: the first layer that has it.
-    void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0) {
-        Play(StringToHash(stateName), layer, normalizedTime);
-    }
+    void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0);
     void Play(int stateHash, int layer = -1, float normalizedTime = 0);
     bool HasState(int layer, int stateHash) const;
 
@@ -116,6 +114,7 @@ private:
     };
 
     void ResetState();
+    void EnsureReady();
     void EnterState(StateRun& run, int layer, int state, double normalizedTime);
     void Advance(StateRun& run, int layer, double dt);
     void StepLayer(int layer, double dt);
@@ -128,7 +127,9 @@ private:
     void DispatchEvents();
     const AnimatorState* StateOf(int layer, const StateRun& run) const;
     AnimatorStateInfo InfoOf(int layer, const StateRun& run) const;
-    int ParameterIndex(int id, AnimatorControllerParameterType expected) const;
+    // Index of the parameter of that id and kind; logged once per id when there is none. `name` is for the log.
+    int ParameterIndex(int id, AnimatorControllerParameterType expected, std::string_view name = {}) const;
+    void GoToState(int stateHash, int layer, float normalizedTime, std::string_view name);
 
     std::vector<Value> values_;
     std::vector<LayerRun> layers_;
@@ -141,6 +142,7 @@ private:
     std::vector<const AnimationEvent*> pendingEvents_;
     const AnimatorController* bound_ = nullptr;
     bool stateReady_ = false;
+    mutable std::vector<int> reported_;  // parameter ids already logged as missing
 
 public:
     int systemIndex_ = -1;  // engine use
