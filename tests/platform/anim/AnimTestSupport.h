@@ -23,12 +23,6 @@ protected:
         platform::Resources::SetRoot(folder_.string());
         platform::Resources::ClearCache();
     }
-    void TearDown() override {
-        platform::Resources::ClearCache();
-        platform::Resources::SetRoot(previousRoot_);
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
 
     // Writes resources/<name>.json.
     void WriteAsset(const std::string& name, const std::string& text) {
@@ -42,7 +36,21 @@ protected:
             engine.Step(dt);
     }
 
-    platform::Engine engine;
     std::filesystem::path folder_;
     std::string previousRoot_;
+
+private:
+    // Runs after the engine is gone, so no live object outlives the assets it plays.
+    struct Restore {
+        AnimTest& test;
+        ~Restore() {
+            platform::Resources::ClearCache();
+            platform::Resources::SetRoot(test.previousRoot_);
+            std::error_code ec;
+            std::filesystem::remove_all(test.folder_, ec);
+        }
+    } restore_{*this};
+
+protected:
+    platform::Engine engine;
 };
