@@ -219,7 +219,7 @@ TEST_F(TimelineTest, ClipBehavioursSeeTheirClipAndBinding) {
     Frames(4);                                                   // 1.25, 1.5, 1.75, then 2 ends playback
     EXPECT_EQ(g_calls,
               (std::vector<std::string>{"process B Other 0.25", "process B Other 0.5", "marker b Director at 1.5",
-                                        "process B Other 0.75", "pause B", "destroy B", "destroy A"}));
+                                        "process B Other 0.75", "pause B", "destroy A", "destroy B"}));
 }
 
 TEST_F(TimelineTest, PauseFreezesTimeAndTellsPlayingClips) {
