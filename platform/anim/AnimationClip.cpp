@@ -1,5 +1,6 @@
 #include "platform/anim/AnimationClip.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 
 #include <algorithm>
@@ -90,6 +91,18 @@ void ClipData::CollectEvents(double from, double to, bool includeFrom, std::vect
 void AnimationClip::OnLoaded() {
     if (data.name.empty()) data.name = Name();
     data.Prepare();
+}
+
+void SendAnimationEvents(GameObject& target, const std::vector<const AnimationEvent*>& events,
+                         const Component* sender) {
+    Ref<GameObject> alive(&target);
+    Ref<Component> senderAlive(const_cast<Component*>(sender));
+    for (const AnimationEvent* e : events) {
+        if (!alive || !target.activeInHierarchy()) return;
+        if (sender && (!senderAlive || !sender->isActiveAndEnabled())) return;
+        if (!target.SendMessage(e->functionName))
+            Log::Error("AnimationEvent \"{}\" on \"{}\" has no receiver", e->functionName, target.Name());
+    }
 }
 
 void ApplyProperty(Transform& t, CurveProperty property, const Vector3& value, const Quaternion& rotation) {

@@ -96,6 +96,11 @@ public:
     void OnLoaded() override;
 };
 
+// Calls each event's method on the object's components, in order, until the object is switched off or gone (or
+// the sender, when given, is disabled); an event that no component receives is logged.
+void SendAnimationEvents(GameObject& target, const std::vector<const AnimationEvent*>& events,
+                         const Component* sender = nullptr);
+
 // Sets a transform's local property.
 void ApplyProperty(Transform& t, CurveProperty property, const Vector3& value, const Quaternion& rotation);
 

@@ -36,42 +36,36 @@ void AnimationSystem::Compact(std::vector<T*>& list) {
         list[i]->systemIndex_ = static_cast<int>(i);
 }
 
+template <class T>
+void AnimationSystem::AddTo(std::vector<T*>& list, T* item) {
+    if (item->systemIndex_ >= 0) return;
+    item->systemIndex_ = static_cast<int>(list.size());
+    list.push_back(item);
+}
+
+template <class T>
+void AnimationSystem::RemoveFrom(std::vector<T*>& list, T* item) {
+    int i = item->systemIndex_;
+    if (i < 0 || i >= static_cast<int>(list.size()) || list[i] != item) return;
+    item->systemIndex_ = -1;
+    list[i] = nullptr;
+    if (advancing_)
+        dirty_ = true;
+    else
+        Compact(list);
+}
+
 void AnimationSystem::Add(Animator* a) {
-    if (a->systemIndex_ >= 0) return;
-    a->systemIndex_ = static_cast<int>(animators_.size());
-    animators_.push_back(a);
+    AddTo(animators_, a);
 }
-
 void AnimationSystem::Remove(Animator* a) {
-    int i = a->systemIndex_;
-    if (i < 0 || i >= static_cast<int>(animators_.size()) || animators_[i] != a) return;
-    a->systemIndex_ = -1;
-    animators_[i] = nullptr;
-    dirty_ = true;
-    if (!advancing_) {
-        Compact(animators_);
-        Compact(directors_);
-        dirty_ = false;
-    }
+    RemoveFrom(animators_, a);
 }
-
 void AnimationSystem::Add(PlayableDirector* d) {
-    if (d->systemIndex_ >= 0) return;
-    d->systemIndex_ = static_cast<int>(directors_.size());
-    directors_.push_back(d);
+    AddTo(directors_, d);
 }
-
 void AnimationSystem::Remove(PlayableDirector* d) {
-    int i = d->systemIndex_;
-    if (i < 0 || i >= static_cast<int>(directors_.size()) || directors_[i] != d) return;
-    d->systemIndex_ = -1;
-    directors_[i] = nullptr;
-    dirty_ = true;
-    if (!advancing_) {
-        Compact(animators_);
-        Compact(directors_);
-        dirty_ = false;
-    }
+    RemoveFrom(directors_, d);
 }
 
 int AnimationSystem::AnimatorCount() const {

@@ -28,6 +28,10 @@ public:
 private:
     template <class T>
     void Compact(std::vector<T*>& list);
+    template <class T>
+    void AddTo(std::vector<T*>& list, T* item);
+    template <class T>
+    void RemoveFrom(std::vector<T*>& list, T* item);
     std::vector<Animator*> animators_;
     std::vector<PlayableDirector*> directors_;
     bool advancing_ = false;

@@ -1,7 +1,6 @@
 #include "platform/anim/AnimationTrack.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 
 namespace platform {
@@ -14,7 +13,6 @@ void AnimationTrack::ProcessTrack(PlayableDirector&, Object* binding, TrackRunti
     GameObject* go = BoundGameObject(binding);
     if (!go) return;
     std::vector<const AnimationEvent*> events;
-    Ref<GameObject> alive(go);
     for (const auto& c : clips) {
         auto* asset = dynamic_cast<AnimationPlayableAsset*>(c.asset.get());
         if (!asset || !asset->clip) continue;
@@ -33,11 +31,7 @@ void AnimationTrack::ProcessTrack(PlayableDirector&, Object* binding, TrackRunti
                 ApplyProperty(*t, curve.property, data.SampleVector(curve, local), data.SampleRotation(curve, local));
         }
     }
-    for (const AnimationEvent* e : events) {
-        if (!alive) break;
-        if (!go->SendMessage(e->functionName))
-            Log::Error("AnimationEvent \"{}\" on \"{}\" has no receiver", e->functionName, go->Name());
-    }
+    if (!events.empty()) SendAnimationEvents(*go, events);
 }
 
 }  // namespace platform

@@ -108,7 +108,7 @@ int Animator::ParameterIndex(int id, AnimatorControllerParameterType expected, s
     }
     if (std::find(reported_.begin(), reported_.end(), id) == reported_.end()) {
         reported_.push_back(id);
-        std::string label = name.empty() ? std::to_string(id) : "\"" + std::string(name) + "\"";
+        std::string label = name.empty() ? std::to_string(id) : fmt::format("\"{}\"", name);
         Log::Warning("Animator of \"{}\": parameter {} does not exist or is of another type", gameObject()->Name(),
                      label);
     }
@@ -207,7 +207,7 @@ void Animator::GoToState(int stateHash, int layer, float normalizedTime, std::st
         EnterState(run.current, l, s, normalizedTime);
         return;
     }
-    std::string label = name.empty() ? std::to_string(stateHash) : "\"" + std::string(name) + "\"";
+    std::string label = name.empty() ? std::to_string(stateHash) : fmt::format("\"{}\"", name);
     Log::Warning("Animator of \"{}\": state {} could not be found in layer {}", gameObject()->Name(), label, layer);
 }
 
@@ -462,12 +462,7 @@ void Animator::DispatchEvents() {
     std::vector<const AnimationEvent*> events;
     events.swap(pendingEvents_);
     Ref<Animator> self(this);
-    GameObject* go = gameObject();
-    for (const AnimationEvent* e : events) {
-        if (!self || !isActiveAndEnabled()) break;
-        if (!go->SendMessage(e->functionName))
-            Log::Error("AnimationEvent \"{}\" on \"{}\" has no receiver", e->functionName, go->Name());
-    }
+    SendAnimationEvents(*gameObject(), events, this);
     if (self && pendingEvents_.empty()) {
         events.clear();
         pendingEvents_.swap(events);  // keeps the capacity
