@@ -53,7 +53,8 @@ const char* kController = R"({"type": "AnimatorController", "fields": {
      "curves": [{"path": "Arm", "property": "position", "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 1, "value": [2, 0, 0]}]},
                 {"path": "Arm", "property": "rotation", "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 1, "value": [0, 90, 0]}]}],
      "events": [{"time": 0, "function": "OnStepA"}, {"time": 0.5, "function": "OnStepB"}]},
-    {"name": "Show", "length": 1, "events": [{"time": 1, "function": "FinishShow"}]}],
+    {"name": "Show", "length": 1, "events": [{"time": 1, "function": "FinishShow"}]},
+    {"name": "Hold", "curves": [{"path": "Arm", "property": "position", "keys": [{"time": 0, "value": [10, 0, 0]}]}]}],
   "layers": [
     {"name": "Base", "defaultState": "Idle",
      "states": [{"name": "Idle"}, {"name": "Walk", "clip": "Walk"}, {"name": "Jump", "length": 0.5},
@@ -66,7 +67,8 @@ const char* kController = R"({"type": "AnimatorController", "fields": {
        {"from": "Jump", "to": "Idle", "hasExitTime": true, "exitTime": 1},
        {"from": "Idle", "to": "Swim", "conditions": [{"parameter": "Mode", "mode": "Equals", "threshold": 2}]},
        {"from": "Show", "to": "Idle", "hasExitTime": true, "exitTime": 1}]},
-    {"name": "Face", "weight": 1, "states": [{"name": "Blank"}, {"name": "Blink"}]}]}})";
+    {"name": "Face", "weight": 1, "states": [{"name": "Blank"}, {"name": "Blink"}]},
+    {"name": "Over", "weight": 0, "states": [{"name": "Hold", "clip": "Hold"}]}]}})";
 
 class AnimatorTest : public AnimTest {
 protected:
@@ -253,6 +255,19 @@ TEST_F(AnimatorTest, PlayPicksTheFirstLayerThatHasTheState) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "could not be found"));
     EXPECT_TRUE(InState(*a, "Idle", 0));
     EXPECT_EQ(a->GetLayerIndex("Face"), 1);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(1).IsName("Face.Blink"));
+}
+
+TEST_F(AnimatorTest, LayerWeightBlendsOverTheLayersBelow) {
+    Animator* a = MakeHero();
+    a->SetFloat("Speed", 1);
+    engine.Step(0.1);
+    StepFrames(5, 0.1);  // Walk at 0.5: x 1
+    EXPECT_NEAR(arm->transform()->localPosition().x, 1.0f, 1e-4);
+    a->SetLayerWeight(a->GetLayerIndex("Over"), 0.5f);
+    a->SetSpeed(0);
+    engine.Step(0.1);
+    EXPECT_NEAR(arm->transform()->localPosition().x, 5.5f, 1e-4);  // half-way from 1 to the top layer's 10
 }
 
 TEST_F(AnimatorTest, DisableResetsUnlessStateIsKept) {
