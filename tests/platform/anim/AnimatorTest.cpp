@@ -41,6 +41,7 @@ private:
         }
     }
 };
+BLOCKYARD_REGISTER(AnimEventProbe);
 BLOCKYARD_REGISTER_METHOD(AnimEventProbe, OnStepA);
 BLOCKYARD_REGISTER_METHOD(AnimEventProbe, OnStepB);
 BLOCKYARD_REGISTER_METHOD(AnimEventProbe, FinishShow);
@@ -332,6 +333,23 @@ TEST_F(AnimatorTest, BrokenControllerDataIsLoggedAndPlayGoesOn) {
     a->SetFloat("Speed", 2);
     engine.Step(0.1);
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Run"));
+}
+
+TEST_F(AnimatorTest, AuthoredAnimatorReadsItsControllerByName) {
+    WriteAsset("templates/Walker", R"({"object": {"id": 1, "name": "Walker", "children": [{"id": 2, "name": "Arm"}],
+        "components": [{"type": "AnimEventProbe", "id": 3},
+                       {"type": "Animator", "id": 4, "fields": {"controller": "Animators/Hero", "speed": 2,
+                                                                "keepAnimatorStateOnDisable": true}}]}})");
+    GameObject* go = Instantiate(Resources::LoadTemplate("templates/Walker"));
+    ASSERT_NE(go, nullptr);
+    auto* a = go->GetComponent<Animator>();
+    EXPECT_EQ(a->runtimeAnimatorController(), Resources::Load<AnimatorController>("Animators/Hero"));
+    EXPECT_TRUE(a->keepAnimatorStateOnDisable);
+    a->SetFloat("Speed", 1);
+    engine.Step(0.1);
+    StepFrames(2, 0.1);  // twice as fast: Walk at 0.4, the arm at x 0.8
+    EXPECT_NEAR(go->transform()->Find("Arm")->localPosition().x, 0.8f, 1e-4);
+    EXPECT_EQ(go->GetComponent<AnimEventProbe>()->Count("OnStepA"), 1);
 }
 
 TEST_F(AnimatorTest, SlotSwitchesAnimatorsAndTellsListeners) {
