@@ -228,10 +228,14 @@ void FieldReader::Read(const Json& j, T& value, const char* name) {
             int64_t id = j["ref"].get<int64_t>();
             ReadContext* ctx = &ctx_;
             std::string field = name;
-            auto resolve = [ctx, &value, id, field]() {
+            std::string object = ctx_.object;
+            auto resolve = [ctx, &value, id, field, object]() {
                 Object* o = ctx->Resolve(id);
                 Target* t = ConvertRef<Target>(o);
-                if (!t) ctx->Error(fmt::format("field \"{}\" refers to missing object {}", field, id));
+                if (!t) {
+                    ctx->object = object;
+                    ctx->Error(fmt::format("field \"{}\" refers to missing object {}", field, id));
+                }
                 value = t;
             };
             if (ctx_.fixups)

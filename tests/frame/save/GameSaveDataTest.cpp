@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "frame/save/GameSaveData.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+using platform::LogCapture;
+using platform::LogLevel;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+GameSaveData Instance(int mask) {
+    auto has = [mask](int bit) { return (mask & (1 << bit)) != 0; };
+    return GameSaveData(has(9), has(8), has(7), has(6), has(5), has(4), has(3), has(2), has(1));
+}
+
+std::shared_ptr<ItemsCountSaveData> Count(uint16_t n) {
+    auto r = std::make_shared<ItemsCountSaveData>();
+    r->Count = n;
+    return r;
+}
+
+}  // namespace
+
+TEST(GameSaveDataTest, TheFiveInstancesAndTheirMasks) {
+    EXPECT_EQ(GameSaveData(true, false, false, false, false, false, false, false, false).mask, 512);
+    EXPECT_EQ(GameSaveData(false, false, false, true, true, false, true, true, true).mask, 110);
+    GameSaveData mining = GameSaveData(false, false, false, false, false, true, false, false, false);
+    EXPECT_EQ(mining.mask, 16);
+    EXPECT_TRUE(mining.SpecificOnPattern(16));
+    EXPECT_FALSE(mining.SpecificOnPattern(512));
+    EXPECT_EQ(mining.GetAutoSaveName(0, 2), "Sa5_0_16_2.dat");
+}
+
+TEST(GameSaveDataTest, EmptyInstanceIs38BytesAndReadsBack) {
+    GameSaveData data = Instance(512);
+    Bytes bytes = data.WriteSaveData();
+    ASSERT_EQ(bytes.size(), 38u);
+    EXPECT_EQ(bytes[0], 5);
+    EXPECT_EQ(bytes[1], 0);
+    GameSaveData back = Instance(512);
+    EXPECT_TRUE(back.LoadFromBytes(bytes));
+    EXPECT_TRUE(back.Patterns->Empty());
+    EXPECT_FALSE(back.Factories.has_value());
+}
+
+TEST(GameSaveDataTest, SectionsLieAtTheirPositions) {
+    GameSaveData data = Instance(110);
+    data.AddFarm("farm", Count(12));
+    data.AddResourceGenerator("gen", Count(3));
+    data.AddChest("chests", std::make_shared<ChestSaveData>());
+    data.AddReseller("reserl", std::make_shared<ResellerSaveData>());
+    data.AddPveZone("szone", std::make_shared<PVEZonesData>());
+    Bytes bytes = data.WriteSaveData();
+    // version, then sections 1-3 empty
+    Bytes head(bytes.begin(), bytes.begin() + 14);
+    EXPECT_EQ(head, (Bytes{5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    // section 4: one entry "farm" 0C 00
+    Bytes farm(bytes.begin() + 14, bytes.begin() + 25);
+    EXPECT_EQ(farm, (Bytes{1, 0, 0, 0, 4, 'f', 'a', 'r', 'm', 0x0C, 0}));
+    GameSaveData back = Instance(110);
+    ASSERT_TRUE(back.LoadFromBytes(bytes));
+    EXPECT_EQ(back.Farms->Find("farm")->Count, 12);
+    EXPECT_EQ(back.ResourceGenerators->Find("gen")->Count, 3);
+    EXPECT_TRUE(back.PveZones->Contains("szone"));
+}
+
+TEST(GameSaveDataTest, ReadingRulesForShortWrongAndBrokenFiles) {
+    GameSaveData data = Instance(110);
+    data.AddFarm("farm", Count(7));
+    data.AddPveZone("szone", std::make_shared<PVEZonesData>());
+    Bytes good = data.WriteSaveData();
+
+    {  // a version that differs is refused silently
+        Bytes old = good;
+        old[0] = 4;
+        LogCapture log;
+        GameSaveData back = Instance(110);
+        EXPECT_FALSE(back.LoadFromBytes(old));
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        EXPECT_TRUE(back.Farms->Empty());
+    }
+    {  // a file ending after the fourth section loads it and succeeds
+        Bytes shortFile(good.begin(), good.begin() + 25);
+        GameSaveData back = Instance(110);
+        back.AddPveZone("kept", std::make_shared<PVEZonesData>());
+        EXPECT_TRUE(back.LoadFromBytes(shortFile));
+        EXPECT_EQ(back.Farms->Find("farm")->Count, 7);
+        EXPECT_TRUE(back.PveZones->Contains("kept"));
+    }
+    {  // a file ending inside a record fails and logs
+        Bytes cut(good.begin(), good.begin() + 24);
+        LogCapture log;
+        GameSaveData back = Instance(110);
+        EXPECT_FALSE(back.LoadFromBytes(cut));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Dolboyoubski save! "));
+    }
+    {  // the same name twice in a section fails and logs
+        Bytes twice = {5, 0, 2, 0, 0, 0, 1, 'p', 1, 0, 0, 0, 0, 1, 'p', 1, 0, 0, 0, 0};
+        LogCapture log;
+        GameSaveData back = Instance(512);
+        EXPECT_FALSE(back.LoadFromBytes(twice));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Dolboyoubski save! "));
+    }
+    EXPECT_FALSE(Instance(512).LoadFromBytes(Bytes{5}));
+}
+
+TEST(GameSaveDataTest, RandomCorruptionNeverCrashes) {
+    GameSaveData data = Instance(110);
+    data.AddFarm("farm", Count(7));
+    auto pve = std::make_shared<PVEZonesData>();
+    pve->Monsters = std::vector<bool>{true, false};
+    data.AddPveZone("szone", pve);
+    Bytes good = data.WriteSaveData();
+    platform::Random::Seed(7);
+    platform::Log::SetStderr(false);
+    for (int i = 0; i < 2000; ++i) {
+        Bytes bad = good;
+        int flips = platform::Random::Range(1, 4);
+        for (int f = 0; f < flips; ++f)
+            bad[platform::Random::Range(0, static_cast<int>(bad.size()))] ^=
+                static_cast<uint8_t>(1 << platform::Random::Range(0, 8));
+        bad.resize(platform::Random::Range(0, static_cast<int>(bad.size()) + 1));
+        GameSaveData back = Instance(110);
+        back.LoadFromBytes(bad);
+    }
+    platform::Log::SetStderr(true);
+}
+
+TEST(GameSaveDataTest, CopiesRotateAndReadNewestFirst) {
+    testing_support::TempDir dir;
+    GameSaveData data = Instance(512);
+    std::vector<std::string> written;
+    for (int i = 0; i < 4; ++i) {
+        std::string name = data.SaveNextCopy(dir.str(), 0);
+        ASSERT_FALSE(name.empty());
+        written.push_back(name);
+    }
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"Sa5_0_512_1.dat", "Sa5_0_512_2.dat", "Sa5_0_512_0.dat", "Sa5_0_512_1.dat"}));
+    EXPECT_EQ(data.GetSavesNamesByDescending(0, dir.str()),
+              (std::vector<std::string>{"Sa5_0_512_1.dat", "Sa5_0_512_0.dat", "Sa5_0_512_2.dat"}));
+    // equal times keep the copy order; empty copies are skipped
+    auto t = std::filesystem::last_write_time(dir.File("Sa5_0_512_1.dat"));
+    for (int i = 0; i < 3; ++i)
+        std::filesystem::last_write_time(dir.File("Sa5_0_512_" + std::to_string(i) + ".dat"), t);
+    std::ofstream(dir.File("Sa5_0_512_1.dat"), std::ios::trunc).close();
+    std::filesystem::last_write_time(dir.File("Sa5_0_512_1.dat"), t);
+    EXPECT_EQ(data.GetSavesNamesByDescending(0, dir.str()),
+              (std::vector<std::string>{"Sa5_0_512_0.dat", "Sa5_0_512_2.dat"}));
+}
+
+TEST(GameSaveDataTest, RemoteSaveVersion) {
+    uint16_t before = GameSaveData::SaveVersion;
+    GameSaveData::RaiseSaveVersion(0);
+    EXPECT_EQ(GameSaveData::SaveVersion, 5);
+    GameSaveData::RaiseSaveVersion(70000);
+    EXPECT_EQ(GameSaveData::SaveVersion, 5);
+    GameSaveData::RaiseSaveVersion(7);
+    EXPECT_EQ(GameSaveData::SaveVersion, 7);
+    EXPECT_EQ(Instance(512).GetAutoSaveName(1, 0), "Sa7_1_512_0.dat");
+    GameSaveData::SaveVersion = before;
+}

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registration.h"
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class HookRecorder : public Component {
+public:
+    HookRecorder() = default;
+    explicit HookRecorder(std::string l) : label(std::move(l)) {}
+    std::string label = "?";
+    template <class V>
+    void Fields(V& v) {
+        v("label", label);
+    }
+    void Awake() override { g_calls.push_back(label + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(label + ".OnEnable"); }
+    void Start() override { g_calls.push_back(label + ".Start"); }
+    void Update() override { g_calls.push_back(label + ".Update"); }
+    void LateUpdate() override { g_calls.push_back(label + ".LateUpdate"); }
+    void OnDisable() override { g_calls.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(label + ".OnDestroy"); }
+};
+
+// Instantiates a copy of a template during its first Update.
+class Spawner : public Component {
+public:
+    bool spawned = false;
+    void Update() override {
+        if (spawned) return;
+        spawned = true;
+        GameObject* go = GameObject::Create("child");
+        go->AddComponent<HookRecorder>("C");
+    }
+};
+
+}  // namespace
+
+BLOCKYARD_REGISTER(HookRecorder);
+
+class LifecycleTest : public ::testing::Test {
+public:
+    void SetUp() override { g_calls.clear(); }
+    testing_support::ScopedGameFolders folders;
+    Engine engine;
+
+    HookRecorder* Make(const std::string& label, GameObject** out = nullptr) {
+        GameObject* go = GameObject::Create(label);
+        auto* r = go->AddComponent<HookRecorder>(label);
+        if (out) *out = go;
+        return r;
+    }
+};
+
+TEST_F(LifecycleTest, SceneLoadWakesEveryObjectBeforeAnyStart) {
+    folders.resources.Write("scenes/Two.json", R"({"objects": [
+        {"name": "A", "components": [{"type": "HookRecorder", "fields": {"label": "A"}}]},
+        {"name": "B", "components": [{"type": "HookRecorder", "fields": {"label": "B"}}],
+         "children": [{"name": "B1", "components": [{"type": "HookRecorder", "fields": {"label": "B1"}}]}]}
+    ]})");
+    engine.Scenes().LoadScene("Two");
+    engine.Step(0.02);  // the load completes at the end of this frame
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "B1.Awake", "B1.OnEnable"}));
+    g_calls.clear();
+    engine.Step(0.02);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"A.Start", "B.Start", "B1.Start", "A.Update", "B.Update", "B1.Update",
+                                                 "A.LateUpdate", "B.LateUpdate", "B1.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, HookOrderTable) {
+    struct Case {
+        const char* what;
+        std::function<void(LifecycleTest&)> act;
+        std::vector<std::string> expected;
+    };
+    std::vector<Case> cases = {
+        {"a component added at run time wakes at once and starts before its first update",
+         [](LifecycleTest& t) {
+             t.Make("X");
+             t.engine.Step(0.02);
+         },
+         {"X.Awake", "X.OnEnable", "X.Start", "X.Update", "X.LateUpdate"}},
+        {"a disabled component wakes but is not enabled or started",
+         [](LifecycleTest& t) {
+             GameObject* go = GameObject::Create("X");
+             go->SetActive(false);
+             auto* r = go->AddComponent<HookRecorder>();
+             r->label = "X";
+             r->SetEnabled(false);
+             go->SetActive(true);
+             t.engine.Step(0.02);
+         },
+         {"X.Awake"}},
+        {"an inactive object does not wake until it is activated",
+         [](LifecycleTest& t) {
+             GameObject* go = nullptr;
+             go = GameObject::Create("X");
+             go->SetActive(false);
+             go->AddComponent<HookRecorder>("X");
+             t.engine.Step(0.02);
+             g_calls.push_back("--");
+             go->SetActive(true);
+         },
+         {"--", "X.Awake", "X.OnEnable"}},
+        {"deactivating disables the children too, reactivating does not wake or start twice",
+         [](LifecycleTest& t) {
+             GameObject *p = nullptr, *c = nullptr;
+             t.Make("P", &p);
+             t.Make("C", &c);
+             c->transform()->SetParent(p->transform());
+             t.engine.Step(0.02);
+             g_calls.clear();
+             p->SetActive(false);
+             p->SetActive(true);
+             t.engine.Step(0.02);
+         },
+         {"P.OnDisable", "C.OnDisable", "P.OnEnable", "C.OnEnable", "P.Update", "C.Update", "P.LateUpdate",
+          "C.LateUpdate"}},
+        {"destroy is deferred to the end of the frame",
+         [](LifecycleTest& t) {
+             GameObject* go = nullptr;
+             t.Make("X", &go);
+             t.engine.Step(0.02);
+             g_calls.clear();
+             Destroy(go);
+             g_calls.push_back("--");
+             t.engine.Step(0.02);
+         },
+         {"--", "X.Update", "X.LateUpdate", "X.OnDisable", "X.OnDestroy"}},
+        {"an object made during Update starts in the next frame",
+         [](LifecycleTest& t) {
+             GameObject::Create("S")->AddComponent<Spawner>();
+             t.engine.Step(0.02);
+             g_calls.push_back("--");
+             t.engine.Step(0.02);
+         },
+         {"C.Awake", "C.OnEnable", "--", "C.Start", "C.Update", "C.LateUpdate"}},
+    };
+    for (auto& c : cases) {
+        g_calls.clear();
+        c.act(*this);
+        EXPECT_EQ(g_calls, c.expected) << c.what;
+        for (auto* root : engine.Scenes().ActiveScene()->GetRootGameObjects())
+            DestroyImmediate(root);
+        engine.Step(0.02);
+    }
+}
+
+TEST_F(LifecycleTest, RefReadsEmptyOnceDestroyed) {
+    GameObject* parent = nullptr;
+    HookRecorder* comp = Make("P", &parent);
+    GameObject* child = GameObject::Create("C");
+    child->transform()->SetParent(parent->transform());
+    Ref<GameObject> refParent(parent), refChild(child);
+    Ref<HookRecorder> refComp(comp);
+    Ref<Component> asBase = refComp;
+    Destroy(parent);
+    Destroy(parent);  // twice is harmless
+    EXPECT_TRUE(refParent);
+    engine.Step(0.02);
+    EXPECT_FALSE(refParent);
+    EXPECT_FALSE(refChild);  // children go with their parent
+    EXPECT_FALSE(refComp);
+    EXPECT_TRUE(asBase == nullptr);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyCountsScaledTime) {
+    GameObject* go = GameObject::Create("X");
+    Ref<GameObject> ref(go);
+    Time::SetTimeScale(0.5f);
+    Destroy(go, 1.0f);
+    for (int i = 0; i < 15; ++i)
+        engine.Step(0.1);  // 0.75 s of scaled time
+    EXPECT_TRUE(ref);
+    for (int i = 0; i < 6; ++i)
+        engine.Step(0.1);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
+    GameObject* go = nullptr;
+    HookRecorder* r = Make("X", &go);
+    engine.Step(0.02);
+    g_calls.clear();
+    Destroy(r);
+    engine.Step(0.02);
+    EXPECT_EQ(go->GetComponent<HookRecorder>(), nullptr);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"X.Update", "X.LateUpdate", "X.OnDisable", "X.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, LookupsSeeInactiveObjectsOnlyWhenAsked) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    b->transform()->SetParent(a->transform());
+    auto* hb = b->AddComponent<HookRecorder>();
+    b->SetActive(false);
+    EXPECT_EQ(Scene::FindObjectOfType<HookRecorder>(), nullptr);
+    EXPECT_EQ(Scene::FindObjectOfType<HookRecorder>(true), hb);
+    EXPECT_EQ(a->GetComponentInChildren<HookRecorder>(), nullptr);
+    EXPECT_EQ(a->GetComponentInChildren<HookRecorder>(true), hb);
+    EXPECT_EQ(b->GetComponentInParent<Transform>(true), b->transform());
+    EXPECT_EQ(Scene::Find("B"), nullptr);
+    EXPECT_EQ(Scene::Find("B", true), b);
+}
+
+TEST_F(LifecycleTest, ObjectsKeptAcrossLoadsSurviveTheSceneChange) {
+    folders.resources.Write("scenes/Empty.json", R"({"objects": []})");
+    GameObject* kept = GameObject::Create("kept");
+    GameObject* lost = GameObject::Create("lost");
+    DontDestroyOnLoad(kept);
+    Ref<GameObject> k(kept), l(lost);
+    std::string unloaded;
+    auto sub = engine.Scenes().sceneUnloaded.Subscribe([&](Scene& s) { unloaded = s.name(); });
+    engine.Scenes().LoadScene("Empty");
+    engine.Step(0.02);
+    EXPECT_TRUE(k);
+    EXPECT_FALSE(l);
+    EXPECT_EQ(unloaded, "Untitled");
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Empty");
+}

@@ -1,9 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "platform/core/Engine.h"
-
-TEST(EngineSmoke, StepsFrames) {
-    platform::Engine engine;
-    engine.Step(0.016);
-    EXPECT_EQ(platform::Time::frameCount(), 1);
-}
