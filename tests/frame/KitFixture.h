@@ -1,6 +1,6 @@
 #pragma once
 #include "ScriptedAdPresenter.h"
-#include "TempFolder.h"
+#include "TestSupport.h"
 #include "frame/VxManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -33,13 +33,13 @@ protected:
     }
     std::vector<platform::Json> AnalyticsLines() const {
         std::vector<platform::Json> lines;
-        std::ifstream in(folder.File("kit_analytics.jsonl"));
+        std::ifstream in(folders.data.File("kit_analytics.jsonl"));
         for (std::string line; std::getline(in, line);)
             lines.push_back(platform::Json::parse(line));
         return lines;
     }
 
-    TempFolder folder;
+    testing_support::ScopedGameFolders folders;
     platform::Engine engine;
     ScriptedAdPresenter presenter;
 };

@@ -8,8 +8,8 @@ using platform::LogLevel;
 class TovikTest : public KitFixture {};
 
 TEST_F(TovikTest, GameConfigIsTheDefaultsUntilTheKitIsReady) {
-    folder.Write("kit_settings.json", R"({"initDelaySeconds": 0.5})");
-    folder.Write("kit_remote_config.json", R"({
+    folders.data.Write("kit_settings.json", R"({"initDelaySeconds": 0.5})");
+    folders.data.Write("kit_remote_config.json", R"({
         "useCloudSave": 0, "saveVersion": 7, "vibroDefaultValue": true,
         "gemsData": {"useMathOnFinish": true, "levels": []},
         "questsBuildingsLockMode": "ByStage",
@@ -99,7 +99,7 @@ TEST_F(TovikTest, RewardedCallbackRunsOnceInTheFrameLoopAndTimeRunsOn) {
 }
 
 TEST_F(TovikTest, InterstitialAndRefusedShowsCallBackOnce) {
-    folder.Write("kit_settings.json", R"({"adPlacements": {"ad_interstitial_mining": "never"}})");
+    folders.data.Write("kit_settings.json", R"({"adPlacements": {"ad_interstitial_mining": "never"}})");
     Kit();
     presenter.action = AdAction::Close;
     int mining = 0, narrative = 0;
@@ -118,8 +118,9 @@ TEST_F(TovikTest, InterstitialAndRefusedShowsCallBackOnce) {
 }
 
 TEST_F(TovikTest, LocalisedStringsAndLocalAnswers) {
-    folder.Write("KitStrings.json", R"({"English": {"LEVEL_WITH_CURRENT": "Level {0} of {1}"}})");
-    folder.Write("kit_settings.json", R"({"privacyPolicyLink": "https://example.org/p", "gdprApplicable": true})");
+    folders.resources.Write("KitStrings.json", R"({"English": {"LEVEL_WITH_CURRENT": "Level {0} of {1}"}})");
+    folders.data.Write("kit_settings.json",
+                       R"({"privacyPolicyLink": "https://example.org/p", "gdprApplicable": true})");
     TovikApp::init();
     EXPECT_EQ(Tovik::getLocalizedString("LEVEL_WITH_CURRENT", "3", "9"), "Level 3 of 9");
     EXPECT_EQ(VxManager::Instance().GetLocalizedString("LEVEL_WITH_CURRENT", "3"), "Level 3 of {1}");
@@ -134,8 +135,8 @@ TEST_F(TovikTest, LocalisedStringsAndLocalAnswers) {
 }
 
 TEST_F(TovikTest, ApplicationKeyComesFromTheSettingsAndIsNeverLogged) {
-    folder.Write("kit_settings.json",
-                 R"({"androidAppKey": "qwhzkrt", "androidAppSecret": "Z9x8C7v6B5n4M3a2S1d0F9g8H7j6K5l4"})");
+    folders.data.Write("kit_settings.json",
+                       R"({"androidAppKey": "qwhzkrt", "androidAppSecret": "Z9x8C7v6B5n4M3a2S1d0F9g8H7j6K5l4"})");
     platform::LogCapture log;
     TovikApp::init();
     Steps(2);

@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "TestSupport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/KitStandIn.h"
@@ -12,22 +12,22 @@ using platform::KitStandIn;
 using platform::LogLevel;
 
 TEST(KitSettings, MissingFileGivesDefaultsAndBrokenFileIsLogged) {
-    TempFolder folder;
+    testing_support::ScopedGameFolders folders;
     platform::LogCapture log;
-    KitSettings missing = KitSettings::Load(folder.File("none.json"));
+    KitSettings missing = KitSettings::Load(folders.data.File("none.json"));
     EXPECT_EQ(missing.initDelaySeconds, 0);
     EXPECT_EQ(missing.headlessAds, "claim");
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 
-    folder.Write("broken.json", "{\"initDelaySeconds\": ");
-    KitSettings broken = KitSettings::Load(folder.File("broken.json"));
+    folders.data.Write("broken.json", "{\"initDelaySeconds\": ");
+    KitSettings broken = KitSettings::Load(folders.data.File("broken.json"));
     EXPECT_EQ(broken.initDelaySeconds, 0);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
 TEST(KitSettings, ReadsAvailabilityPerPlacementAndLogsBadFields) {
-    TempFolder folder;
-    folder.Write("kit_settings.json", R"({
+    testing_support::ScopedGameFolders folders;
+    folders.data.Write("kit_settings.json", R"({
         "initDelaySeconds": 2,
         "adDefault": 30,
         "adPlacements": {"ad_rewarded_pig": "never", "ad_rewarded_pet": "always", "odd": "sometimes"},
@@ -48,17 +48,17 @@ TEST(KitSettings, ReadsAvailabilityPerPlacementAndLogsBadFields) {
 }
 
 TEST(KitSettings, CommandLineFileOverridesTheDataFolder) {
-    TempFolder folder;
-    folder.Write("kit_settings.json", R"({"initDelaySeconds": 1})");
-    folder.Write("other.json", R"({"initDelaySeconds": 4})");
-    KitSettings::SetOverridePath(folder.File("other.json"));
+    testing_support::ScopedGameFolders folders;
+    folders.data.Write("kit_settings.json", R"({"initDelaySeconds": 1})");
+    folders.data.Write("other.json", R"({"initDelaySeconds": 4})");
+    KitSettings::SetOverridePath(folders.data.File("other.json"));
     EXPECT_EQ(KitSettings::LoadActive().initDelaySeconds, 4);
     KitSettings::SetOverridePath("");
     EXPECT_EQ(KitSettings::LoadActive().initDelaySeconds, 1);
 }
 
 TEST(KitStandIn, BecomesInitialisedAfterTheRealTimeDelay) {
-    TempFolder folder;
+    testing_support::ScopedGameFolders folders;
     platform::Engine engine;
     KitSettings settings;
     settings.initDelaySeconds = 1;
@@ -80,7 +80,7 @@ TEST(KitStandIn, BecomesInitialisedAfterTheRealTimeDelay) {
 }
 
 TEST(KitStandIn, RemoteConfigurationFileMissingOrBroken) {
-    TempFolder folder;
+    testing_support::ScopedGameFolders folders;
     struct Case {
         const char* name;
         const char* text;  // nullptr: no file
@@ -95,23 +95,23 @@ TEST(KitStandIn, RemoteConfigurationFileMissingOrBroken) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(folder.File("kit_remote_config.json"));
-        if (c.text) folder.Write("kit_remote_config.json", c.text);
+        std::filesystem::remove(folders.data.File("kit_remote_config.json"));
+        if (c.text) folders.data.Write("kit_remote_config.json", c.text);
         platform::LogCapture log;
         auto kit = std::make_shared<KitStandIn>(KitSettings{});
         kit->Initialize({});
-        EXPECT_EQ(log.Count(LogLevel::Error), c.errors + 1);  // +1: this folder has no strings table
+        EXPECT_EQ(log.Count(LogLevel::Error), c.errors + 1);  // +1: these resources have no strings table
         EXPECT_TRUE(kit->RemoteConfig().is_object());
         EXPECT_EQ(kit->RemoteConfig().size(), c.members);
     }
 }
 
 TEST(KitStandIn, AnalyticsAreAppendedAsJsonLines) {
-    TempFolder folder;
+    testing_support::ScopedGameFolders folders;
     KitStandIn kit{KitSettings{}};
     kit.Track("soft_income", {{"amount", 5}, {"place", "map \"x\"\n"}});
     kit.Track("application_loaded", platform::Json::object());
-    std::ifstream in(folder.File("kit_analytics.jsonl"));
+    std::ifstream in(folders.data.File("kit_analytics.jsonl"));
     std::string line;
     std::vector<platform::Json> lines;
     while (std::getline(in, line))
@@ -124,7 +124,7 @@ TEST(KitStandIn, AnalyticsAreAppendedAsJsonLines) {
 }
 
 TEST(KitStandIn, LocalAnswersAndSupportLink) {
-    TempFolder folder;
+    testing_support::ScopedGameFolders folders;
     KitSettings settings;
     settings.supportPageLink = "file:///etc/passwd";
     settings.privacyPolicyLink = "https://example.org/privacy";

@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "TestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/services/KitStrings.h"
 
@@ -29,8 +29,9 @@ TEST(KitStrings, SubstitutesUpToFiveValues) {
 }
 
 TEST(KitStrings, ReadsTheLanguageAndFallsBackToTheKey) {
-    TempFolder folder;
-    folder.Write("Strings.json", R"({"English": {"LEVEL_WITH_CURRENT": "Level {0}", "BAD": 3}, "German": {}})");
+    testing_support::ScopedGameFolders folders;
+    folders.resources.Write("Strings.json",
+                            R"({"English": {"LEVEL_WITH_CURRENT": "Level {0}", "BAD": 3}, "German": {}})");
     platform::LogCapture log;
     KitStrings strings;
     strings.Load("Strings", "English");
@@ -41,9 +42,9 @@ TEST(KitStrings, ReadsTheLanguageAndFallsBackToTheKey) {
 }
 
 TEST(KitStrings, BrokenOrMissingTableIsLoggedAndKeysStand) {
-    TempFolder folder;
-    folder.Write("Broken.json", R"({"English": {"A": )");
-    folder.Write("NoLanguage.json", R"({"German": {"A": "a"}})");
+    testing_support::ScopedGameFolders folders;
+    folders.resources.Write("Broken.json", R"({"English": {"A": )");
+    folders.resources.Write("NoLanguage.json", R"({"German": {"A": "a"}})");
     for (const char* table : {"Broken", "NoLanguage", "Missing"}) {
         SCOPED_TRACE(table);
         platform::LogCapture log;
