@@ -1,6 +1,6 @@
 #include "app/KitStart.h"
 
-#include "frame/TovikApp.h"
+#include "frame/kit/TovikApp.h"
 #include "platform/services/KitSettings.h"
 
 void AddKitOptions(CLI::App& cli, KitOptions& out) {

@@ -1,4 +1,4 @@
-#include "frame/VxManager.h"
+#include "frame/kit/VxManager.h"
 
 #include "platform/core/Log.h"
 #include "platform/services/KitStandIn.h"

@@ -1,7 +1,7 @@
-#include "frame/TovikApp.h"
+#include "frame/kit/TovikApp.h"
 
-#include "frame/TovikConfig.h"
-#include "frame/VxManager.h"
+#include "frame/kit/TovikConfig.h"
+#include "frame/kit/VxManager.h"
 #include "platform/services/KitStandIn.h"
 
 std::string TovikApp::AndroidAppKey() {

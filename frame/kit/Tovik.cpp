@@ -1,6 +1,6 @@
-#include "frame/Tovik.h"
+#include "frame/kit/Tovik.h"
 
-#include "frame/VxManager.h"
+#include "frame/kit/VxManager.h"
 
 const TovikGameConfig& Tovik::gameConfig() {
     return VxManager::Instance().GameConfig();

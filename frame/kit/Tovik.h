@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/TovikGameConfig.h"
+#include "frame/kit/TovikGameConfig.h"
 
 #include <functional>
 #include <optional>

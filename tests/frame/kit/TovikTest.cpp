@@ -1,6 +1,6 @@
-#include "frame/KitFixture.h"
-#include "frame/Tovik.h"
-#include "frame/TovikApp.h"
+#include "frame/kit/KitFixture.h"
+#include "frame/kit/Tovik.h"
+#include "frame/kit/TovikApp.h"
 
 using platform::AdAction;
 using platform::LogLevel;

@@ -1,4 +1,4 @@
-#include "frame/TovikGameConfig.h"
+#include "frame/kit/TovikGameConfig.h"
 
 #include "platform/core/Log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "frame/TovikConfig.h"
-#include "frame/TovikGameConfig.h"
+#include "frame/kit/TovikConfig.h"
+#include "frame/kit/TovikGameConfig.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 #include "ScriptedAdPresenter.h"
 #include "TestSupport.h"
-#include "frame/VxManager.h"
+#include "frame/kit/VxManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/KitSettings.h"
