@@ -260,3 +260,12 @@ TEST(RemoteRecords, BrokenTextKeepsTheCurrentRecordOfEachService) {
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
     }
 }
+
+TEST(ParsedRemoteData, ThrowingParsedHandlerIsLoggedAndDataStaysParsed) {
+    LogCapture log;
+    ParsedRemoteData data;
+    auto sub = data.OnParsed.Subscribe([] { throw std::runtime_error("handler failed"); });
+    data.Apply(TovikGameConfig{});
+    EXPECT_TRUE(data.IsParsed());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "SafeInfoke Exception: "));
+}
