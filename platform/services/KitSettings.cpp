@@ -82,6 +82,9 @@ KitSettings KitSettings::Load(const std::string& path) {
 }
 
 KitSettings KitSettings::LoadActive() {
+    std::error_code ec;
+    if (!OverridePath().empty() && !std::filesystem::exists(OverridePath(), ec))
+        Log::Error("The kit settings \"{}\" do not exist: using the defaults", OverridePath());
     return Load(ActivePath());
 }
 

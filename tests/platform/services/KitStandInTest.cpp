@@ -58,6 +58,10 @@ TEST(KitSettings, CommandLineFileOverridesTheDataFolder) {
     folders.data.Write("other.json", R"({"initDelaySeconds": 4})");
     KitSettings::SetOverridePath(folders.data.File("other.json"));
     EXPECT_EQ(KitSettings::LoadActive().initDelaySeconds, 4);
+    platform::LogCapture log;
+    KitSettings::SetOverridePath(folders.data.File("missing.json"));
+    EXPECT_EQ(KitSettings::LoadActive().initDelaySeconds, 0) << "a named file that is missing gives the defaults";
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
     KitSettings::SetOverridePath("");
     EXPECT_EQ(KitSettings::LoadActive().initDelaySeconds, 1);
 }
