@@ -21,6 +21,7 @@ int ParseAppOptions(int argc, char** argv, AppOptions& out, bool& stop) {
     cli.add_option("--resources", out.resourcesDir, "Folder of the game's authored content");
     cli.add_option("--scene", out.scene, "First scene to load")->capture_default_str();
     cli.add_option("--fixed-dt", out.fixedDt, "Run on a manual clock with frames of S seconds");
+    AddKitOptions(cli, out.kit);
     stop = false;
     try {
         cli.parse(argc, argv);
@@ -82,6 +83,7 @@ int RunApp(const AppOptions& options) {
             engine.AddSystem(std::move(stepper));
         }
         Log::Info("Blockyard starts: scene \"{}\", data folder {}", options.scene, platform::DataFolder::Path());
+        StartKit(options.kit);
         engine.Scenes().LoadScene(options.scene);
         engine.Run(options.frames);
         Log::Info("Blockyard stops after frame {}", platform::Time::frameCount());
