@@ -505,7 +505,8 @@ void GLDevice::DrawBatches(const RenderFrame& frame, const Matrix4& viewProj, co
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CCW);
+    // The view flips z, which keeps what the player sees: front faces run clockwise on screen.
+    glFrontFace(GL_CW);
     // Opaque batches first, then the transparent ones.
     for (int pass = 0; pass < 2; ++pass) {
         bool transparentPass = pass == 1;

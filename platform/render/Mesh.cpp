@@ -106,14 +106,18 @@ std::unique_ptr<Mesh> Mesh::Clone() const {
 namespace {
 
 void AddQuad(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 normal) {
-    // Corners listed counter-clockwise as seen from outside in a left-handed frame; the triangles run clockwise.
+    // Corners in order around the quad, texture coordinates (0, 1), (1, 1), (1, 0), (0, 0); the triangles wind so
+    // that cross(b - a, c - a) points along the normal (the front side).
     auto base = static_cast<uint32_t>(m.vertices.size());
     for (const Vector3& p : {a, b, c, d}) {
         m.vertices.push_back(p);
         m.normals.push_back(normal);
     }
     m.uv.insert(m.uv.end(), {Vector2(0, 1), Vector2(1, 1), Vector2(1, 0), Vector2(0, 0)});
-    m.triangles.insert(m.triangles.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+    if (glm::dot(glm::cross(b - a, c - a), normal) > 0)
+        m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    else
+        m.triangles.insert(m.triangles.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
 }
 
 std::unique_ptr<Mesh> BuildCube() {
@@ -162,7 +166,7 @@ std::unique_ptr<Mesh> BuildSphere() {
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s < segments; ++s) {
             uint32_t a = r * (segments + 1) + s, b = a + 1, c = a + segments + 1, d = c + 1;
-            m->triangles.insert(m->triangles.end(), {a, b, d, a, d, c});
+            m->triangles.insert(m->triangles.end(), {a, d, b, a, c, d});
         }
     m->SetName("Sphere");
     m->RecalculateBounds();

@@ -11,7 +11,42 @@
 
 namespace platform {
 
+namespace {
+// The window and context of a closed Window, kept for the next one: the GL driver holds per-context memory until
+// the process ends, and reopening is slow.
+struct Kept {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool visible = false;
+};
+Kept& KeptContext() {
+    static Kept kept;
+    return kept;
+}
+}  // namespace
+
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, bool visible) {
+    Kept& kept = KeptContext();
+    if (kept.window && kept.visible == visible) {
+        SDL_SetWindowSize(kept.window, width, height);
+        SDL_SetWindowTitle(kept.window, title.c_str());
+        if (visible) SDL_ShowWindow(kept.window);
+        SDL_GL_MakeCurrent(kept.window, kept.context);
+        std::unique_ptr<Window> win(new Window());
+        win->window_ = kept.window;
+        win->context_ = kept.context;
+        win->visible_ = visible;
+        kept = Kept();
+        win->device_ = std::make_unique<GLDevice>(visible ? win->window_ : nullptr);
+        GraphicsDevice::SetCurrent(win->device_.get());
+        Screen::SetResolution(width, height);
+        return win;
+    }
+    if (kept.window) {
+        SDL_GL_DeleteContext(kept.context);
+        SDL_DestroyWindow(kept.window);
+        kept = Kept();
+    }
     bool ownsVideo = !SDL_WasInit(SDL_INIT_VIDEO);
     if (ownsVideo && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("Can't start SDL video: {}", SDL_GetError());
@@ -57,9 +92,14 @@ GraphicsDevice* Window::device() const {
 Window::~Window() {
     if (GraphicsDevice::Current() == device_.get()) GraphicsDevice::SetCurrent(nullptr);
     device_.reset();
-    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
-    if (window_) SDL_DestroyWindow(window_);
-    // SDL video stays up for the process: the GL driver is loaded once.
+    // SDL video, the window and its context stay for the process (see KeptContext).
+    if (visible_) SDL_HideWindow(window_);
+    Kept& kept = KeptContext();
+    if (kept.window) {
+        SDL_GL_DeleteContext(kept.context);
+        SDL_DestroyWindow(kept.window);
+    }
+    kept = {window_, static_cast<SDL_GLContext>(context_), visible_};
 }
 
 namespace {
@@ -174,3 +214,10 @@ void Window::OnInput() {
 }
 
 }  // namespace platform
+
+#if defined(__SANITIZE_ADDRESS__)
+// The software GL driver keeps allocations for the life of the process; they are not the game's.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\n";
+}
+#endif
