@@ -380,7 +380,7 @@ void GLDevice::Forget(const Texture* texture) {
         glDeleteTextures(1, &it->second.id);
         textures_.erase(it);
     }
-    if (auto it = renderTargets_.find(static_cast<const RenderTexture*>(texture)); it != renderTargets_.end()) {
+    if (auto it = renderTargets_.find(texture); it != renderTargets_.end()) {
         ReleaseTarget(it->second);
         renderTargets_.erase(it);
     }
@@ -422,6 +422,7 @@ void GLDevice::DrawSky(const Camera& camera, const RenderFrame& frame) {
     glUniform3fv(skyProgram_.Loc("uHorizon"), 1, &h.x);
     glUniform3fv(skyProgram_.Loc("uBottom"), 1, &b.x);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);

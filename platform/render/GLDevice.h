@@ -64,7 +64,7 @@ private:
     SDL_Window* window_;
     Target main_;
     Target shadow_;
-    std::unordered_map<const RenderTexture*, Target> renderTargets_;
+    std::unordered_map<const Texture*, Target> renderTargets_;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture*, GpuTexture> textures_;
     Program meshProgram_, depthProgram_, dynamicProgram_, skyProgram_;
