@@ -39,6 +39,11 @@ public:
         id_ = 0;
     }
     bool Active() const { return id_ != 0 && !state_.expired(); }
+    uint64_t Id() const { return id_; }
+    bool IsOf(const detail::EventStateBase* state) const {
+        auto s = state_.lock();
+        return s && s.get() == state;
+    }
 
 private:
     std::weak_ptr<detail::EventStateBase> state_;
@@ -95,6 +100,13 @@ public:
         return n;
     }
     bool Empty() const { return Count() == 0; }
+    // Whether the subscription's handler is still in this event's list.
+    bool IsSubscribed(const Subscription& subscription) const {
+        if (subscription.Id() == 0 || !subscription.IsOf(state_.get())) return false;
+        for (auto& s : state_->slots)
+            if (s->id == subscription.Id() && !s->removed) return true;
+        return false;
+    }
     void Clear() {
         for (auto& s : state_->slots)
             s->removed = true;
