@@ -49,7 +49,7 @@ GroupState EffectiveGroupState(const GameObject* go) {
     for (Transform* t = go->transform(); t; t = t->parent()) {
         for (auto* g : t->gameObject()->GetComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;
-            s.alpha *= g->alpha;
+            s.alpha *= g->alpha();
             s.interactable = s.interactable && g->interactable;
             s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
             if (g->ignoreParentGroups) return s;

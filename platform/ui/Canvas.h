@@ -41,19 +41,21 @@ public:
 // Opacity, interactability and pointer blocking for an element and its children.
 class CanvasGroup : public Component {
 public:
-    float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
     template <class V>
     void Fields(V& v) {
-        v("alpha", alpha);
+        v("alpha", alpha_);
         v("interactable", interactable);
         v("blocksRaycasts", blocksRaycasts);
         v("ignoreParentGroups", ignoreParentGroups);
     }
-    float GetAlpha() const { return alpha; }
-    void SetAlpha(float a) { alpha = a < 0 ? 0 : (a > 1 ? 1 : a); }
+    float alpha() const { return alpha_; }
+    void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
+
+private:
+    float alpha_ = 1;
 };
 
 // What the canvas groups above an element allow: the product of their opacities and whether input reaches it.

@@ -64,7 +64,7 @@ void Image::Populate(UiDrawList& list, float groupAlpha, const UiFontMetrics&) {
             r = UiRect(r.center().x - w * 0.5f, r.y, w, r.height);
         }
     }
-    Color c = color.WithAlpha(color.a * groupAlpha);
+    Color c = color_.WithAlpha(color_.a * groupAlpha);
     if (c.a <= 0) return;
     UiDrawItem item;
     item.sprite = sprite;
@@ -128,7 +128,7 @@ void Image::Populate(UiDrawList& list, float groupAlpha, const UiFontMetrics&) {
 void RawImage::Populate(UiDrawList& list, float groupAlpha, const UiFontMetrics&) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    Color c = color.WithAlpha(color.a * groupAlpha);
+    Color c = color_.WithAlpha(color_.a * groupAlpha);
     if (c.a <= 0) return;
     UiDrawItem item;
     item.texture = texture.Get();
@@ -157,7 +157,7 @@ uint32_t DecodeAt(const std::string& s, size_t i, size_t n) {
 
 std::vector<Text::Line> Text::Layout(float width, const UiFontMetrics& font) const {
     std::vector<TextRun> runs =
-        richText ? ParseRichText(text_, color, fontSize) : std::vector<TextRun>{{text_, color, fontSize, false}};
+        richText ? ParseRichText(text_, color_, fontSize) : std::vector<TextRun>{{text_, color_, fontSize, false}};
     std::vector<Line> lines(1);
     auto push = [&](const TextRun& style, const std::string& piece, float w) {
         Line& line = lines.back();

@@ -14,22 +14,24 @@ class RectTransform;
 // A drawn screen element: colour, material and whether it catches the pointer.
 class Graphic : public Component {
 public:
-    Color color = Color::White();
     bool raycastTarget = true;
     std::string material;  // "" or "UI/Grayscale"
 
     template <class V>
     void Fields(V& v) {
-        v("color", color);
+        v("color", color_);
         v("raycastTarget", raycastTarget);
         v("material", material);
     }
 
-    const Color& GetColor() const { return color; }
-    void SetColor(const Color& c) { color = c; }
+    const Color& color() const { return color_; }
+    void SetColor(const Color& c) { color_ = c; }
     RectTransform* rectTransform() const;
     // Adds the element's geometry (alpha already multiplied by its canvas groups).
     virtual void Populate(UiDrawList& list, float groupAlpha, const UiFontMetrics& font) = 0;
+
+protected:
+    Color color_ = Color::White();
 };
 
 enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };

@@ -41,7 +41,7 @@ UiRect RectTransform::rect() {
 }
 
 void RectTransform::SyncFromTransform() {
-    if (appliedVersion_ == 0 || transform()->Version() == appliedVersion_) return;
+    if (appliedVersion_ == 0 || transform()->LocalVersion() == appliedVersion_) return;
     // The Transform was moved from outside (a tween): read the anchored position back.
     Vector2 ps = ParentSize();
     Vector2 pp = ParentPivot();
@@ -58,7 +58,7 @@ void RectTransform::ApplyLayout() {
     Vector2 lp = anchorRef + anchoredPosition_;
     Vector3 cur = transform()->localPosition();
     if (cur.x != lp.x || cur.y != lp.y) transform()->SetLocalPosition(Vector3(lp, cur.z));
-    appliedVersion_ = transform()->Version();
+    appliedVersion_ = transform()->LocalVersion();
 }
 
 Vector2 RectTransform::anchoredPosition() {

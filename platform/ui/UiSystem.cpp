@@ -63,7 +63,7 @@ void WalkGraphics(Transform* t, DrawState state, const Visit& visit) {
     if (!go->activeInHierarchy()) return;
     for (auto* g : go->GetComponents<CanvasGroup>()) {
         if (!g->enabled()) continue;
-        state.alpha = g->ignoreParentGroups ? g->alpha : state.alpha * g->alpha;
+        state.alpha = g->ignoreParentGroups ? g->alpha() : state.alpha * g->alpha();
         state.blocks = g->ignoreParentGroups ? g->blocksRaycasts : state.blocks && g->blocksRaycasts;
     }
     for (auto* g : go->GetComponents<Graphic>())
@@ -88,13 +88,13 @@ void UiSystem::BuildDrawList() {
     for (Canvas* c : SortedCanvases()) {
         WalkGraphics(c->transform(), {1, true}, [&](Graphic* g, const DrawState& s) {
             if (g->raycastTarget && s.blocks) targets_.push_back(g);
-            Color own = g->color;
+            Color own = g->color();
             if (auto* b = g->GetComponent<Button>(); b && b->targetGraphic.Get() == g) {
                 Color tint = b->CurrentTint();
-                g->color = Color(own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * tint.a);
+                g->SetColor(Color(own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * tint.a));
             }
             g->Populate(drawList_, s.alpha, *font_);
-            g->color = own;
+            g->SetColor(own);
         });
     }
 }
