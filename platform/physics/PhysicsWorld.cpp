@@ -464,24 +464,23 @@ void PhysicsWorld::DeliverEvents(const std::vector<std::pair<PairKey, Overlap>>&
         }
         pending.push_back(std::move(p));
     }
+    // Each side hears of the other while both still exist.
+    auto deliver = [](Ref<Collider>& self, Ref<Collider>& other, const auto& call) {
+        if (!self || !other) return;
+        ToComponents(self->gameObject(), [&](Component* c) {
+            if (other) call(c, other.Get());
+        });
+    };
     for (Pending& p : pending) {
-        if (!p.a || !p.b) continue;
         if (p.trigger) {
-            ToComponents(p.a->gameObject(), [&](Component* c) {
-                if (p.b) p.enter ? c->OnTriggerEnter(p.b.Get()) : c->OnTriggerExit(p.b.Get());
-            });
-            if (!p.a) continue;
-            ToComponents(p.b->gameObject(), [&](Component* c) {
-                if (p.a) p.enter ? c->OnTriggerEnter(p.a.Get()) : c->OnTriggerExit(p.a.Get());
-            });
+            auto call = [&p](Component* c, Collider* other) {
+                p.enter ? c->OnTriggerEnter(other) : c->OnTriggerExit(other);
+            };
+            deliver(p.a, p.b, call);
+            deliver(p.b, p.a, call);
         } else if (p.enter) {
-            ToComponents(p.a->gameObject(), [&](Component* c) {
-                if (p.b) c->OnCollisionEnter(p.forA);
-            });
-            if (!p.a) continue;
-            ToComponents(p.b->gameObject(), [&](Component* c) {
-                if (p.a) c->OnCollisionEnter(p.forB);
-            });
+            deliver(p.a, p.b, [&p](Component* c, Collider*) { c->OnCollisionEnter(p.forA); });
+            deliver(p.b, p.a, [&p](Component* c, Collider*) { c->OnCollisionEnter(p.forB); });
         }
     }
 }
