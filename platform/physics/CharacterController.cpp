@@ -38,6 +38,10 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     }
 };
 
+// Extra lift over the step offset: sweeps report contact a little early, and a step exactly stepOffset high
+// must still be climbed.
+constexpr float kStepClearance = 0.05f;
+
 CollisionFlags Classify(const Vector3& normal) {
     if (normal.y > 0.5f) return CollisionFlags::Below;
     if (normal.y < -0.5f) return CollisionFlags::Above;
@@ -81,6 +85,7 @@ bool CharacterController::Sweep(const Vector3& from, const Vector3& to, SweepHit
     if (!cb.hasHit()) return false;
     hit.distance = cb.m_closestHitFraction * glm::length(to - from);
     hit.normal = FromBullet(cb.m_hitNormalWorld.normalized());
+    hit.point = FromBullet(cb.m_hitPointWorld);
     return true;
 }
 
@@ -111,6 +116,40 @@ Vector3 CharacterController::SlideMove(Vector3 position, Vector3 motion, bool sl
     return position;
 }
 
+bool CharacterController::TryMove(Vector3& pos, const Vector3& motion, bool allowStep, CollisionFlags& flags) {
+    float feet = pos.y - (height_ * 0.5f) * std::abs(transform()->lossyScale().y);
+    Vector3 horizontal(motion.x, 0, motion.z);
+    bool walking = glm::length(horizontal) > 1e-6f;
+    float rise = std::max(motion.y, 0.0f);
+    float lift = walking && allowStep ? stepOffset + kStepClearance : 0;
+
+    float stepTaken = 0;
+    if (rise + lift > 0) {
+        float before = pos.y;
+        pos = SlideMove(pos, Vector3(0, rise + lift, 0), false, flags);
+        stepTaken = std::max(0.0f, pos.y - before - rise);
+    }
+    if (walking) pos = SlideMove(pos, horizontal, true, flags);
+
+    float drop = stepTaken + std::max(-motion.y, 0.0f);
+    SweepHit hit;
+    if (!Sweep(pos, pos - Vector3(0, drop + 2 * skinWidth, 0), hit)) {
+        pos.y -= drop;
+        return true;
+    }
+    // The rounded bottom can rest on the edge of a block higher than the step offset: such a step is refused.
+    if (stepTaken > 0 && hit.point.y > feet + rise + stepOffset + kStepClearance) return false;
+    float travel = std::max(0.0f, hit.distance - skinWidth);
+    pos.y -= travel;
+    flags = flags | CollisionFlags::Below;
+    // Off a steep surface it slides down, unless it is landing on a step it has just climbed.
+    float walkable = std::cos(glm::radians(slopeLimit));
+    Vector3 left(0, -(drop - travel), 0);
+    if (stepTaken == 0 && hit.normal.y < walkable && -left.y > 1e-5f)
+        pos = SlideMove(pos, left - hit.normal * glm::dot(left, hit.normal), true, flags);
+    return true;
+}
+
 CollisionFlags CharacterController::Move(const Vector3& motion) {
     if (!isActiveAndEnabled()) {
         Log::Warning("CharacterController.Move called on inactive controller");
@@ -123,33 +162,10 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     WorldPose(start, unused);
     Vector3 pos = start;
     CollisionFlags flags = CollisionFlags::None;
-    Vector3 horizontal(motion.x, 0, motion.z);
-    bool walking = glm::length(horizontal) > 1e-6f;
-    float rise = std::max(motion.y, 0.0f);
-    float lift = walking ? stepOffset + skinWidth : 0;
-
-    float stepTaken = 0;
-    if (rise + lift > 0) {
-        float before = pos.y;
-        pos = SlideMove(pos, Vector3(0, rise + lift, 0), false, flags);
-        stepTaken = std::max(0.0f, pos.y - before - rise);
-    }
-    if (walking) pos = SlideMove(pos, horizontal, true, flags);
-
-    float drop = stepTaken + std::max(-motion.y, 0.0f);
-    float probe = drop + 2 * skinWidth;
-    SweepHit hit;
-    if (Sweep(pos, pos - Vector3(0, probe, 0), hit)) {
-        float travel = std::max(0.0f, hit.distance - skinWidth);
-        pos.y -= travel;
-        flags = flags | Classify(hit.normal);
-        float walkable = std::cos(glm::radians(slopeLimit));
-        float left = drop - travel;
-        if (hit.normal.y < walkable && left > 1e-5f)
-            pos = SlideMove(pos, Vector3(0, -left, 0) - hit.normal * glm::dot(Vector3(0, -left, 0), hit.normal), true,
-                            flags);
-    } else {
-        pos.y -= drop;
+    if (!TryMove(pos, motion, true, flags)) {
+        pos = start;
+        flags = CollisionFlags::None;
+        TryMove(pos, motion, false, flags);
     }
 
     Transform* t = transform();

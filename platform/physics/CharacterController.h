@@ -12,9 +12,10 @@ inline bool HasFlag(CollisionFlags flags, CollisionFlags f) {
     return (static_cast<int>(flags) & static_cast<int>(f)) != 0;
 }
 
-// An upright capsule moved by Move only: it slides along what it meets, climbs steps up to stepOffset high and
-// walks up slopes up to slopeLimit degrees. It never turns with its object. Triggers do not stop it (they see it
-// as a moving collider). Move starts from wherever the transform is, so setting the position directly sticks.
+// An upright capsule moved by Move only: it slides along what it meets, climbs steps up to stepOffset high (and a few
+// centimetres more) and walks up slopes up to slopeLimit degrees. It never turns with its object. Triggers do not stop
+// it (they see it as a moving collider). Move starts from wherever the transform is, so setting the position directly
+// sticks.
 class CharacterController final : public Collider {
 public:
     // Moves by the displacement, in world units; does nothing while disabled.
@@ -56,7 +57,10 @@ private:
     struct SweepHit {
         float distance;
         Vector3 normal;
+        Vector3 point;
     };
+    // One try of a move from the capsule centre; false when a step it tried to climb was too high.
+    bool TryMove(Vector3& pos, const Vector3& motion, bool allowStep, CollisionFlags& flags);
     bool Sweep(const Vector3& from, const Vector3& to, SweepHit& hit) const;
     // Moves the capsule centre along motion, sliding along what it meets when slide is set.
     Vector3 SlideMove(Vector3 position, Vector3 motion, bool slide, CollisionFlags& flags);
