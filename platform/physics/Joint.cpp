@@ -11,6 +11,8 @@
 
 namespace platform {
 
+Joint::Joint() = default;
+
 Joint::~Joint() {
     if (PhysicsWorld* w = PhysicsWorld::Find()) w->RemoveJoint(this);
 }

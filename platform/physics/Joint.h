@@ -29,6 +29,7 @@ public:
     float massScale = 1;
     float connectedMassScale = 1;
 
+    Joint();
     ~Joint() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -209,8 +209,9 @@ void PhysicsWorld::RebindObject(GameObject* go) {
             c->primary_ = c == primary;
             Insert(c);
         }
-        if (!primary && !body->ownInWorld_) {
+        if (!primary) {
             btRigidBody* own = body->OwnNative();
+            if (body->ownInWorld_) world_->removeRigidBody(own);
             body->ApplySettings(*own);
             own->setWorldTransform(ToBullet(go->transform()->position(), go->transform()->rotation()));
             own->setInterpolationWorldTransform(own->getWorldTransform());
@@ -387,6 +388,8 @@ void PhysicsWorld::UpdateJoints(float dt) {
 
 void PhysicsWorld::OnFixedStep(float dt) {
     SyncTransforms();
+    for (Rigidbody* b : bodies_)
+        b->preStepVelocity_ = b->velocity();
     UpdateJoints(dt);
     world_->stepSimulation(dt, 0);
     WriteBackBodies();
@@ -437,7 +440,7 @@ void PhysicsWorld::DeliverEvents(const std::vector<std::pair<PairKey, Overlap>>&
     std::vector<Pending> pending;
     auto velocityOf = [](Collider* c) {
         Rigidbody* rb = c->attachedRigidbody();
-        return rb ? rb->velocity() : Vector3(0);
+        return rb ? rb->preStepVelocity_ : Vector3(0);
     };
     for (auto& [key, o] : exited)
         pending.push_back({key.a, key.b, o.trigger, false, {}, {}});

@@ -60,6 +60,7 @@ public:
     Collider* primary_ = nullptr;
     bool ownInWorld_ = false;
     uint64_t syncedVersion_ = 0;
+    Vector3 preStepVelocity_{0};  // for the relative velocity of collisions
 
 private:
     void SettingsChanged();
