@@ -169,8 +169,10 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     }
 
     Transform* t = transform();
+    uint64_t changesBefore = Transform::GlobalVersion();
     t->SetPosition(pos - LocalCenter() * t->lossyScale());
     w.Sync(this);
+    w.NoteOwnMove(changesBefore);
     float dt = Time::deltaTime();
     velocity_ = dt > 0 ? (pos - start) / dt : Vector3(0);
     flags_ = flags;

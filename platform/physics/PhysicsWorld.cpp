@@ -353,11 +353,18 @@ void PhysicsWorld::SyncBody(Rigidbody* body) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    // Copy: a layer change re-enters colliders.
+    // Layer changes do not move a transform, so they are looked for at the fixed step (or after any move).
+    if (Transform::GlobalVersion() == syncedChanges_ && !Time::inFixedTimeStep()) return;
     for (size_t i = 0; i < colliders_.size(); ++i)
         SyncCollider(colliders_[i], false);
     for (Rigidbody* b : bodies_)
         SyncBody(b);
+    syncedChanges_ = Transform::GlobalVersion();
+}
+
+void PhysicsWorld::NoteOwnMove(uint64_t changesBefore) {
+    if (syncedChanges_ == changesBefore && Transform::GlobalVersion() == changesBefore + 1)
+        syncedChanges_ = Transform::GlobalVersion();
 }
 
 void PhysicsWorld::WriteBackBodies() {
@@ -393,6 +400,7 @@ void PhysicsWorld::OnFixedStep(float dt) {
     UpdateJoints(dt);
     world_->stepSimulation(dt, 0);
     WriteBackBodies();
+    syncedChanges_ = 0;  // bodies moved their transforms
 
     std::unordered_map<PairKey, Overlap, PairHash> now;
     std::vector<std::pair<PairKey, Overlap>> entered, exited;

@@ -53,6 +53,9 @@ public:
 
     void SyncTransforms();
     void Sync(Collider* c) { SyncCollider(c, false); }
+    // After a caller moved one synced transform and synced its collider itself (changesBefore: the global
+    // transform version before the move), the world counts as synced if that was the only change.
+    void NoteOwnMove(uint64_t changesBefore);
     bool CanMeet(const Collider* a, const Collider* b) const;
     const std::vector<Collider*>& Colliders() const { return colliders_; }
     btDiscreteDynamicsWorld& World() { return *world_; }
@@ -104,6 +107,7 @@ private:
     std::array<uint32_t, 32> ignoredLayers_{};
     std::set<std::pair<uint64_t, uint64_t>> ignoredPairs_;
     Vector3 gravity_{0, -9.81f, 0};
+    uint64_t syncedChanges_ = 0;  // Transform::GlobalVersion() at the last full sync
 };
 
 }  // namespace platform
