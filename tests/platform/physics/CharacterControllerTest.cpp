@@ -126,7 +126,7 @@ TEST(PhysicsCharacterController, WalksThroughTriggersAndIsSeenByThem) {
     std::vector<std::string> log;
     auto* zone = MakeBox("Zone", Vector3(0, 1, 3), Vector3(2, 2, 1), true);
     zone->AddComponent<Recorder>()->log = &log;
-    w.Walk(Vector3(0, 0, 3), 50);  // in and out again
-    EXPECT_GT(w.Position().z, 2.9f);
+    w.Walk(Vector3(0, 0, 5), 50);  // in and out again
+    EXPECT_GT(w.Position().z, 4.9f);
     EXPECT_EQ(log, (std::vector<std::string>{"Zone:enter:Walker", "Zone:exit:Walker"}));
 }
