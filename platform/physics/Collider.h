@@ -29,7 +29,8 @@ enum class ColliderMotion { Static, Kinematic, Dynamic };
 // - Disabling a collider, deactivating its object or destroying it while it overlaps a trigger sends no exit to
 //   either side; the overlap is simply forgotten. Enabling it again inside the trigger sends a new enter.
 // - Collision enter: two solid colliders, at least one on a dynamic Rigidbody, begin touching.
-// - Pairs the layer collision matrix or Physics::IgnoreCollision rule out never meet, as triggers or as solids.
+// - Pairs the layer collision matrix or Physics::IgnoreCollision rule out never meet, as triggers or as solids;
+//   ruling out a pair that overlaps (or changing a layer so) ends the overlap with an exit on the next step.
 // - Callbacks go to every component of both objects (disabled ones too), the trigger's object first; each one gets
 //   the other collider. They run inside the fixed step, after every overlap of the step is known.
 class Collider : public Component {

@@ -25,9 +25,10 @@ void Joint::OnDisable() {
     if (PhysicsWorld* w = PhysicsWorld::Find()) w->RemoveJoint(this);
 }
 
-void Joint::Release() {
-    if (constraint_)
-        if (PhysicsWorld* w = PhysicsWorld::Find()) w->World().removeConstraint(constraint_.get());
+void Joint::Release(btDiscreteDynamicsWorld* world) {
+    if (constraint_ && !world)
+        if (PhysicsWorld* w = PhysicsWorld::Find()) world = &w->World();
+    if (constraint_ && world) world->removeConstraint(constraint_.get());
     constraint_.reset();
     built_ = false;
     builtA_ = builtB_ = nullptr;

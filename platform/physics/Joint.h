@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 
+class btDiscreteDynamicsWorld;
 class btRigidBody;
 class btTypedConstraint;
 
@@ -51,7 +52,8 @@ public:
 
     // Physics-world side: called before each step.
     void Step(float dt);
-    void Release();
+    // Takes the constraint out of the world (the current engine's when none is given).
+    void Release(btDiscreteDynamicsWorld* world = nullptr);
     bool Uses(const btRigidBody* native) const { return native && (builtA_ == native || builtB_ == native); }
 
 protected:

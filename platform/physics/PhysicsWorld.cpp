@@ -61,7 +61,7 @@ PhysicsWorld::PhysicsWorld() {
 
 PhysicsWorld::~PhysicsWorld() {
     for (Joint* j : joints_)
-        j->Release();
+        j->Release(world_.get());
     for (Collider* c : colliders_) {
         world_->removeRigidBody(c->Native());
         c->inWorld_ = false;
