@@ -33,12 +33,14 @@ void Collider::SetIsTrigger(bool trigger) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return body_;
+    if (body_ || !carried_) return body_;
+    Rigidbody* parentBody = GetComponentInParent<Rigidbody>();
+    return parentBody && parentBody->enabledState_ ? parentBody : nullptr;
 }
 
 ColliderMotion Collider::Motion() const {
     if (IsCharacterController()) return ColliderMotion::Kinematic;
-    if (!body_) return ColliderMotion::Static;
+    if (!body_) return carried_ ? ColliderMotion::Kinematic : ColliderMotion::Static;
     if (primary_ && !body_->isKinematic()) return ColliderMotion::Dynamic;
     return ColliderMotion::Kinematic;
 }

@@ -20,8 +20,9 @@ enum class ColliderMotion { Static, Kinematic, Dynamic };
 // A shape on a game object that physics queries find and that meets other colliders.
 //
 // Meeting rules, checked every fixed step after the simulation has moved the bodies:
-// - A collider counts as moving when its object has a Rigidbody (dynamic or kinematic) or it is a
-//   CharacterController; any other collider is static. Two static colliders never meet, even when moved.
+// - A collider counts as moving when its object has a Rigidbody (dynamic or kinematic), it is a
+//   CharacterController, or a parent object has either (it is carried); any other collider is static. Two static
+//   colliders never meet, even when moved.
 // - Trigger enter: a trigger and another collider (trigger or not, at least one of them moving) overlap in this step
 //   and did not overlap in the previous one. Trigger exit: they overlapped in the previous step and no longer do.
 //   A collider teleported out of a trigger therefore gets its exit on the next step; one moved in and out between
@@ -40,7 +41,7 @@ public:
 
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool trigger);
-    // The attached Rigidbody, when the object has an enabled one.
+    // The Rigidbody that moves it: its object's enabled one, else a carrying parent's.
     Rigidbody* attachedRigidbody() const;
     // World-space bounds of the shape.
     Bounds bounds() const;
@@ -69,6 +70,7 @@ public:
     void RebuildShape();
     Rigidbody* body_ = nullptr;  // the Rigidbody driving this collider, when bound
     bool primary_ = false;       // this collider's native object is the body's simulated one
+    bool carried_ = false;       // a parent has a Rigidbody or CharacterController
     bool inWorld_ = false;
     uint64_t syncedVersion_ = 0;
     int syncedLayer_ = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Joint.h"
@@ -139,7 +140,27 @@ void PhysicsWorld::ReleaseJointsOn(const btRigidBody* native) {
         if (j->Uses(native)) j->Release();
 }
 
+bool PhysicsWorld::IsCarried(const Collider* c) {
+    for (Transform* t = c->transform()->parent(); t; t = t->parent()) {
+        GameObject* go = t->gameObject();
+        auto* body = go->GetComponent<Rigidbody>();
+        if (body && body->enabledState_) return true;
+        auto* controller = go->GetComponent<CharacterController>();
+        if (controller && controller->enabledState_) return true;
+    }
+    return false;
+}
+
+void PhysicsWorld::RefreshCarried(GameObject* carrier) {
+    std::vector<Collider*> below;
+    for (Collider* c : colliders_)
+        if (c->gameObject() != carrier && c->transform()->IsChildOf(carrier->transform())) below.push_back(c);
+    for (Collider* c : below)
+        RefreshCollider(c);
+}
+
 void PhysicsWorld::Configure(Collider* c) {
+    c->carried_ = IsCarried(c);
     btRigidBody* o = c->Native();
     int flags =
         o->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
@@ -165,6 +186,7 @@ void PhysicsWorld::Configure(Collider* c) {
 void PhysicsWorld::AddBody(Rigidbody* body) {
     if (std::find(bodies_.begin(), bodies_.end(), body) == bodies_.end()) bodies_.push_back(body);
     RebindObject(body->gameObject());
+    RefreshCarried(body->gameObject());
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody* body) {
@@ -180,6 +202,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
         c->primary_ = false;
         Insert(c);
     }
+    if (GameObject* go = body->gameObject()) RefreshCarried(go);
 }
 
 void PhysicsWorld::RebindObject(GameObject* go) {
@@ -323,6 +346,10 @@ void PhysicsWorld::SyncCollider(Collider* c, bool force) {
     }
     if (!force && version == c->syncedVersion_) return;
     c->syncedVersion_ = version;
+    if (!force && !c->body_ && c->transform()->parent() && IsCarried(c) != c->carried_) {  // moved under a carrier
+        RefreshCollider(c);
+        return;
+    }
     if (t->lossyScale() != c->syncedScale_) {
         if (!force) {
             RefreshCollider(c);

@@ -87,6 +87,8 @@ private:
     void Extract(Collider* c);
     void ReleaseJointsOn(const btRigidBody* native);
     void Configure(Collider* c);
+    static bool IsCarried(const Collider* c);
+    void RefreshCarried(GameObject* carrier);
     void SyncCollider(Collider* c, bool force);
     void SyncBody(Rigidbody* body);
     void WriteBackBodies();

@@ -188,3 +188,18 @@ TEST(PhysicsTriggers, RelayForwardsAndHandlersMayDestroy) {
     // The mover was gone before its own components were reached.
     EXPECT_EQ(s.log, (std::vector<std::string>{"Zone:enter:Mover"}));
 }
+
+TEST(PhysicsTriggers, CollidersCarriedByAMovingParentMeetStaticTriggers) {
+    Arena s(false);
+    auto* carrier = GameObject::Create("Carrier");
+    carrier->transform()->SetPosition(Vector3(5, 0, 0));
+    carrier->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    // Picked up: the static mover becomes a child of the carrier and is walked in with it.
+    s.mover->transform()->SetParent(carrier->transform());
+    for (int i = 0; i <= 10; ++i) {
+        carrier->transform()->SetPosition(Vector3(5 - 0.5f * i, 0, 0));
+        StepFixed(s.engine);
+    }
+    EXPECT_EQ(s.log, kEnter);
+    EXPECT_EQ(s.moverCollider->attachedRigidbody(), carrier->GetComponent<Rigidbody>());
+}
