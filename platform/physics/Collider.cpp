@@ -69,10 +69,6 @@ Bounds Collider::bounds() const {
     return b;
 }
 
-Vector3 Collider::ClosestPoint(const Vector3& point) const {
-    return bounds().ClosestPoint(point);
-}
-
 void Collider::RebuildShape() {
     syncedScale_ = transform()->lossyScale();
     auto shape = MakeShape(syncedScale_);

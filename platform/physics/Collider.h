@@ -45,8 +45,6 @@ public:
     Rigidbody* attachedRigidbody() const;
     // World-space bounds of the shape.
     Bounds bounds() const;
-    // Nearest point of the shape to the given point (the point itself when inside).
-    Vector3 ClosestPoint(const Vector3& point) const;
 
     void OnEnable() override;
     void OnDisable() override;

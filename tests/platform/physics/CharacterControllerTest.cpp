@@ -103,6 +103,8 @@ TEST(PhysicsCharacterController, IgnoredWallAndDisabledController) {
     EXPECT_EQ(w.cc->Move(Vector3(1, 0, 0)), CollisionFlags::None);
     EXPECT_EQ(w.Position(), before);
     EXPECT_TRUE(logs.Contains("CharacterController.Move called on inactive controller"));
+    Physics::IgnoreCollision(w.cc, nullptr);
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "IgnoreCollision needs two colliders"));
 }
 
 TEST(PhysicsCharacterController, TwoControllersBlockEachOtherUnlessIgnored) {
