@@ -167,9 +167,9 @@ TEST(PhysicsColliders, BoxTakesMeshBoundsOnlyWhenAddedAtRunTime) {
 
     // Read from data, the authored size holds; a broken field is reported and the rest still works.
     LogCapture logs;
-    Json spec = Json::parse(R"([{"name": "Authored", "position": [10, 0, 0], "components": [
+    Json objects = Json::parse(R"([{"name": "Authored", "position": [10, 0, 0], "components": [
         {"type": "BoxCollider", "fields": {"size": [3, 3, 3], "isTrigger": "yes"}}]}])");
-    SceneBuild build(spec, "authored.json", engine.Scenes().ActiveScene());
+    SceneBuild build(objects, "authored.json", engine.Scenes().ActiveScene());
     build.Step(INT_MAX);
     build.Activate();
     ASSERT_EQ(build.Roots().size(), 1u);
