@@ -291,8 +291,9 @@ static dtCrowdAgentParams ParamsOf(NavMeshAgent& agent, int filter) {
 }
 
 bool NavMeshSystem::PlaceAgent(NavMeshAgent& agent) {
-    if (agent.crowdIndex_ >= 0) return true;
+    // Baking places the agents it knows, so it goes first.
     if (!Ready() || !crowd_) return false;
+    if (agent.crowdIndex_ >= 0) return true;
     AddOnce(agents_, &agent);
     dtPolyRef ref;
     Vector3 feet = agent.transform()->position() - Vector3(0, agent.baseOffset(), 0), snapped;
