@@ -74,7 +74,13 @@ int ClosestReachable(const dtNavMeshQuery& query, const Vector3& goal, std::vect
 
 }  // namespace
 
-NavMeshSystem::NavMeshSystem() = default;
+NavMeshSystem::NavMeshSystem() {
+    // A level's mesh is baked as soon as all of the level is there.
+    if (Engine* engine = Engine::CurrentOrNull())
+        sceneLoaded_ = engine->Scenes().sceneLoaded.Subscribe([this](Scene&) {
+            if (sourcesDirty_) Bake();
+        });
+}
 
 NavMeshSystem::~NavMeshSystem() {
     dtFreeCrowd(crowd_);

@@ -16,8 +16,8 @@ class NavMeshAgent;
 class NavMeshBoxSource;
 class NavMeshObstacle;
 
-// The level's navigation mesh. It is baked from the enabled box sources on first use after they change (so once a
-// level has loaded), carved by the enabled obstacles, and it moves the agents each frame after the routines.
+// The level's navigation mesh. It is baked from the enabled box sources when a scene has loaded, or on first use
+// after they change, carved by the enabled obstacles, and it moves the agents each frame after the routines.
 class NavMeshSystem final : public EngineSystem {
 public:
     NavMeshSystem();
@@ -75,6 +75,7 @@ private:
     bool obstaclesDirty_ = false;
     dtCrowd* crowd_ = nullptr;
     std::vector<int> filterMasks_;  // the area mask of each crowd filter in use
+    Subscription sceneLoaded_;
 };
 
 }  // namespace platform
