@@ -24,6 +24,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    int sourceIndex_ = -1;  // place in the navigation system's list
 };
 
 }  // namespace platform

@@ -192,32 +192,46 @@ bool NavMeshSystem::SamplePosition(const Vector3& source, NavMeshHit& hit, float
     hit = NavMeshHit{};
     NavMeshData* data = Ready();
     if (!data || !(maxDistance >= 0)) return false;
-    float reach = std::max(maxDistance, 1e-3f);
-    float extents[3] = {reach, reach, reach};
     dtQueryFilter filter = FilterFor(areaMask);
-    dtPolyRef ref = 0;
-    float nearest[3];
-    if (dtStatusFailed(data->Query()->findNearestPoly(&source.x, extents, &filter, &ref, nearest)) || !ref)
-        return false;
-    Vector3 point = ToVector(nearest);
-    float distance = glm::length(point - source);
-    if (distance > reach) return false;
-    hit.position = point;
-    hit.normal = Vectors::up;
-    hit.distance = distance;
-    int area = data->AreaOf(ref);
-    hit.mask = area >= 0 ? 1 << area : 0;
-    hit.hit = true;
-    return true;
+    float reach = std::max(maxDistance, 1e-3f);
+    // The nearest point in a box is the nearest of all once it lies within the box's half size, so the search
+    // starts small and grows: a wide radius costs little when the mesh is near.
+    for (float half = std::min(reach, 1.0f);; half = std::min(reach, half * 4)) {
+        float extents[3] = {half, half, half};
+        dtPolyRef ref = 0;
+        Vector3 point;
+        if (dtStatusSucceed(data->Query()->findNearestPoly(&source.x, extents, &filter, &ref, &point.x)) && ref) {
+            float distance = glm::length(point - source);
+            if (distance <= half) {
+                hit.position = point;
+                hit.normal = Vectors::up;
+                hit.distance = distance;
+                int area = data->AreaOf(ref);
+                hit.mask = area >= 0 ? 1 << area : 0;
+                hit.hit = true;
+                return true;
+            }
+        }
+        if (half >= reach) return false;
+    }
 }
 
+// Levels have thousands of sources, so they keep their place in the list and leave it by a swap.
 void NavMeshSystem::AddSource(NavMeshBoxSource* source) {
-    AddOnce(sources_, source);
+    if (source->sourceIndex_ < 0) {
+        source->sourceIndex_ = static_cast<int>(sources_.size());
+        sources_.push_back(source);
+    }
     sourcesDirty_ = true;
 }
 
 void NavMeshSystem::RemoveSource(NavMeshBoxSource* source) {
-    Erase(sources_, source);
+    int index = source->sourceIndex_;
+    if (index < 0 || index >= static_cast<int>(sources_.size()) || sources_[index] != source) return;
+    sources_[index] = sources_.back();
+    sources_[index]->sourceIndex_ = index;
+    sources_.pop_back();
+    source->sourceIndex_ = -1;
     sourcesDirty_ = true;
 }
 
