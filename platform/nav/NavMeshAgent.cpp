@@ -55,15 +55,13 @@ void NavMeshAgent::ResetPath() {
 
 bool NavMeshAgent::Warp(const Vector3& position) {
     NavMeshSystem* system = NavMeshSystem::Get();
-    if (!system || !isActiveAndEnabled()) return false;
-    Vector3 previous = transform()->position();
-    transform()->SetPosition(position);
+    dtPolyRef ref;
+    Vector3 snapped;
+    Vector3 feet = position - Vector3(0, baseOffset_, 0);
+    if (!system || !isActiveAndEnabled() || !system->Snap(feet, areaMask_, ref, snapped)) return false;
     system->UnplaceAgent(*this);
-    if (!system->PlaceAgent(*this)) {
-        transform()->SetPosition(previous);
-        system->PlaceAgent(*this);
-        return false;
-    }
+    transform()->SetPosition(snapped + Vector3(0, baseOffset_, 0));
+    if (!system->PlaceAgent(*this)) return false;
     if (hasDestination_) hasDestination_ = system->RequestTarget(*this, destination_);
     return true;
 }

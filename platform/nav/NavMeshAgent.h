@@ -52,6 +52,7 @@ public:
     int crowdIndex_ = -1;
     bool hasDestination_ = false;
     Vector3 lastPosition_{0, 0, 0};  // where the agent last put its object
+    bool placeWarned_ = false;
 
 private:
     float speed_ = 3.5f;

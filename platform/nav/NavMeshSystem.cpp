@@ -317,7 +317,14 @@ bool NavMeshSystem::PlaceAgent(NavMeshAgent& agent) {
     AddOnce(agents_, &agent);
     dtPolyRef ref;
     Vector3 feet = agent.transform()->position() - Vector3(0, agent.baseOffset(), 0), snapped;
-    if (!Snap(feet, agent.areaMask(), ref, snapped)) return false;
+    if (!Snap(feet, agent.areaMask(), ref, snapped)) {
+        if (!agent.placeWarned_)
+            Log::Warning("Navigation agent \"{0}\" is not close enough to the navigation mesh",
+                         agent.gameObject()->Name());
+        agent.placeWarned_ = true;
+        return false;
+    }
+    agent.placeWarned_ = false;
     dtCrowdAgentParams params = ParamsOf(agent, FilterIndexFor(agent.areaMask()));
     int index = crowd_->addAgent(&snapped.x, &params);
     if (index < 0) {
@@ -384,7 +391,8 @@ void NavMeshSystem::MoveAgents(float dt) {
         if (agent->crowdIndex_ < 0) continue;
         const dtCrowdAgent* ag = crowd_->getAgent(agent->crowdIndex_);
         Transform* t = agent->transform();
-        t->SetPosition(ToVector(ag->npos) + Vector3(0, agent->baseOffset(), 0));
+        Vector3 position = ToVector(ag->npos) + Vector3(0, agent->baseOffset(), 0);
+        if (position != t->position()) t->SetPosition(position);
         Vector3 heading(ag->vel[0], 0, ag->vel[2]);
         if (glm::length(heading) > 1e-3f && agent->angularSpeed() > 0) {
             Quaternion current = t->rotation(), wanted = LookRotation(heading);

@@ -50,6 +50,7 @@ public:
     void RemoveAgent(NavMeshAgent* agent);
 
     // Agents in the crowd.
+    // Puts the agent on the mesh where it stands; warns once while it can't.
     bool PlaceAgent(NavMeshAgent& agent);
     void UnplaceAgent(NavMeshAgent& agent);
     bool RequestTarget(NavMeshAgent& agent, const Vector3& target);

@@ -140,3 +140,19 @@ TEST_F(NavMeshAgentTest, SpeedChangesApplyWhileMoving) {
     StepFrames(30);
     EXPECT_NEAR(glm::length(agent->velocity()), 6, 0.2f);
 }
+
+TEST_F(NavMeshAgentTest, AgentOffTheMeshWarnsOnceAndJoinsWhenPutOnIt) {
+    LogCapture log;
+    NavMeshAgent* agent = MakeAgent(Vector3(40, 0, 0));
+    StepFrames(10);
+    EXPECT_FALSE(agent->isOnNavMesh());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(agent->transform()->position(), Vector3(40, 0, 0));
+
+    agent->transform()->SetPosition(Vector3(3, 0, 3));
+    StepFrames(1);
+    EXPECT_TRUE(agent->isOnNavMesh());
+    ASSERT_TRUE(agent->SetDestination(Vector3(3, 0, 8)));
+    StepFrames(60 * 3);
+    EXPECT_LT(HorizontalDistance(agent->transform()->position(), Vector3(3, 0, 8)), 0.2f);
+}
