@@ -11,7 +11,7 @@ struct NavMeshBuildSettings {
     float agentSlope = 45.0f;  // steepest walkable slope, degrees
     float cellSize = 0.25f;
     float cellHeight = 0.125f;  // a power of two, so block tops land on whole cells
-    int tileSize = 64;          // cells along one side of a tile
+    int tileSize = 48;          // cells along one side of a tile
     // How far from a path's start and end the mesh is searched for them (half extents).
     Vector3 queryExtents{1.0f, 2.0f, 1.0f};
 };
