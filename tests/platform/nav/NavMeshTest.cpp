@@ -218,3 +218,26 @@ TEST_F(NavMeshTest, NoSourcesMeansNoMeshAndQueriesFail) {
     engine.Step(1.0 / 60);
     EXPECT_FALSE(NavMesh::SamplePosition(Vector3(0), hit, 1, NavMesh::AllAreas));
 }
+
+TEST(NavMeshRampTest, TurnedSourcesMakeRampsThatAreWalkedUpOnlyWhenGentle) {
+    struct Case {
+        float rampStartX;
+        bool reachesTop;
+    } cases[] = {{10, true}, {12.8f, false}};  // about 27 and 59 degrees up to a platform 2 high
+    for (const Case& c : cases) {
+        Engine engine;
+        AddFloor(-10, -10, c.rampStartX, 10);
+        AddFloor(14, -3, 20, 3, 2, 0, "Platform");
+        float run = 14 - c.rampStartX, rise = 2;
+        GameObject* ramp = GameObject::Create("Ramp");
+        float angle = glm::degrees(std::atan2(rise, run));
+        Vector3 down = Euler(0, 0, angle) * Vector3(0, -0.1f, 0);  // half the thickness below the surface
+        ramp->transform()->SetPosition(Vector3(c.rampStartX + run / 2, rise / 2, 0) + down);
+        ramp->transform()->SetEulerAngles(Vector3(0, 0, angle));
+        ramp->AddComponent<NavMeshBoxSource>()->size = Vector3(std::sqrt(run * run + rise * rise), 0.2f, 4);
+
+        NavMeshPath path;
+        ASSERT_TRUE(NavMesh::CalculatePath(Vector3(0, 0, 0), Vector3(17, 2, 0), NavMesh::AllAreas, path));
+        EXPECT_EQ(path.status() == NavMeshPathStatus::PathComplete, c.reachesTop) << c.rampStartX;
+    }
+}
