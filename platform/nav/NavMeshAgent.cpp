@@ -61,9 +61,7 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     if (!system || !isActiveAndEnabled() || !system->Snap(feet, areaMask_, ref, snapped)) return false;
     system->UnplaceAgent(*this);
     transform()->SetPosition(snapped + Vector3(0, baseOffset_, 0));
-    if (!system->PlaceAgent(*this)) return false;
-    if (hasDestination_) hasDestination_ = system->RequestTarget(*this, destination_);
-    return true;
+    return system->PlaceAndResume(*this);
 }
 
 Vector3 NavMeshAgent::velocity() const {

@@ -290,11 +290,18 @@ void NavMeshSystem::RebuildCrowd() {
     }
     FilterIndexFor(-1);
     for (NavMeshAgent* agent : agents_)
-        if (PlaceAgent(*agent) && agent->hasDestination_)
-            agent->hasDestination_ = RequestTarget(*agent, agent->destination());
+        PlaceAndResume(*agent);
 }
 
-static dtCrowdAgentParams ParamsOf(NavMeshAgent& agent, int filter) {
+bool NavMeshSystem::PlaceAndResume(NavMeshAgent& agent) {
+    if (!PlaceAgent(agent)) return false;
+    if (agent.hasDestination_) agent.hasDestination_ = RequestTarget(agent, agent.destination());
+    return true;
+}
+
+namespace {
+
+dtCrowdAgentParams ParamsOf(NavMeshAgent& agent, int filter) {
     dtCrowdAgentParams params{};
     params.radius = agent.radius();
     params.height = agent.height();
@@ -309,6 +316,8 @@ static dtCrowdAgentParams ParamsOf(NavMeshAgent& agent, int filter) {
     params.queryFilterType = static_cast<unsigned char>(filter);
     return params;
 }
+
+}  // namespace
 
 bool NavMeshSystem::PlaceAgent(NavMeshAgent& agent) {
     // Baking places the agents it knows, so it goes first.
@@ -374,15 +383,11 @@ void NavMeshSystem::MoveAgents(float dt) {
     if (!crowd_) return;
     for (NavMeshAgent* agent : agents_) {
         if (agent->crowdIndex_ < 0) {
-            if (PlaceAgent(*agent) && agent->hasDestination_)
-                agent->hasDestination_ = RequestTarget(*agent, agent->destination());
-            continue;
-        }
-        // Something else moved the object: the agent goes along.
-        if (glm::length(agent->transform()->position() - agent->lastPosition_) > 1e-4f) {
+            PlaceAndResume(*agent);
+        } else if (glm::length(agent->transform()->position() - agent->lastPosition_) > 1e-4f) {
+            // Something else moved the object: the agent goes along.
             UnplaceAgent(*agent);
-            if (PlaceAgent(*agent) && agent->hasDestination_)
-                agent->hasDestination_ = RequestTarget(*agent, agent->destination());
+            PlaceAndResume(*agent);
         }
     }
     if (dt <= 0) return;

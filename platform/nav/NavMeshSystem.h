@@ -52,6 +52,8 @@ public:
     // Agents in the crowd.
     // Puts the agent on the mesh where it stands; warns once while it can't.
     bool PlaceAgent(NavMeshAgent& agent);
+    // Places the agent and sends it on toward the destination it had.
+    bool PlaceAndResume(NavMeshAgent& agent);
     void UnplaceAgent(NavMeshAgent& agent);
     bool RequestTarget(NavMeshAgent& agent, const Vector3& target);
     void ResetTarget(NavMeshAgent& agent);
