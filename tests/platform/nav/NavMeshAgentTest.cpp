@@ -156,3 +156,21 @@ TEST_F(NavMeshAgentTest, AgentOffTheMeshWarnsOnceAndJoinsWhenPutOnIt) {
     StepFrames(60 * 3);
     EXPECT_LT(HorizontalDistance(agent->transform()->position(), Vector3(3, 0, 8)), 0.2f);
 }
+
+TEST_F(NavMeshAgentTest, ObstacleSwitchedOnAcrossTheWayIsWalkedAround) {
+    NavMeshObstacle* wall = AddObstacle(Vector3(0, 1, -2), Vector3(1, 2, 20));  // leaves a way round at z > 8
+    wall->SetEnabled(false);
+    NavMeshAgent* agent = MakeAgent(Vector3(-10, 0, 0));
+    ASSERT_TRUE(agent->SetDestination(Vector3(10, 0, 0)));
+    StepFrames(60);
+    ASSERT_LT(agent->transform()->position().x, -1.5f);
+    wall->SetEnabled(true);
+    bool crossed = false;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        engine.Step(kFrame);
+        Vector3 p = agent->transform()->position();
+        if (std::abs(p.x) < 0.5f && p.z < 8) crossed = true;
+    }
+    EXPECT_FALSE(crossed);
+    EXPECT_LT(HorizontalDistance(agent->transform()->position(), Vector3(10, 0, 0)), 0.2f);
+}
