@@ -155,6 +155,20 @@ NavMeshBuildSource NavMeshBuilder::BoxSource(const Matrix4& localToWorld, const 
 
 std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const std::vector<NavMeshBuildSource>& sources,
                                                    const NavMeshBuildSettings& settings) {
+    std::vector<NavMeshBuildSource> usable;
+    usable.reserve(sources.size());
+    for (const NavMeshBuildSource& source : sources) {
+        Vector3 lo = source.bounds.min(), hi = source.bounds.max();
+        if (std::isfinite(lo.x + lo.y + lo.z + hi.x + hi.y + hi.z))
+            usable.push_back(source);
+        else
+            Log::Error("Navigation mesh: a box source is not at a finite place; left out");
+    }
+    return BuildFrom(usable, settings);
+}
+
+std::unique_ptr<NavMeshData> NavMeshBuilder::BuildFrom(const std::vector<NavMeshBuildSource>& sources,
+                                                       const NavMeshBuildSettings& settings) {
     if (sources.empty()) return nullptr;
     if (settings.cellSize <= 0 || settings.cellHeight <= 0 || settings.tileSize < 8 || settings.tileSize > 240) {
         Log::Error("Navigation mesh: bad build settings (cell {0} x {1}, tile {2})", settings.cellSize,
@@ -188,6 +202,7 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const std::vector<NavMeshBuil
         Log::Error("Navigation mesh: could not set up the mesh");
         return nullptr;
     }
+    data->SetWorldBounds(world);
     for (int tz = 0; tz < tilesZ; ++tz)
         for (int tx = 0; tx < tilesX; ++tx)
             if (!BuildTileLayers(*data, sources, tx, tz, world, vx)) {

@@ -17,6 +17,10 @@ public:
     // A box given in an object's local space (centre and size) placed by its local-to-world matrix.
     static NavMeshBuildSource BoxSource(const Matrix4& localToWorld, const Vector3& center, const Vector3& size,
                                         int area);
+
+private:
+    static std::unique_ptr<NavMeshData> BuildFrom(const std::vector<NavMeshBuildSource>& sources,
+                                                  const NavMeshBuildSettings& settings);
 };
 
 }  // namespace platform

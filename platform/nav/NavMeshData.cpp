@@ -17,6 +17,10 @@ constexpr int kMaxObstacles = 8192;
 constexpr int kQueryNodes = 8192;
 constexpr int kMaxUpdateRounds = 100000;
 
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 int NextPowerOfTwo(int v) {
     int p = 1;
     while (p < v)
@@ -141,7 +145,7 @@ bool NavMeshData::AddWithRoom(Add add, dtObstacleRef& ref) {
 std::vector<dtObstacleRef> NavMeshData::AddBoxObstacle(const Vector3& center, const Vector3& halfExtents,
                                                        float yawRadians) {
     std::vector<dtObstacleRef> parts;
-    if (!valid_) return parts;
+    if (!valid_ || !Finite(center) || !Finite(halfExtents) || !std::isfinite(yawRadians)) return parts;
     // Carve for the agent's size: wider by its radius, and down to the surfaces it could step onto it from.
     Vector3 half(halfExtents.x + settings_.agentRadius, halfExtents.y, halfExtents.z + settings_.agentRadius);
     float bottom = center.y - halfExtents.y - settings_.agentClimb;
@@ -157,11 +161,16 @@ std::vector<dtObstacleRef> NavMeshData::AddBoxObstacle(const Vector3& center, co
     Vector3 lo(center.x - reach.x, bottom, center.z - reach.z);
     Vector3 hi(center.x + reach.x, top, center.z + reach.z);
 
+    // Only the tiles of the mesh can be carved.
     float tile = TileWorldSize();
-    int tx0 = static_cast<int>(std::floor((lo.x - origin_.x) / tile));
-    int tx1 = static_cast<int>(std::floor((hi.x - origin_.x) / tile));
-    int tz0 = static_cast<int>(std::floor((lo.z - origin_.z) / tile));
-    int tz1 = static_cast<int>(std::floor((hi.z - origin_.z) / tile));
+    auto tileOf = [tile](float at, float origin, int count) {
+        return static_cast<int>(std::clamp(std::floor((at - origin) / tile), -1.0f, static_cast<float>(count)));
+    };
+    int tx0 = std::max(0, tileOf(lo.x, origin_.x, tilesX_)),
+        tx1 = std::min(tilesX_ - 1, tileOf(hi.x, origin_.x, tilesX_));
+    int tz0 = std::max(0, tileOf(lo.z, origin_.z, tilesZ_)),
+        tz1 = std::min(tilesZ_ - 1, tileOf(hi.z, origin_.z, tilesZ_));
+    if (tx0 > tx1 || tz0 > tz1) return parts;
 
     if (!axisAligned && tx1 - tx0 <= 1 && tz1 - tz0 <= 1) {
         // A turned box touches at most four tile columns; the cache carves it as it is.
@@ -189,7 +198,7 @@ std::vector<dtObstacleRef> NavMeshData::AddBoxObstacle(const Vector3& center, co
 
 std::vector<dtObstacleRef> NavMeshData::AddCylinderObstacle(const Vector3& bottom, float radius, float height) {
     std::vector<dtObstacleRef> parts;
-    if (!valid_) return parts;
+    if (!valid_ || !Finite(bottom) || !std::isfinite(radius) || !std::isfinite(height)) return parts;
     float pos[3] = {bottom.x, bottom.y - settings_.agentClimb, bottom.z};
     float r = radius + settings_.agentRadius;
     float h = height + settings_.agentClimb;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Geometry.h"
 #include "platform/core/Math.h"
 #include "platform/nav/NavMeshBuildSettings.h"
 
@@ -34,6 +35,9 @@ public:
     int TilesZ() const { return tilesZ_; }
     float TileWorldSize() const { return settings_.tileSize * settings_.cellSize; }
     const Vector3& Origin() const { return origin_; }
+    // The baked geometry's bounds: no query needs to look beyond them.
+    const Bounds& WorldBounds() const { return bounds_; }
+    void SetWorldBounds(const Bounds& bounds) { bounds_ = bounds; }
 
     // Carves an upright box turned by yaw about y; large boxes are split along tile edges. Returns the parts.
     std::vector<dtObstacleRef> AddBoxObstacle(const Vector3& center, const Vector3& halfExtents, float yawRadians);
@@ -52,6 +56,7 @@ private:
 
     NavMeshBuildSettings settings_;
     Vector3 origin_;
+    Bounds bounds_;
     int tilesX_, tilesZ_;
     bool valid_ = false;
     bool pending_ = false;

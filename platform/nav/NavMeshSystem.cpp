@@ -42,6 +42,10 @@ void AddOnce(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
 
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 Vector3 ToVector(const float* v) {
     return Vector3(v[0], v[1], v[2]);
 }
@@ -139,7 +143,7 @@ void NavMeshSystem::SyncObstacles() {
 bool NavMeshSystem::Snap(const Vector3& point, int areaMask, dtPolyRef& ref, Vector3& snapped) {
     NavMeshData* data = Ready();
     ref = 0;
-    if (!data) return false;
+    if (!data || !Finite(point)) return false;
     dtQueryFilter filter = FilterFor(areaMask);
     float nearest[3];
     const float* extents = &settings_.queryExtents.x;
@@ -191,9 +195,12 @@ bool NavMeshSystem::CalculatePath(const Vector3& source, const Vector3& target, 
 bool NavMeshSystem::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) {
     hit = NavMeshHit{};
     NavMeshData* data = Ready();
-    if (!data || !(maxDistance >= 0)) return false;
+    if (!data || !Finite(source) || !(maxDistance >= 0)) return false;
     dtQueryFilter filter = FilterFor(areaMask);
-    float reach = std::max(maxDistance, 1e-3f);
+    // Past the mesh's farthest corner there is nothing more to find.
+    const Bounds& mesh = data->WorldBounds();
+    Vector3 farthest = glm::max(glm::abs(source - mesh.min()), glm::abs(source - mesh.max()));
+    float reach = std::max(std::min(maxDistance, glm::length(farthest) + 1), 1e-3f);
     // The nearest point in a box is the nearest of all once it lies within the box's half size, so the search
     // starts small and grows: a wide radius costs little when the mesh is near.
     for (float half = std::min(reach, 1.0f);; half = std::min(reach, half * 4)) {

@@ -5,6 +5,7 @@
 #include "platform/nav/NavMesh.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace platform;
 using namespace navtest;
@@ -240,4 +241,26 @@ TEST(NavMeshRampTest, TurnedSourcesMakeRampsThatAreWalkedUpOnlyWhenGentle) {
         ASSERT_TRUE(NavMesh::CalculatePath(Vector3(0, 0, 0), Vector3(17, 2, 0), NavMesh::AllAreas, path));
         EXPECT_EQ(path.status() == NavMeshPathStatus::PathComplete, c.reachesTop) << c.rampStartX;
     }
+}
+
+TEST_F(NavMeshTest, NonFiniteInputFindsNothingAndBreaksNothing) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    AddFloor(-10, -10, 10, 10);
+    AddFloor(-10, -10, 10, 10)->transform()->SetLocalScale(Vector3(nan, 1, 1));  // left out of the bake
+    AddObstacle(Vector3(nan, 0, 0), Vector3(1));
+    AddObstacle(Vector3(0, 1, 0), Vector3(1e9f, 2, 1e9f));  // far wider than the level: carves all of it
+    NavMeshPath path;
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::CalculatePath(Vector3(nan, 0, 0), Vector3(1, 0, 1), NavMesh::AllAreas, path));
+    EXPECT_FALSE(NavMesh::CalculatePath(Vector3(1, 0, 1), Vector3(inf, 0, 0), NavMesh::AllAreas, path));
+    EXPECT_FALSE(NavMesh::SamplePosition(Vector3(0, nan, 0), hit, 10, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition(Vector3(0, 0, 0), hit, inf, NavMesh::AllAreas));
+}
+
+TEST_F(NavMeshTest, InfiniteSampleRadiusReachesTheMesh) {
+    AddFloor(-10, -10, 10, 10);
+    NavMeshHit hit;
+    ASSERT_TRUE(
+        NavMesh::SamplePosition(Vector3(5000, 0, 0), hit, std::numeric_limits<float>::infinity(), NavMesh::AllAreas));
+    EXPECT_NEAR(hit.position.x, 9.5f, 0.3f);
 }
