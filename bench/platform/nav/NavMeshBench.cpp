@@ -59,7 +59,7 @@ BENCHMARK(BM_BakeLevelMesh)->Unit(benchmark::kMillisecond);
 // The same level as scene objects, so the queries run as game code calls them.
 class LevelScene {
 public:
-    LevelScene() {
+    explicit LevelScene(int columns) {
         Log::SetStderr(false);
         const Level& level = TheLevel();
         for (const NavMeshBuildSource& box : level.floor) {
@@ -67,7 +67,8 @@ public:
             go->transform()->SetPosition(box.bounds.center);
             go->AddComponent<NavMeshBoxSource>();
         }
-        for (const Vector3& at : level.columns) {
+        for (int i = 0; i < columns && i < static_cast<int>(level.columns.size()); ++i) {
+            const Vector3& at = level.columns[i];
             GameObject* go = GameObject::Create("BlockCollide");
             go->transform()->SetPosition(at);
             auto* obstacle = go->AddComponent<NavMeshObstacle>();
@@ -92,8 +93,9 @@ private:
     std::vector<Pair> pairs_;
 };
 
+// The argument is the number of block columns scattered over the level (each carves its own hole).
 void BM_HundredPathQueries(benchmark::State& state) {
-    LevelScene scene;
+    LevelScene scene(static_cast<int>(state.range(0)));
     NavMeshPath path;
     long corners = 0, found = 0, partial = 0;
     for (auto _ : state) {
@@ -107,10 +109,10 @@ void BM_HundredPathQueries(benchmark::State& state) {
     state.counters["corners"] = static_cast<double>(corners) / state.iterations();
     state.counters["partial"] = static_cast<double>(partial) / state.iterations();
 }
-BENCHMARK(BM_HundredPathQueries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HundredPathQueries)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 void BM_HundredSamples(benchmark::State& state) {
-    LevelScene scene;
+    LevelScene scene(300);
     NavMeshHit hit;
     for (auto _ : state)
         for (const auto& pair : scene.Pairs())
@@ -120,7 +122,7 @@ BENCHMARK(BM_HundredSamples)->Unit(benchmark::kMillisecond);
 
 // A mining column taken away and put back: the tiles under it are rebuilt each time.
 void BM_ToggleCarvingObstacle(benchmark::State& state) {
-    LevelScene scene;
+    LevelScene scene(300);
     GameObject* go = GameObject::Create("BlockCollide");
     go->transform()->SetPosition(Vector3(50.5f, 1.5f, 50.5f));
     auto* obstacle = go->AddComponent<NavMeshObstacle>();
