@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/AudioBackends.h"
+
 #include "platform/core/DataFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -67,6 +69,7 @@ int RunApp(const AppOptions& options) {
     int code = 0;
     {
         platform::Engine engine;
+        ChooseAudioBackends(headless, engine);
         if (options.fixedDt > 0) {
             auto clock = std::make_unique<platform::ManualClock>();
             struct Stepper : platform::EngineSystem {

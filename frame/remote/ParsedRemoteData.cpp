@@ -1,5 +1,6 @@
 #include "frame/remote/ParsedRemoteData.h"
 
+#include "frame/helpers/ActionExtensions.h"
 #include "frame/kit/Tovik.h"
 #include "frame/remote/RemoteJson.h"
 
@@ -22,7 +23,7 @@ void ParsedRemoteData::OnTovikInitialized() {
 void ParsedRemoteData::Apply(const TovikGameConfig& config) {
     ApplySteps(config);
     isParsed_ = true;
-    OnParsed.Raise();
+    ActionExtensions::SafeInvoke(OnParsed);
 }
 
 // In order; a record that cannot be read is logged and ends the steps.

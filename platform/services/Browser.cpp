@@ -65,7 +65,10 @@ bool Browser::IsOpenableUrl(const std::string& url) {
 
 bool Browser::OpenUrl(const std::string& url) {
     if (!IsOpenableUrl(url)) {
-        Log::Error("Not opening \"{}\": only http and https links are opened", url);
+        std::string shown = url;
+        std::replace_if(
+            shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+        Log::Error("Not opening \"{}\": only http and https links are opened", shown);
         return false;
     }
     if (!CurrentLauncher() && Application::isHeadless()) {

@@ -63,6 +63,14 @@ KitSettings KitSettings::Load(const std::string& path) {
                    text ? (error.empty() ? "not an object" : error) : "unreadable file");
         return settings;
     }
+    // Secrets of the wrong kind are dropped without their value reaching the log.
+    for (const char* secret : {"androidAppKey", "androidAppSecret", "iosAppKey", "iosAppSecret"}) {
+        auto it = json->find(secret);
+        if (it != json->end() && !it->is_string()) {
+            Log::Error("The kit settings \"{}\": \"{}\" should be a string", path, secret);
+            json->erase(it);
+        }
+    }
     ReadContext ctx;
     ctx.file = path;
     ctx.object = "KitSettings";
@@ -74,6 +82,9 @@ KitSettings KitSettings::Load(const std::string& path) {
 }
 
 KitSettings KitSettings::LoadActive() {
+    std::error_code ec;
+    if (!OverridePath().empty() && !std::filesystem::exists(OverridePath(), ec))
+        Log::Error("The kit settings \"{}\" do not exist: using the defaults", OverridePath());
     return Load(ActivePath());
 }
 

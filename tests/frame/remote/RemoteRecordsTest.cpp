@@ -1,3 +1,4 @@
+#include "frame/kit/KitFixture.h"
 #include "frame/remote/ABController.h"
 #include "frame/remote/GemsMathController.h"
 #include "frame/remote/ParsedRemoteData.h"
@@ -25,7 +26,10 @@ ThingConfig* FindThing(const std::string& name) {
 
 }  // namespace
 
-TEST(ParsedRemoteData, LockModeNamesMatchWithCase) {
+// The constructor asks the kit whether it is ready: a fresh kit in temporary folders.
+class ParsedRemoteDataTest : public KitFixture {};
+
+TEST_F(ParsedRemoteDataTest, LockModeNamesMatchWithCase) {
     struct Case {
         const char* text;
         QuestsBuildingsLockMode expected;
@@ -52,7 +56,7 @@ TEST(ParsedRemoteData, LockModeNamesMatchWithCase) {
     EXPECT_EQ(keeps.QuestsBuildingsLockMode(), QuestsBuildingsLockMode::ByStage) << "an empty text keeps the mode";
 }
 
-TEST(ParsedRemoteData, MetaDataMembersKeepTheirDefaults) {
+TEST_F(ParsedRemoteDataTest, MetaDataMembersKeepTheirDefaults) {
     ParsedRemoteData data;
     TovikGameConfig config;
     config.map_meta_data = R"({"money_max_time": 3600, "unknown": 1})";
@@ -71,7 +75,7 @@ TEST(ParsedRemoteData, MetaDataMembersKeepTheirDefaults) {
     EXPECT_FALSE(data.RemoteTags().Contains("y"));
 }
 
-TEST(ParsedRemoteData, BrokenRecordSkipsLaterStepsButStillMarksParsed) {
+TEST_F(ParsedRemoteDataTest, BrokenRecordSkipsLaterStepsButStillMarksParsed) {
     struct Case {
         const char* name;
         const char* meta;
@@ -259,4 +263,13 @@ TEST(RemoteRecords, BrokenTextKeepsTheCurrentRecordOfEachService) {
         EXPECT_EQ(gems.GetLevelReward("L1", 100), 7);
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
     }
+}
+
+TEST_F(ParsedRemoteDataTest, ThrowingParsedHandlerIsLoggedAndDataStaysParsed) {
+    LogCapture log;
+    ParsedRemoteData data;
+    auto sub = data.OnParsed.Subscribe([] { throw std::runtime_error("handler failed"); });
+    data.Apply(TovikGameConfig{});
+    EXPECT_TRUE(data.IsParsed());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "SafeInfoke Exception: "));
 }

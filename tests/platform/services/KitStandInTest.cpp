@@ -32,7 +32,8 @@ TEST(KitSettings, ReadsAvailabilityPerPlacementAndLogsBadFields) {
         "adDefault": 30,
         "adPlacements": {"ad_rewarded_pig": "never", "ad_rewarded_pet": "always", "odd": "sometimes"},
         "rewardedSeconds": "long",
-        "androidAppSecret": "s3cr3tS3cr3tS3cr3tS3cr3tS3cr3tAb"
+        "androidAppSecret": "s3cr3tS3cr3tS3cr3tS3cr3tS3cr3tAb",
+        "iosAppSecret": 7755331
     })");
     platform::LogCapture log;
     KitSettings s = KitSettings::LoadActive();
@@ -42,9 +43,13 @@ TEST(KitSettings, ReadsAvailabilityPerPlacementAndLogsBadFields) {
     EXPECT_EQ(s.AvailabilityOf("other").mode, platform::AdAvailability::Mode::AfterClose);
     EXPECT_EQ(s.AvailabilityOf("other").seconds, 30);
     EXPECT_EQ(s.rewardedSeconds, 5) << "a bad value keeps the default";
-    EXPECT_EQ(log.Count(LogLevel::Error), 2);
-    for (const auto& e : log.Entries())
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
+    EXPECT_EQ(s.androidAppSecret, "s3cr3tS3cr3tS3cr3tS3cr3tS3cr3tAb");
+    EXPECT_EQ(s.iosAppSecret, "");
+    for (const auto& e : log.Entries()) {
         EXPECT_EQ(e.message.find("s3cr3t"), std::string::npos) << e.message;
+        EXPECT_EQ(e.message.find("7755331"), std::string::npos) << e.message;
+    }
 }
 
 TEST(KitSettings, CommandLineFileOverridesTheDataFolder) {
@@ -53,6 +58,10 @@ TEST(KitSettings, CommandLineFileOverridesTheDataFolder) {
     folders.data.Write("other.json", R"({"initDelaySeconds": 4})");
     KitSettings::SetOverridePath(folders.data.File("other.json"));
     EXPECT_EQ(KitSettings::LoadActive().initDelaySeconds, 4);
+    platform::LogCapture log;
+    KitSettings::SetOverridePath(folders.data.File("missing.json"));
+    EXPECT_EQ(KitSettings::LoadActive().initDelaySeconds, 0) << "a named file that is missing gives the defaults";
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
     KitSettings::SetOverridePath("");
     EXPECT_EQ(KitSettings::LoadActive().initDelaySeconds, 1);
 }
