@@ -4,6 +4,25 @@
 #include "frame/remote/ParsedRemoteData.h"
 #include "platform/core/Registration.h"
 
+#include "economy/ThingsPatternConfig.h"
+#include "ui/MusicConfig.h"
+
+template <class V>
+void LevelInfo::Fields(V& v) {
+    v("sceneName", sceneName);
+    v("GameType", GameType);
+    v("CompletionReward", CompletionReward);
+    v("QuestsSummaryReward", QuestsSummaryReward);
+    v("mainPattern", mainPattern);
+    v("Music", Music);
+}
+
+template <class V>
+void LevelInfoWithRemoteControl::Fields(V& v) {
+    LevelInfo::Fields(v);
+    v("remoteTagScenes", remoteTagScenes);
+}
+
 BLOCKYARD_REGISTER(LevelInfo);
 BLOCKYARD_REGISTER(LevelInfoWithRemoteControl);
 

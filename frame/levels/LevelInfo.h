@@ -22,14 +22,7 @@ public:
     virtual ThingsPatternConfig* MainPattern() const { return mainPattern; }
 
     template <class V>
-    void Fields(V& v) {
-        v("sceneName", sceneName);
-        v("GameType", GameType);
-        v("CompletionReward", CompletionReward);
-        v("QuestsSummaryReward", QuestsSummaryReward);
-        v("mainPattern", mainPattern);
-        v("Music", Music);
-    }
+    void Fields(V& v);
 };
 
 struct RemoteTagScene {
@@ -52,8 +45,5 @@ public:
     std::string SceneName() const override;
 
     template <class V>
-    void Fields(V& v) {
-        LevelInfo::Fields(v);
-        v("remoteTagScenes", remoteTagScenes);
-    }
+    void Fields(V& v);
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Object.h"
 
+#include <memory>
 #include <vector>
 
 class InGameController;
