@@ -112,7 +112,8 @@ void LoadingController::LoadScene(LevelInfo* levelInfo, std::optional<LoadingAds
         return;
     }
     if (isLoading_) {
-        platform::Log::Error("LoadingController.LoadScene: a load is running, {0} is not loaded", levelInfo->Name());
+        platform::Log::Info("LoadingController.LoadScene: {0} waits for the running load", levelInfo->Name());
+        pending_ = PendingLoad{levelInfo, adsOptions};
         return;
     }
     isLoading_ = true;
@@ -147,16 +148,21 @@ platform::Routine LoadingController::LoadingRoutine(LevelInfo* levelInfo, float 
     }
     if (operation->failed()) {
         platform::Log::Error("LoadingController: the scene \"{0}\" of {1} did not load", sceneName, levelInfo->Name());
-        isLoading_ = false;
         Hide(nullptr);
+        EndLoading();
         co_return;
     }
     SetText("100%");
     ActionExtensions::SafeInvoke(OnSceleLoaded, levelInfo);
     co_await platform::RealSeconds{0.1};
-    isLoading_ = false;
     Hide(nullptr);
     if (Tovik::isInitialized()) Tovik::showBanner();
+    EndLoading();
+}
+
+void LoadingController::EndLoading() {
+    isLoading_ = false;
+    if (auto next = std::exchange(pending_, std::nullopt)) LoadScene(next->level, next->options);
 }
 
 void LoadingController::RestartScene() {
@@ -177,6 +183,6 @@ platform::Routine LoadingController::RestartRoutine() {
     }
     SetText("100%");
     co_await platform::RealSeconds{0.3};
-    isLoading_ = false;
     Hide(nullptr);
+    EndLoading();
 }

@@ -42,7 +42,8 @@ public:
     void Awake() override;
     void Start() override;
 
-    // Loads a level behind the screen. A request while a load runs is refused with an error.
+    // Loads a level behind the screen. A request while a load runs waits until it has ended (the latest one
+    // replaces an earlier waiting one).
     void LoadScene(LevelInfo* levelInfo, std::optional<LoadingAdsOptions> adsOptions = std::nullopt);
     // Reloads the active scene behind the screen.
     void RestartScene();
@@ -72,5 +73,11 @@ private:
     std::function<void()> OnHided;
     bool isShowed = false;
     bool isLoading_ = false;
+    struct PendingLoad {
+        LevelInfo* level;
+        std::optional<LoadingAdsOptions> options;
+    };
+    std::optional<PendingLoad> pending_;
+    void EndLoading();
     std::string percent_;
 };
