@@ -79,40 +79,102 @@ Game::Slots& Game::S() {
     return slots;
 }
 
-::GameConfig* Game::GameConfig() { return S().gameConfig; }
-::LevelsController* Game::LevelsController() { return S().levelsController.get(); }
-::LoadingController* Game::LoadingController() { return S().loadingController.Get(); }
-::InterstitialsController* Game::InterstitialsController() { return S().interstitialsController.get(); }
-::RewardedController* Game::RewardedController() { return S().rewardedController.get(); }
-::PlayerData* Game::PlayerData() { return S().playerData.get(); }
-::FadeUI* Game::FadeUI() { return S().fadeUI.Get(); }
-::CharacterUpgradesController* Game::CharacterUpgradesController() { return S().characterUpgradesController.get(); }
-::PlayerMoneyController* Game::PlayerMoneyController() { return S().playerMoneyController.get(); }
-::BridgeGameRewardsController* Game::BridgeGameRewardsController() { return S().bridgeGameRewardsController.get(); }
-::AdsFadeController* Game::AdsFadeController() { return S().adsFadeController.get(); }
-::IncreasedPatternsController* Game::IncreasedPatternsController() { return S().increasedPatternsController.get(); }
-::AdsBonusBehaviourController* Game::AdsBonusBehaviourController() { return S().adsBonusBehaviourController.get(); }
-::MapBiomIncomeData* Game::MapBiomIncomeData() { return S().mapBiomIncomeData.get(); }
-::SavesController* Game::SavesController() { return S().savesController.get(); }
-::GemsMathController* Game::GemsMathController() { return S().gemsMathController.get(); }
-::ParsedRemoteData* Game::ParsedRemoteData() { return S().parsedRemoteData.get(); }
-::SmartVibroController* Game::SmartVibroController() { return S().smartVibroController.get(); }
-ABController* Game::AbController() { return S().abController.get(); }
+::GameConfig* Game::GameConfig() {
+    return S().gameConfig;
+}
+::LevelsController* Game::LevelsController() {
+    return S().levelsController.get();
+}
+::LoadingController* Game::LoadingController() {
+    return S().loadingController.Get();
+}
+::InterstitialsController* Game::InterstitialsController() {
+    return S().interstitialsController.get();
+}
+::RewardedController* Game::RewardedController() {
+    return S().rewardedController.get();
+}
+::PlayerData* Game::PlayerData() {
+    return S().playerData.get();
+}
+::FadeUI* Game::FadeUI() {
+    return S().fadeUI.Get();
+}
+::CharacterUpgradesController* Game::CharacterUpgradesController() {
+    return S().characterUpgradesController.get();
+}
+::PlayerMoneyController* Game::PlayerMoneyController() {
+    return S().playerMoneyController.get();
+}
+::BridgeGameRewardsController* Game::BridgeGameRewardsController() {
+    return S().bridgeGameRewardsController.get();
+}
+::AdsFadeController* Game::AdsFadeController() {
+    return S().adsFadeController.get();
+}
+::IncreasedPatternsController* Game::IncreasedPatternsController() {
+    return S().increasedPatternsController.get();
+}
+::AdsBonusBehaviourController* Game::AdsBonusBehaviourController() {
+    return S().adsBonusBehaviourController.get();
+}
+::MapBiomIncomeData* Game::MapBiomIncomeData() {
+    return S().mapBiomIncomeData.get();
+}
+::SavesController* Game::SavesController() {
+    return S().savesController.get();
+}
+::GemsMathController* Game::GemsMathController() {
+    return S().gemsMathController.get();
+}
+::ParsedRemoteData* Game::ParsedRemoteData() {
+    return S().parsedRemoteData.get();
+}
+::SmartVibroController* Game::SmartVibroController() {
+    return S().smartVibroController.get();
+}
+ABController* Game::AbController() {
+    return S().abController.get();
+}
 ::DestinationArrowRemoteDataController* Game::DestinationArrowRemoteDataController() {
     return S().destinationArrowRemoteDataController.get();
 }
-SoundEventReceiver* Game::GlobalSoundEventReceiver() { return S().globalSoundEventReceiver.Get(); }
-SoundEventReceiver* Game::UiSoundEventReceiver() { return S().uiSoundEventReceiver.Get(); }
-::ResellerRemoteController* Game::ResellerRemoteController() { return S().resellerRemoteController.get(); }
-TimingCalculatorController* Game::TimingCalculator() { return S().timingCalculator.get(); }
-::QualityController* Game::QualityController() { return S().qualityController.get(); }
-::InventoryDataController* Game::InventoryDataController() { return S().inventoryDataController.get(); }
-::AudioController* Game::AudioController() { return S().audioController.Get(); }
-::MusicController* Game::MusicController() { return S().musicController.Get(); }
-::RidingAnimalsController* Game::RidingAnimalsController() { return S().ridingAnimalsController.get(); }
-::AuthenticationController* Game::AuthenticationController() { return S().authenticationController.get(); }
-::CloudSaveController* Game::CloudSaveController() { return S().cloudSaveController.Get(); }
-::PreviewsFactory* Game::PreviewsFactory() { return S().previewsFactory.get(); }
+SoundEventReceiver* Game::GlobalSoundEventReceiver() {
+    return S().globalSoundEventReceiver.Get();
+}
+SoundEventReceiver* Game::UiSoundEventReceiver() {
+    return S().uiSoundEventReceiver.Get();
+}
+::ResellerRemoteController* Game::ResellerRemoteController() {
+    return S().resellerRemoteController.get();
+}
+TimingCalculatorController* Game::TimingCalculator() {
+    return S().timingCalculator.get();
+}
+::QualityController* Game::QualityController() {
+    return S().qualityController.get();
+}
+::InventoryDataController* Game::InventoryDataController() {
+    return S().inventoryDataController.get();
+}
+::AudioController* Game::AudioController() {
+    return S().audioController.Get();
+}
+::MusicController* Game::MusicController() {
+    return S().musicController.Get();
+}
+::RidingAnimalsController* Game::RidingAnimalsController() {
+    return S().ridingAnimalsController.get();
+}
+::AuthenticationController* Game::AuthenticationController() {
+    return S().authenticationController.get();
+}
+::CloudSaveController* Game::CloudSaveController() {
+    return S().cloudSaveController.Get();
+}
+::PreviewsFactory* Game::PreviewsFactory() {
+    return S().previewsFactory.get();
+}
 
 bool Game::IsInitialized() {
     return S().initialized;

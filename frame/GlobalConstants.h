@@ -88,15 +88,18 @@ public:
         static constexpr const char* PLANKS_FACTORY_COMPLETED = "060_planks_factory_completed";
         static constexpr const char* PLACE_WOOD_TO_PLANKS_FACTORY = "070_place_wood_to_planks_factory";
         static constexpr const char* COLLECT_PROCESSED_WOOD = "080_collect_processed_wood";
-        static constexpr const char* UNLOAD_PROCESSED_WOOD_TO_CONSTRUCTION = "090_unload_processed_wood_to_concstuction";
+        static constexpr const char* UNLOAD_PROCESSED_WOOD_TO_CONSTRUCTION =
+            "090_unload_processed_wood_to_concstuction";
         static constexpr const char* PLACE_PROCESSED_WOOD_TO_BUILD_STAIRS_FACTORY =
             "100_place_processed_wood_to_build_stairs_factory";
         static constexpr const char* STAIR_FACTORY_COMPLETED = "110_stair_factory_completed";
-        static constexpr const char* PLACE_PROCESSED_WOOD_TO_STAIRS_FACTORY = "120_place_processed_wood_to_stairs_factory";
+        static constexpr const char* PLACE_PROCESSED_WOOD_TO_STAIRS_FACTORY =
+            "120_place_processed_wood_to_stairs_factory";
         static constexpr const char* COLLECT_STAIRS = "130_collect_stairs";
         static constexpr const char* UNLOAD_STAIRS_TO_CONSTRUCTION = "140_unload_stairs_to_construction";
         static constexpr const char* PLACE_WOOD_TO_BUILD_WOOD_FARM = "150_place_wood_to_build_wood_farm";
-        static constexpr const char* PLACE_PROCESSED_WOOD_TO_BUILD_WOOD_FARM = "160_place_processed_wood_to_build_wood_farm";
+        static constexpr const char* PLACE_PROCESSED_WOOD_TO_BUILD_WOOD_FARM =
+            "160_place_processed_wood_to_build_wood_farm";
         static constexpr const char* PLACE_STAIRS_TO_BUILD_WOOD_FARM = "170_place_stairs_to_build_wood_farm";
         static constexpr const char* WOOD_FARM_COMPLETED = "180_wood_farm_completed";
         static constexpr const char* WOOD_FROM_FARM_COLLECTED = "190_wood_from_farm_collected";

@@ -47,7 +47,8 @@ void InterstitialsController::ShowInterstitial(InterstitialType type) {
     UpdateNextInterstitialTime();
     // The countdown panel before the other moments belongs to the fade overlay's advertisement notice, which is
     // not built yet: every moment requests the kit's advertisement at once.
-    Tovik::showInterstitial(place, [this] { OnCloseInterstitial(); }, 0);
+    Tovik::showInterstitial(
+        place, [this] { OnCloseInterstitial(); }, 0);
 }
 
 void InterstitialsController::OnCloseInterstitial() {

@@ -13,7 +13,8 @@ platform::GameObject* PreviewsFactory::PopCharacterPreviewCamera() {
     }
     if (!camera) {
         GameConfig* config = Game::GameConfig();
-        platform::Template* prefab = config && config->GameUiConfig ? config->GameUiConfig->previewCameraPrefab : nullptr;
+        platform::Template* prefab =
+            config && config->GameUiConfig ? config->GameUiConfig->previewCameraPrefab : nullptr;
         if (!prefab) return nullptr;
         camera = platform::Instantiate(prefab);
         if (!camera) return nullptr;

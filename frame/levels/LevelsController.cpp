@@ -233,9 +233,8 @@ void LevelsController::LoadNext(bool withRateUs, bool withAds) {
         if (auto* loading = Game::LoadingController()) loading->LoadScene(level, LoadingAdsOptions{allowAds});
     };
     if (withRateUs) {
-        RateUsController::ShowIfNeed([load, withAds, fromStartScene](bool shown) {
-            load(withAds && !fromStartScene && !shown);
-        });
+        RateUsController::ShowIfNeed(
+            [load, withAds, fromStartScene](bool shown) { load(withAds && !fromStartScene && !shown); });
     } else {
         load(withAds && !fromStartScene);
     }

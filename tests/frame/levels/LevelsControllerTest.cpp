@@ -1,5 +1,5 @@
-#include "frame/GameFixture.h"
 #include "frame/GameConfig.h"
+#include "frame/GameFixture.h"
 #include "frame/PlayerData.h"
 #include "frame/levels/LevelsController.h"
 #include "frame/levels/LevelsWithBiomsConfig.h"
@@ -36,12 +36,11 @@ protected:
                                 R"({"type": "GameConfig", "fields": {"LevelsConfig": "Configs/Levels"}})");
     }
     std::string Level(const std::string& name, bool map) {
-        folders.resources.Write("Levels/" + name + ".json",
-                                platform::Json({{"type", "LevelInfo"},
-                                                {"fields",
-                                                 {{"sceneName", name},
-                                                  {"GameType", map ? "MapMeta" : "BuildingGame"}}}})
-                                    .dump());
+        folders.resources.Write(
+            "Levels/" + name + ".json",
+            platform::Json({{"type", "LevelInfo"},
+                            {"fields", {{"sceneName", name}, {"GameType", map ? "MapMeta" : "BuildingGame"}}}})
+                .dump());
         return "Levels/" + name;
     }
     LevelsController& Levels() {
