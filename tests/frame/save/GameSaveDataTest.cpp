@@ -185,6 +185,7 @@ TEST(GameSaveDataTest, AKillDuringWritesLeavesTheNewestCopyReadable) {
     ASSERT_FALSE(first.SaveNextCopy(dir.str(), 0).empty());
     std::random_device seed;
     std::mt19937 rng(seed());
+    uint16_t newest = 0;
     for (int round = 0; round < 6; ++round) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -213,6 +214,8 @@ TEST(GameSaveDataTest, AKillDuringWritesLeavesTheNewestCopyReadable) {
             uint16_t generation = back.Farms->Entries().front().second->Count;
             for (const auto& [n, record] : back.Farms->Entries())
                 ASSERT_EQ(record->Count, generation) << name;
+            newest = std::max(newest, generation);
         }
     }
+    EXPECT_GT(newest, 1) << "the writer was killed before it wrote anything";
 }
