@@ -62,7 +62,8 @@ void SavesController::SetGameController(InGameControllerBase* controller) {
 }
 
 void SavesController::ClearInGameController() {
-    if (autoSaveRoutine_) platform::Routines::Stop(autoSaveRoutine_);
+    // Without its controller the routine has already ended with it.
+    if (autoSaveRoutine_ && inGameController) platform::Routines::Stop(autoSaveRoutine_);
     autoSaveRoutine_ = {};
     stateChanged_.Reset();
     inGameController = nullptr;

@@ -10,11 +10,16 @@ namespace {
 
 GameSaveData Instance(int number) {
     switch (number) {
-        case 0: return GameSaveData(true, false, false, false, false, false, false, false, false);
-        case 1: return GameSaveData(false, true, false, false, false, false, false, false, false);
-        case 2: return GameSaveData(false, false, true, false, false, false, false, false, false);
-        case 3: return GameSaveData(false, false, false, true, true, false, true, true, true);
-        default: return GameSaveData(false, false, false, false, false, true, false, false, false);
+        case 0:
+            return GameSaveData(true, false, false, false, false, false, false, false, false);
+        case 1:
+            return GameSaveData(false, true, false, false, false, false, false, false, false);
+        case 2:
+            return GameSaveData(false, false, true, false, false, false, false, false, false);
+        case 3:
+            return GameSaveData(false, false, false, true, true, false, true, true, true);
+        default:
+            return GameSaveData(false, false, false, false, false, true, false, false, false);
     }
 }
 
@@ -48,14 +53,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     std::span<const uint8_t> bytes(data + 1, size - 1);
     switch (data[0] % 8) {
-        case 0: ReadRecord<PatternSaveData>(bytes); break;
-        case 1: ReadRecord<FactorySaveData>(bytes); break;
-        case 2: ReadRecord<BackPackSaveData>(bytes); break;
-        case 3: ReadRecord<ItemsCountSaveData>(bytes); break;
-        case 4: ReadRecord<MiningZoneSolidSaveData>(bytes); break;
-        case 5: ReadRecord<ChestSaveData>(bytes); break;
-        case 6: ReadRecord<ResellerSaveData>(bytes); break;
-        default: ReadRecord<PVEZonesData>(bytes); break;
+        case 0:
+            ReadRecord<PatternSaveData>(bytes);
+            break;
+        case 1:
+            ReadRecord<FactorySaveData>(bytes);
+            break;
+        case 2:
+            ReadRecord<BackPackSaveData>(bytes);
+            break;
+        case 3:
+            ReadRecord<ItemsCountSaveData>(bytes);
+            break;
+        case 4:
+            ReadRecord<MiningZoneSolidSaveData>(bytes);
+            break;
+        case 5:
+            ReadRecord<ChestSaveData>(bytes);
+            break;
+        case 6:
+            ReadRecord<ResellerSaveData>(bytes);
+            break;
+        default:
+            ReadRecord<PVEZonesData>(bytes);
+            break;
     }
 
     // The file reader: the bytes with a valid version in front, then as they stand, for each instance.
