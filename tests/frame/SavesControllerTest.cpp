@@ -277,6 +277,7 @@ TEST_F(SavesControllerTest, UnreadableCopiesFallBackToOlderOnesThenToFreshRecord
         {"count flipped past the end", [](std::vector<char>& b) { b[17] ^= 0x40; }, true},
         {"name length past the end", [](std::vector<char>& b) { b[18] = 0x7F; }, true},
         {"too short for a version", [](std::vector<char>& b) { b.resize(1); }, false},
+        {"last section past the end", [](std::vector<char>& b) { b[b.size() - 4] = 1; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -288,8 +289,9 @@ TEST_F(SavesControllerTest, UnreadableCopiesFallBackToOlderOnesThenToFreshRecord
         GameSaveData& data = *Saves().GetSpecificData(64);
         farm->Set(1);
         Saves().AutoSave(data);  // copy 1
+        AddSaver("barn")->Set(5);
         farm->Set(2);
-        Saves().AutoSave(data);  // copy 2, the newest
+        Saves().AutoSave(data);  // copy 2, the newest, with a record the older one lacks
 
         auto spoil = [&](const std::string& name) {
             std::ifstream in(File(name), std::ios::binary);
@@ -306,6 +308,7 @@ TEST_F(SavesControllerTest, UnreadableCopiesFallBackToOlderOnesThenToFreshRecord
             Restart();
             StartLevel();
             EXPECT_EQ(AddSaver("farm")->count, 1) << "the older copy is read";
+            EXPECT_EQ(AddSaver("barn")->count, 0) << "nothing of the unreadable copy stays";
             EXPECT_EQ(log.Contains(LogLevel::Error, "Dolboyoubski save! "), c.logged);
         }
         spoil("Sa5_0_110_1.dat");
