@@ -61,6 +61,7 @@ void ThingsPositionManager::Task::Start() {
     startPosition = Target->Position();
     startRotation = Target->Rotation();
     startScale = Target->LocalScale();
+    localRotationQuaternion = platform::Euler(LocalRotation);
 }
 
 void ThingsPositionManager::Task::Update(float dt) {
@@ -71,8 +72,7 @@ void ThingsPositionManager::Task::Update(float dt) {
     Target->SetPosition(glm::mix(startPosition, end, factor) + Vector3(0, height, 0));
     Target->SetLocalScale(glm::mix(startScale, LocalScale, factor));
     // Euler on the left of the owner's rotation, the order things compose their rotation in.
-    Quaternion endRotation =
-        platform::Euler(LocalRotation) * (owner ? owner->rotation() : platform::IdentityRotation());
+    Quaternion endRotation = owner ? localRotationQuaternion * owner->rotation() : localRotationQuaternion;
     // Along the shorter arc, as a normalised blend of the two.
     if (glm::dot(startRotation, endRotation) < 0) endRotation = -endRotation;
     Quaternion blended = startRotation * (1 - factor) + endRotation * factor;
@@ -83,7 +83,7 @@ void ThingsPositionManager::Task::Complete() {
     Target->SetParent(NewOwner.Get());
     Target->SetLocalPosition(LocalPosition);
     Target->SetLocalScale(LocalScale);
-    Target->SetLocalRotation(platform::Euler(LocalRotation));
+    Target->SetLocalRotation(localRotationQuaternion);
     if (PunchOnEnd) Target->PlayPunchTween();
     if (OnArrive) OnArrive(Target);
 }

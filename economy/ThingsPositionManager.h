@@ -36,6 +36,8 @@ public:
         platform::Vector3 startPosition{0, 0, 0};
         platform::Quaternion startRotation{1, 0, 0, 0};
         platform::Vector3 startScale{1, 1, 1};
+        // Euler(LocalRotation), made once when the flight starts.
+        platform::Quaternion localRotationQuaternion{1, 0, 0, 0};
 
         bool IsValid() const { return Target != nullptr; }
         bool IsCanComplete() const { return factor >= 1; }
