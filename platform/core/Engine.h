@@ -75,6 +75,7 @@ public:
     void NotifySceneUnloaded(Scene& scene);
 
 private:
+    std::vector<EngineSystem*> SystemsSnapshot() const;
     void RunFixedSteps();
     void RunStarts();
     void RunUpdates();

@@ -93,12 +93,14 @@ void GameObject::SetScene(Scene* scene) {
 
 bool GameObject::SendMessage(std::string_view method) {
     bool any = false;
-    // Copy: a handler may add components.
-    std::vector<Component*> comps;
+    // Weak copies: a handler may add components or destroy the object at once.
+    std::vector<Ref<Component>> comps;
     for (auto& c : components_)
-        comps.push_back(c.get());
-    for (Component* c : comps)
-        if (!c->destroyPending_ && TypeRegistry::Get().Invoke(*c, method)) any = true;
+        comps.emplace_back(c.get());
+    for (auto& ref : comps) {
+        Component* c = ref.Get();
+        if (c && !c->destroyPending_ && TypeRegistry::Get().Invoke(*c, method)) any = true;
+    }
     return any;
 }
 

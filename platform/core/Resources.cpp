@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <typeindex>
 #include <unordered_map>
 
 namespace platform {
@@ -23,6 +24,11 @@ struct Cache {
 Cache& C() {
     static Cache c;
     return c;
+}
+
+std::unordered_map<std::type_index, Resources::AssetLoader>& Loaders() {
+    static std::unordered_map<std::type_index, Resources::AssetLoader> loaders;
+    return loaders;
 }
 
 DataAsset* Store(std::string name, std::unique_ptr<DataAsset> asset) {
@@ -85,6 +91,7 @@ Object* Resources::LoadAsset(std::string_view name, const std::type_info& type) 
     if (type == typeid(Template)) return LoadTemplate(name);
     auto& c = C();
     if (auto it = c.assets.find(name); it != c.assets.end()) return it->second.get();
+    if (auto it = Loaders().find(std::type_index(type)); it != Loaders().end()) return it->second(name);
     std::string file = std::string(name) + ".json";
     auto text = ReadText(file);
     if (!text) {
@@ -133,6 +140,18 @@ Object* Resources::LoadAsset(std::string_view name, const std::type_info& type) 
 
 void Resources::ReportWrongType(std::string_view name) {
     Log::Error("Resource \"{}\" is not of the requested type", name);
+}
+
+bool Resources::SetLoader(const std::type_info& type, AssetLoader loader) {
+    Loaders()[std::type_index(type)] = loader;
+    return true;
+}
+
+bool Resources::FirstReport(std::string_view name) {
+    bool& reported = C().missing[std::string(name)];
+    if (reported) return false;
+    reported = true;
+    return true;
 }
 
 void Resources::Add(std::string name, std::unique_ptr<DataAsset> asset) {

@@ -44,6 +44,12 @@ public:
     static Template* LoadTemplate(std::string_view name);
     // Loads and caches a data asset; the file's "type" must be the requested type or one derived from it.
     static Object* LoadAsset(std::string_view name, const std::type_info& type);
+    // A loader for assets that are not JSON files (audio clips, mixer groups), chosen by the requested type. It
+    // returns the asset, which it keeps itself (usually through Add), or null after logging why.
+    using AssetLoader = Object* (*)(std::string_view name);
+    static bool SetLoader(const std::type_info& type, AssetLoader loader);
+    // True the first time a missing asset's name is reported since the cache was cleared (loaders log once).
+    static bool FirstReport(std::string_view name);
     // Adds an asset made in code under a name (tests, generated assets).
     static void Add(std::string name, std::unique_ptr<DataAsset> asset);
     // The name under which a cached asset is known ("" when it was not loaded by name).

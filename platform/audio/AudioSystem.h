@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/audio/AudioBackend.h"
+#include "platform/core/Engine.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class AudioSource;
+
+// Moves every enabled audio source on with the frame's real time and hands the voices to the backend: the sound
+// device (SDL2_mixer) when the app asks for it, else the silent backend.
+class AudioSystem final : public EngineSystem {
+public:
+    // Process-wide choice for audio systems made from now on; off by default (headless, tests).
+    static void SetUseDevice(bool on);
+    static bool UsesDevice();
+
+    AudioSystem();
+    explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
+    ~AudioSystem() override;
+    // The current engine's audio system, made on first use.
+    static AudioSystem& Get();
+
+    void Add(AudioSource* source);
+    void Remove(AudioSource* source);
+    const std::vector<AudioSource*>& Sources() const { return sources_; }
+    AudioBackend& Backend() { return *backend_; }
+    static uint64_t NextVoiceId();
+
+    void OnInput() override;
+    void OnEndOfFrame() override;
+
+private:
+    std::unique_ptr<AudioBackend> backend_;
+    std::vector<AudioSource*> sources_;
+    std::vector<AudioVoice> voices_;
+};
+
+}  // namespace platform

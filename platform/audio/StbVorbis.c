@@ -1,0 +1,2 @@
+// The Ogg Vorbis reader behind AudioClip's headers.
+#include <stb_vorbis.h>
