@@ -1,9 +1,6 @@
 #pragma once
-
-namespace platform {
-class Mesh;
-class Material;
-}  // namespace platform
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 
 // Authoring record of a generated thing visual; nothing reads it while playing.
 struct ThingVisualGenerationData {
@@ -12,5 +9,9 @@ struct ThingVisualGenerationData {
     platform::Material* GeneratedStaticMaterial = nullptr;
 
     template <class V>
-    void Fields(V&) {}
+    void Fields(V& v) {
+        v("GeneratedMesh", GeneratedMesh);
+        v("GeneratedDynamicMaterial", GeneratedDynamicMaterial);
+        v("GeneratedStaticMaterial", GeneratedStaticMaterial);
+    }
 };

@@ -54,6 +54,8 @@ public:
     void UpdateMaterialProperties();
 
     bool MaterialsAdded() const { return materialsAdded; }
+    platform::Material* OutlineMaskMaterial() const { return outlineMaskMaterial.get(); }
+    platform::Material* OutlineFillMaterial() const { return outlineFillMaterial.get(); }
 
     void Awake() override;
     void OnEnable() override;
@@ -64,6 +66,8 @@ private:
     void Refresh();
 
     std::vector<platform::Ref<platform::Renderer>> renderers;
+    std::unique_ptr<platform::Material> outlineMaskMaterial;
+    std::unique_ptr<platform::Material> outlineFillMaterial;
     bool materialsAdded = false;
 };
 
