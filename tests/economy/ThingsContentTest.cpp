@@ -2,6 +2,7 @@
 
 #include "economy/ThingConfig.h"
 #include "economy/ThingsOptions.h"
+#include "economy/ThingsPositionManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -82,6 +83,21 @@ TEST_F(ThingsContentTest, EachKindShowsACubeOfItsColourAndASmallOneWhenDropped) 
         EXPECT_LT(dropped->transform()->lossyScale().x, 0.5f);
         thing->Destroy();
     }
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(ThingsContentTest, TheFlightManagerTemplateFliesOnAnArc) {
+    platform::Engine engine;
+    platform::LogCapture log;
+    platform::GameObject* go =
+        platform::Instantiate(platform::Resources::LoadTemplate("templates/Things/ThingsPositionManager"));
+    ASSERT_NE(go, nullptr);
+    auto* manager = go->GetComponent<ThingsPositionManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->defaultFlyTime, 0.5f);
+    EXPECT_EQ(manager->yCurve.Evaluate(0), 0);
+    EXPECT_NEAR(manager->yCurve.Evaluate(0.5f), 1, 1e-5f);
+    EXPECT_EQ(manager->yCurve.Evaluate(1), 0);
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
 }
 
