@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Object.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "ui/FlyingItemSprite.h"

@@ -2,6 +2,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 

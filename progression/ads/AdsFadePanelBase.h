@@ -1,10 +1,14 @@
 #pragma once
-#include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Resources.h"
 #include "progression/AdsFadeController.h"
 
 #include <functional>
+
+namespace platform {
+class Animator;
+}
 
 // One countdown notice on the fade overlay before an interstitial; calls OnShowedAction when its count ends.
 class AdsFadePanelBase : public platform::Component {

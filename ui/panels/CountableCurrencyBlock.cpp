@@ -1,6 +1,5 @@
 #include "ui/panels/CountableCurrencyBlock.h"
 
-#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -14,9 +13,6 @@
 #include "ui/panels/FlyingMoneysUIElement.h"
 
 #include <string>
-
-BLOCKYARD_REGISTER(CountableCurrencyBlock);
-BLOCKYARD_REGISTER_METHOD(CountableCurrencyBlock, Punch);
 
 using namespace platform;
 
@@ -76,10 +72,6 @@ void CountableCurrencyBlock::OnCurrencyCountChanged() {
         return;
     }
     RestartCounter();
-}
-
-void CountableCurrencyBlock::Punch() {
-    if (punchAnimator) punchAnimator->SetTrigger("Punch");
 }
 
 void CountableCurrencyBlock::RestartCounter() {

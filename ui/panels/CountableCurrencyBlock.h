@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/anim/Animator.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -11,6 +11,10 @@
 #include "ui/panels/FlyingMoneysUIElement.h"
 
 #include <vector>
+
+namespace platform {
+class Animator;
+}
 
 enum class DrawMode { Default = 0 };
 

@@ -2,6 +2,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 
 #include <vector>

@@ -1,9 +1,13 @@
 #pragma once
-#include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/Resources.h"
 #include "platform/ui/Graphic.h"
+
+namespace platform {
+class Animator;
+}
 
 // The "+amount" label that pops up where money came from; its animation deactivates it at its end.
 class FlyingMoneysUIElement : public platform::Component {

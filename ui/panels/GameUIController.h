@@ -1,13 +1,17 @@
 #pragma once
 #include "frame/states/GameState.h"
-#include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/core/Resources.h"
 #include "ui/FlyingUIItemsController.h"
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/MoneyInfoBlock.h"
 #include "ui/panels/UiContainer.h"
+
+namespace platform {
+class Animator;
+}
 
 // The root of a level's screen interface: holds its panels, closes them when the scene starts, follows the
 // level's game state and says whether an advertisement offer may pop up now. Panels whose own types are not

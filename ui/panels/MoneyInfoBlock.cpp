@@ -2,7 +2,8 @@
 
 #include "frame/Game.h"
 #include "frame/PlayerMoneyController.h"
-#include "platform/core/Registration.h"
+#include "platform//core/Registration.h"
+#include "platform/anim/Animator.h"
 
 BLOCKYARD_REGISTER(MoneyInfoBlock);
 
