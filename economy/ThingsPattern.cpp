@@ -1,5 +1,6 @@
 #include "economy/ThingsPattern.h"
 
+#include "economy/BackPackController.h"
 #include "economy/IExtendedThingContainer.h"
 #include "economy/IncreasedPatternsController.h"
 #include "economy/ThingConfig.h"
@@ -12,7 +13,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
+#include "player/units/OnTriggerObserver.h"
+#include "progression/InterstitialType.h"
 #include "progression/InterstitialsController.h"
+#include "world/UnitMovementStatesController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -314,13 +318,119 @@ std::shared_ptr<PatternSaveData> ThingsPattern::GetPatternSaveData() const {
     return record;
 }
 
-// Delivery from backpacks is wired once the backpack exists.
-void ThingsPattern::OnEnable() {}
-void ThingsPattern::OnDisable() {}
-void ThingsPattern::OnDestroy() {}
-void ThingsPattern::OnEnter(OnTriggerObserver*, platform::Collider*) {}
-void ThingsPattern::OnExit(OnTriggerObserver*, platform::Collider*) {}
-bool ThingsPattern::AbleBuildThings(platform::Collider*) {
-    return false;
+void ThingsPattern::OnEnable() {
+    if (!triggerCollider) return;
+    platform::GameObject* volume = triggerCollider->gameObject();
+    observer = volume->GetComponent<OnTriggerObserver>();
+    if (!observer) observer = volume->AddComponent<OnTriggerObserver>();
+    enterSubscription =
+        observer->OnEnter.Subscribe([this](OnTriggerObserver* o, platform::Collider* c) { OnEnter(o, c); });
+    exitSubscription =
+        observer->OnExit.Subscribe([this](OnTriggerObserver* o, platform::Collider* c) { OnExit(o, c); });
 }
-void ThingsPattern::OnInterstitialTimePassed(int) {}
+
+void ThingsPattern::OnDisable() {
+    enterSubscription.Reset();
+    exitSubscription.Reset();
+    // Routines end with the component; forget them so a later visit starts clean.
+    for (auto& [id, delivery] : deliveries)
+        if (delivery.first) delivery.first->SetIsUnpacking(false);
+    deliveries.clear();
+}
+
+void ThingsPattern::OnDestroy() {
+    interstitialSubscription.Reset();
+}
+
+bool ThingsPattern::AbleBuildThings(platform::Collider* other) {
+    if (!other) return false;
+    auto* backpack = other->gameObject()->GetComponent<BackPackController>();
+    return backpack && backpack->AbleBuildThings();
+}
+
+void ThingsPattern::OnEnter(OnTriggerObserver*, platform::Collider* other) {
+    if (!AbleBuildThings(other)) return;
+    auto* states = other->gameObject()->GetComponent<UnitMovementStatesController>();
+    if (states && states->OnPVEZone()) return;
+    auto* backpack = other->gameObject()->GetComponent<BackPackController>();
+    StopDelivery(backpack);
+    platform::RoutineHandle handle = StartRoutine(Delivery(backpack));
+    deliveries[backpack->InstanceId()] = {backpack, handle};
+}
+
+void ThingsPattern::OnExit(OnTriggerObserver*, platform::Collider* other) {
+    if (!AbleBuildThings(other)) return;
+    StopDelivery(other->gameObject()->GetComponent<BackPackController>());
+}
+
+void ThingsPattern::StopDelivery(BackPackController* backpack) {
+    if (!backpack) return;
+    backpack->SetIsUnpacking(false);
+    auto it = deliveries.find(backpack->InstanceId());
+    if (it == deliveries.end()) return;
+    StopRoutine(it->second.second);
+    deliveries.erase(it);
+}
+
+platform::Routine ThingsPattern::Delivery(platform::Ref<BackPackController> backpack) {
+    // Only the player's backpack builds, so every building backpack counts as the player's here.
+    if (showAdsOnClearUnit && backpack->ContainsAnyThing(remainsToBringThingTypes)) {
+        lastBackPack = backpack;
+        ::InterstitialsController* ads = Game::InterstitialsController();
+        if (ads && ads->AbleShow(InterstitialType::PutResourcesOnMainBuilding)) {
+            interstitialSubscription =
+                ads->OnInterstitialTimePassed.Subscribe([this](int s) { OnInterstitialTimePassed(s); });
+            ads->ShowInterstitial(InterstitialType::PutResourcesOnMainBuilding);
+        }
+    }
+    droppedThingsCount = 0;
+    currentDropSpeed = thingsSpeedCoefficients.empty() ? 0.0f : thingsSpeedCoefficients.front();
+    while (true) {
+        if (!backpack) co_return;
+        if ((!IsMainConstruction && !backpack->CanPlace()) || isLocked.Value()) {
+            co_await platform::NextFrame{};
+            continue;
+        }
+        if (!backpack->ContainsAnyThing(WantedKinds())) {
+            backpack->SetIsUnpacking(false);
+            co_await platform::NextFrame{};
+            continue;
+        }
+        backpack->SetIsUnpacking(true);
+        if (DeliverFrom(*backpack, backpack->transform()->position())) {
+            co_await platform::Seconds{currentDropSpeed};
+            droppedThingsCount += 1;
+            currentDropSpeed = DropSpeedAfter(droppedThingsCount);
+        }
+        co_await platform::NextFrame{};
+    }
+}
+
+void ThingsPattern::OnInterstitialTimePassed(int) {
+    interstitialSubscription.Reset();
+    if (!lastBackPack) return;
+    ThingSet kinds = remainsToBringThingTypes;
+    if (allowToGrabThings) std::erase_if(kinds, [&](const ::ThingConfig* k) { return !allowToGrabThings->count(k); });
+    while (lastBackPack->ContainsAnyThing(kinds)) {
+        ThingPtr thing = lastBackPack->GetAnyThing(kinds);
+        if (!thing) break;
+        ::ThingConfig* kind = thing->Config();
+        const IncreasedPatternInfo* info = increasedPatterns.Find(kind);
+        PatternNode* node = FirstEmptyNode(kind);
+        if ((info && std::abs(info->IncreasedCoefficient - 1.0f) > std::numeric_limits<float>::denorm_min()) || !node) {
+            kinds.erase(kind);
+            lastBackPack->AddThing(thing, false);
+            continue;
+        }
+        node->CurrentThing = thing;
+        FlyToNode(thing, *node);
+        OnThingPlaced.Raise(kind);
+        if (!FirstEmptyNode(kind)) {
+            UpdateRequiredThings();
+            std::erase_if(kinds, [&](const ::ThingConfig* k) { return !remainsToBringThingTypes.count(k); });
+        }
+    }
+    UpdateRequiredThings();
+    OnChange.Raise();
+    lastBackPack = nullptr;
+}
