@@ -43,6 +43,8 @@ void ThingsPattern::Awake() {
 void ThingsPattern::SetPatternConfig(ThingsPatternConfig* config) {
     patternConfig = config;
     ClearChilds();
+    // A layout set later gets its increased tables as one set in the scene does.
+    GenerateIncreasedPatterns();
     Init();
 }
 

@@ -78,15 +78,15 @@ TEST_F(ThingsPatternTest, ExtraNodesSpreadOverTheKindsPosesWithIndexesAfterTheLa
     }
 }
 
-TEST_F(ThingsPatternTest, ExtraNodesForAKindWithoutNodesAreLogged) {
+TEST_F(ThingsPatternTest, ALaterLayoutRebuildsTheExtraNodesForItsOwnKinds) {
     auto* config = Layout("NoPlace", {{wood, 3}});
     ThingsPattern* pattern = MakePattern(config, false);
     LogCapture log;
-    // Only a later layout change can leave a kind of the extra table without nodes.
     config->IncreasedInfos = {{wood, 5}};
     pattern->gameObject()->SetActive(true);
     pattern->SetPatternConfig(Layout("Other", {{stone, 2}}));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Didn't find additive place for block Wood"));
+    // The wood extras of the first layout do not follow into one without wood.
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "Didn't find additive place for block Wood"));
     EXPECT_EQ(Total(*pattern, stone), 2);
     EXPECT_FALSE(pattern->RemainsToBringThingTypes().count(wood));
     EXPECT_EQ(Remains(*pattern, wood), -1);
@@ -219,6 +219,12 @@ TEST_F(ThingsPatternTest, NewLayoutDestroysPlacedThingsAndChildren) {
     EXPECT_EQ(Remains(*pattern, stone), 4);
     EXPECT_FALSE(pattern->RemainsToBringThingTypes().count(wood));
     EXPECT_FLOAT_EQ(pattern->FillRate(), 0);
+
+    // A layout set later gets its increased tables too.
+    auto* increased = Layout("NewIncreased", {{stone, 4}});
+    increased->IncreasedInfos = {{stone, 2}};
+    pattern->SetPatternConfig(increased);
+    EXPECT_EQ(pattern->GetRemainingIncreasedThingsCount(Total(*pattern, stone), stone), 2);
 }
 
 TEST_F(ThingsPatternTest, StageItemsCountFilledNodes) {
