@@ -21,12 +21,18 @@ int ParseAppOptions(int argc, char** argv, AppOptions& out, bool& stop) {
     cli.add_option("--resources", out.resourcesDir, "Folder of the game's authored content");
     cli.add_option("--scene", out.scene, "First scene to load")->capture_default_str();
     cli.add_option("--fixed-dt", out.fixedDt, "Run on a manual clock with frames of S seconds");
+    AddKitOptions(cli, out.kit);
+    AddRenderOptions(cli, out.render);
     stop = false;
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         stop = true;
         return cli.exit(e);
+    }
+    if (!FinishRenderOptions(out.render)) {
+        stop = true;
+        return 2;
     }
     return 0;
 }
@@ -57,17 +63,13 @@ int RunApp(const AppOptions& options) {
         return 2;
     }
 
-    bool headless = options.headless;
-    if (!headless) {
-        Log::Info("No window backend is built yet: running headless");
-        headless = true;
-    }
-    platform::Application::SetHeadless(headless);
+    RenderRun render(options.render, options.headless);
+    platform::Application::SetHeadless(render.headless());
 
     int code = 0;
     {
         platform::Engine engine;
-        ChooseAudioBackends(headless, engine);
+        ChooseAudioBackends(render.headless(), engine);
         if (options.fixedDt > 0) {
             auto clock = std::make_unique<platform::ManualClock>();
             struct Stepper : platform::EngineSystem {
@@ -81,9 +83,12 @@ int RunApp(const AppOptions& options) {
             engine.SetClock(std::move(clock));
             engine.AddSystem(std::move(stepper));
         }
+        render.Attach(engine);
         Log::Info("Blockyard starts: scene \"{}\", data folder {}", options.scene, platform::DataFolder::Path());
+        StartKit(options.kit);
         engine.Scenes().LoadScene(options.scene);
         engine.Run(options.frames);
+        render.Finish();
         Log::Info("Blockyard stops after frame {}", platform::Time::frameCount());
     }
     platform::Prefs::Save();

@@ -1,4 +1,7 @@
 #pragma once
+#include "app/KitStart.h"
+#include "app/RenderApp.h"
+
 #include <string>
 #include <vector>
 
@@ -10,6 +13,8 @@ struct AppOptions {
     std::string resourcesDir;
     std::string scene = "Init";
     double fixedDt = 0;  // a manual clock of this frame length when > 0
+    KitOptions kit;
+    RenderOptions render;
 };
 
 // Parses the command line; returns an exit code when the run should stop here (help, bad flags).

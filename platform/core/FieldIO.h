@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Color.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
@@ -20,12 +21,6 @@ namespace platform {
 
 class FieldReader;
 class ReadContext;
-
-// Names for an enumeration's values in authored data; specialise with a list of {name, value}.
-template <class E>
-struct EnumNames {
-    static constexpr bool defined = false;
-};
 
 template <class T>
 concept HasFields = requires(T& t, FieldReader& r) {

@@ -15,16 +15,19 @@ void Transform::MarkDirty() {
 
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
+    ++localVersion_;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = glm::normalize(q);
+    ++localVersion_;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
+    ++localVersion_;
     MarkDirty();
 }
 
@@ -106,6 +109,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ =
             Vector3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
     }
+    ++localVersion_;
     MarkDirty();
     GameObject* go = gameObject();
     if (go) {

@@ -63,6 +63,8 @@ public:
     void SetAsLastSibling();
     // A counter raised on every change of this transform or an ancestor; renderers cache on it.
     uint64_t Version() const;
+    // A counter raised only when this transform's own local pose or parent changes.
+    uint64_t LocalVersion() const { return localVersion_; }
 
     // Engine use.
     void DetachAll();
@@ -77,6 +79,7 @@ private:
     mutable Matrix4 world_{1.0f};
     mutable bool dirty_ = true;
     uint64_t version_ = 1;
+    uint64_t localVersion_ = 1;
 };
 
 }  // namespace platform

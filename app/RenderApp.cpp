@@ -1,0 +1,93 @@
+#include "app/RenderApp.h"
+
+#include "app/App.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Window.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+
+void AddRenderOptions(CLI::App& cli, RenderOptions& out) {
+    cli.add_option("--screenshot", out.screenshot, "Write the last frame to FILE.png");
+    cli.add_option("--screenshot-every", out.screenshotEveryArgs, "Write every N-th frame into DIR (N DIR)")
+        ->expected(2);
+    cli.add_option("--input-script", out.inputScript, "Play timed pointer and key events from FILE");
+    cli.add_option("--width", out.width, "Frame width in pixels")->capture_default_str();
+    cli.add_option("--height", out.height, "Frame height in pixels")->capture_default_str();
+}
+
+bool FinishRenderOptions(RenderOptions& out) {
+    if (out.screenshotEveryArgs.empty()) return true;
+    try {
+        out.screenshotEvery = std::stoi(out.screenshotEveryArgs[0]);
+    } catch (...) {
+        out.screenshotEvery = 0;
+    }
+    if (out.screenshotEvery <= 0 || out.screenshotEveryArgs.size() < 2) {
+        platform::Log::Error("--screenshot-every needs a frame count above 0 and a folder");
+        return false;
+    }
+    out.screenshotDir = out.screenshotEveryArgs[1];
+    return true;
+}
+
+namespace {
+
+bool HasDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::string(driver) == "offscreen") return false;
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+}  // namespace
+
+RenderRun::RenderRun(const RenderOptions& options, bool headlessAsked) : options_(options) {
+    bool wantsFrames = !options.screenshot.empty() || options.screenshotEvery > 0;
+    if (!headlessAsked && HasDisplay()) {
+        window_ = platform::Window::Open("Blockyard", options.width, options.height, true);
+        if (window_) headless_ = false;
+    }
+    if (!window_ && wantsFrames) {
+        // Headless frames for screenshots: SDL's offscreen driver gives a software GL context.
+        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        window_ = platform::Window::Open("Blockyard", options.width, options.height, false);
+        if (!window_) platform::Log::Error("No offscreen GL context: screenshots will not be written");
+    }
+    if (!window_ && !wantsFrames && !headlessAsked) platform::Log::Info("No display: running headless");
+}
+
+RenderRun::~RenderRun() = default;
+
+void RenderRun::Attach(platform::Engine& engine) {
+    engine.GetOrAddSystem<platform::InputSystem>();
+    engine.GetOrAddSystem<platform::RenderSystem>();
+    if (!options_.inputScript.empty()) {
+        auto script = std::make_unique<platform::InputScript>();
+        if (script->Load(options_.inputScript)) engine.AddSystem(std::move(script));
+    }
+    if (options_.screenshotEvery > 0) {
+        platform::RenderSystem::Get().ScreenshotEvery(options_.screenshotEvery, options_.screenshotDir);
+    }
+    if (window_) engine.AddSystem(std::unique_ptr<platform::EngineSystem>(window_.release()));
+}
+
+void RenderRun::Finish() {
+    if (options_.screenshot.empty()) return;
+    auto* device = platform::GraphicsDevice::Current();
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    if (!device || !device->ReadFrame(w, h, rgba)) {
+        platform::Log::Error("Can't write the screenshot \"{}\": no frame was rendered", options_.screenshot);
+        return;
+    }
+    if (platform::ScreenCapture::WritePng(options_.screenshot, w, h, rgba))
+        platform::Log::Info("Screenshot written to {}", options_.screenshot);
+}

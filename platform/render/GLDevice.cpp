@@ -1,0 +1,677 @@
+#include "platform/render/GLDevice.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/Texture.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iUvST;
+uniform mat4 uViewProj;
+uniform mat4 uView;
+uniform mat4 uLightViewProj;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out float vDepth;
+out vec4 vLightPos;
+void main() {
+    vec4 world = iModel * vec4(aPos, 1.0);
+    gl_Position = uViewProj * world;
+    vNormal = mat3(iModel) * aNormal;
+    vUv = aUv * iUvST.xy + iUvST.zw;
+    vColor = iColor;
+    vDepth = -(uView * world).z;
+    vLightPos = uLightViewProj * world;
+}
+)";
+
+const char* kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vDepth;
+in vec4 vLightPos;
+uniform sampler2D uTex;
+uniform sampler2D uShadowMap;
+uniform int uLit;
+uniform int uShadows;
+uniform float uShadowTexel;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 outColor;
+float Shadow() {
+    vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float lit = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            lit += p.z - 0.003 > texture(uShadowMap, p.xy + vec2(x, y) * uShadowTexel).r ? 0.0 : 1.0;
+    return lit / 9.0;
+}
+void main() {
+    vec4 albedo = texture(uTex, vUv) * vColor;
+    vec3 c = albedo.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        float diffuse = max(dot(n, -uSunDir), 0.0);
+        float s = uShadows == 1 ? Shadow() : 1.0;
+        c = albedo.rgb * (uAmbient + uSunColor * diffuse * s);
+    }
+    if (uFog == 1) {
+        float f = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
+        c = mix(uFogColor, c, f);
+    }
+    outColor = vec4(c, albedo.a);
+}
+)";
+
+const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 4) in mat4 iModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * iModel * vec4(aPos, 1.0); }
+)";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* kDynamicVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform mat4 uView;
+out vec2 vUv;
+out vec4 vColor;
+out float vDepth;
+void main() {
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+    vDepth = -(uView * vec4(aPos, 1.0)).z;
+}
+)";
+
+const char* kDynamicFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in float vDepth;
+uniform sampler2D uTex;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 outColor;
+void main() {
+    vec4 c = texture(uTex, vUv) * vColor;
+    if (c.a <= 0.003) discard;
+    if (uFog == 1) {
+        float f = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
+        c.rgb = mix(uFogColor, c.rgb, f);
+    }
+    outColor = c;
+}
+)";
+
+const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+out vec4 outColor;
+void main() {
+    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, sqrt(dir.y)) : mix(uHorizon, uBottom, sqrt(-dir.y));
+    outColor = vec4(c, 1.0);
+}
+)";
+
+unsigned Compile(GLenum type, const char* source) {
+    unsigned s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    int ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::Error("Shader does not compile: {}", log);
+    }
+    return s;
+}
+
+unsigned Link(const char* vs, const char* fs) {
+    unsigned p = glCreateProgram();
+    unsigned v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    int ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        Log::Error("Shader program does not link: {}", log);
+    }
+    glDeleteShader(v);
+    glDeleteShader(f);
+    return p;
+}
+
+Vector3 Rgb(const Color& c) {
+    return {c.r, c.g, c.b};
+}
+
+}  // namespace
+
+int GLDevice::Program::Loc(const char* name) {
+    auto it = locations.find(name);
+    if (it != locations.end()) return it->second;
+    int loc = glGetUniformLocation(id, name);
+    locations.emplace(name, loc);
+    return loc;
+}
+
+GLDevice::GLDevice(SDL_Window* presentTo) : window_(presentTo) {
+    CreatePrograms();
+    glGenBuffers(1, &instanceVbo_);
+    glGenVertexArrays(1, &dynamicVao_);
+    glGenBuffers(1, &dynamicVbo_);
+    glBindVertexArray(dynamicVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DynamicVertex),
+                          reinterpret_cast<void*>(offsetof(DynamicVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DynamicVertex),
+                          reinterpret_cast<void*>(offsetof(DynamicVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(DynamicVertex),
+                          reinterpret_cast<void*>(offsetof(DynamicVertex, color)));
+    glGenVertexArrays(1, &emptyVao_);
+    glBindVertexArray(0);
+}
+
+GLDevice::~GLDevice() {
+    for (auto& [m, g] : meshes_) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vbo);
+        glDeleteBuffers(1, &g.ebo);
+    }
+    for (auto& [t, g] : textures_)
+        glDeleteTextures(1, &g.id);
+    for (auto& [t, target] : renderTargets_)
+        ReleaseTarget(target);
+    ReleaseTarget(main_);
+    ReleaseTarget(shadow_);
+    glDeleteBuffers(1, &instanceVbo_);
+    glDeleteBuffers(1, &dynamicVbo_);
+    glDeleteVertexArrays(1, &dynamicVao_);
+    glDeleteVertexArrays(1, &emptyVao_);
+    for (Program* p : {&meshProgram_, &depthProgram_, &dynamicProgram_, &skyProgram_})
+        glDeleteProgram(p->id);
+}
+
+void GLDevice::CreatePrograms() {
+    meshProgram_.id = Link(kMeshVertex, kMeshFragment);
+    depthProgram_.id = Link(kDepthVertex, kDepthFragment);
+    dynamicProgram_.id = Link(kDynamicVertex, kDynamicFragment);
+    skyProgram_.id = Link(kSkyVertex, kSkyFragment);
+}
+
+void GLDevice::ReleaseTarget(Target& t) {
+    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+    if (t.color) glDeleteTextures(1, &t.color);
+    if (t.depth) glDeleteTextures(1, &t.depth);
+    t = Target();
+}
+
+void GLDevice::EnsureTarget(Target& t, int width, int height, bool depthOnly) {
+    if (t.fbo && t.width == width && t.height == height) return;
+    ReleaseTarget(t);
+    t.width = width;
+    t.height = height;
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    if (!depthOnly) {
+        glGenTextures(1, &t.color);
+        glBindTexture(GL_TEXTURE_2D, t.color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    }
+    glGenTextures(1, &t.depth);
+    glBindTexture(GL_TEXTURE_2D, t.depth);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depth, 0);
+    if (depthOnly) {
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("The {}x{} frame buffer is incomplete", width, height);
+}
+
+GLDevice::GpuMesh& GLDevice::MeshFor(const Mesh& mesh) {
+    GpuMesh& g = meshes_[&mesh];
+    if (g.vao && g.version == mesh.Version()) return g;
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ebo);
+    }
+    g.version = mesh.Version();
+    size_t n = mesh.vertices.size();
+    std::vector<float> data;
+    data.reserve(n * 8);
+    for (size_t i = 0; i < n; ++i) {
+        const Vector3& p = mesh.vertices[i];
+        Vector3 nn = i < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0);
+        Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2(0);
+        data.insert(data.end(), {p.x, p.y, p.z, nn.x, nn.y, nn.z, uv.x, uv.y});
+    }
+    std::vector<uint32_t> indices;
+    indices.reserve(mesh.triangles.size());
+    for (uint32_t i : mesh.triangles)
+        if (i < n) indices.push_back(i);
+    indices.resize(indices.size() / 3 * 3);
+    g.indexCount = static_cast<int>(indices.size());
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const GLsizei istride = sizeof(DrawInstance);
+    for (int i = 0; i < 6; ++i) {
+        glEnableVertexAttribArray(4 + i);
+        glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, istride, reinterpret_cast<void*>(i * 4 * sizeof(float)));
+        glVertexAttribDivisor(4 + i, 1);
+    }
+    glBindVertexArray(0);
+    return g;
+}
+
+unsigned GLDevice::TextureFor(const Texture* texture) {
+    if (!texture) texture = Texture2D::White();
+    auto* rt = dynamic_cast<const RenderTexture*>(texture);
+    if (rt) {
+        auto it = renderTargets_.find(rt);
+        return it == renderTargets_.end() ? TextureFor(Texture2D::White()) : it->second.color;
+    }
+    auto* t2 = static_cast<const Texture2D*>(texture);
+    GpuTexture& g = textures_[texture];
+    if (g.id && g.version == texture->Version()) return g.id;
+    if (!g.id) glGenTextures(1, &g.id);
+    g.version = texture->Version();
+    glBindTexture(GL_TEXTURE_2D, g.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2->width(), t2->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t2->Data().data());
+    bool point = texture->filterMode == FilterMode::Point;
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+    GLint wrap = texture->wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return g.id;
+}
+
+void GLDevice::Forget(const Mesh* mesh) {
+    auto it = meshes_.find(mesh);
+    if (it == meshes_.end()) return;
+    glDeleteVertexArrays(1, &it->second.vao);
+    glDeleteBuffers(1, &it->second.vbo);
+    glDeleteBuffers(1, &it->second.ebo);
+    meshes_.erase(it);
+}
+
+void GLDevice::Forget(const Texture* texture) {
+    if (auto it = textures_.find(texture); it != textures_.end()) {
+        glDeleteTextures(1, &it->second.id);
+        textures_.erase(it);
+    }
+    if (auto it = renderTargets_.find(texture); it != renderTargets_.end()) {
+        ReleaseTarget(it->second);
+        renderTargets_.erase(it);
+    }
+}
+
+void GLDevice::BeginFrame(int width, int height) {
+    EnsureTarget(main_, width, height, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, main_.fbo);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClearDepth(1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawCalls_ = 0;
+    frameReady_ = false;
+}
+
+void GLDevice::SetFog(Program& p, const RenderFrame& frame) {
+    glUniform1i(p.Loc("uFog"), frame.fog ? 1 : 0);
+    Vector3 fc = Rgb(frame.fogColor);
+    glUniform3fv(p.Loc("uFogColor"), 1, &fc.x);
+    glUniform2f(p.Loc("uFogRange"), frame.fogStart, frame.fogEnd);
+}
+
+void GLDevice::DrawSky(const Camera& camera, const RenderFrame& frame) {
+    const Material* sky = frame.skybox;
+    Color top = sky->HasProperty("_TopColor") ? sky->GetColor("_TopColor") : sky->color;
+    Color horizon = sky->HasProperty("_HorizonColor") ? sky->GetColor("_HorizonColor") : top;
+    Color bottom = sky->HasProperty("_BottomColor") ? sky->GetColor("_BottomColor") : horizon;
+    glUseProgram(skyProgram_.id);
+    // Direction only: the sky sits at infinity.
+    Matrix4 view = camera.worldToCameraMatrix();
+    view[3] = Vector4(0, 0, 0, 1);
+    Matrix4 inv = glm::inverse(camera.projectionMatrix() * view);
+    glUniformMatrix4fv(skyProgram_.Loc("uInvViewProj"), 1, GL_FALSE, &inv[0][0]);
+    Vector3 t = Rgb(top), h = Rgb(horizon), b = Rgb(bottom);
+    glUniform3fv(skyProgram_.Loc("uTop"), 1, &t.x);
+    glUniform3fv(skyProgram_.Loc("uHorizon"), 1, &h.x);
+    glUniform3fv(skyProgram_.Loc("uBottom"), 1, &b.x);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+    glDepthMask(GL_TRUE);
+}
+
+void GLDevice::UploadInstances(const MeshBatch& batch) {
+    size_t bytes = batch.instances.size() * sizeof(DrawInstance);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), batch.instances.data());
+}
+
+Matrix4 GLDevice::RenderShadows(const Camera& camera, const RenderFrame& frame) {
+    int size = std::max(frame.shadowMapSize, 256);
+    EnsureTarget(shadow_, size, size, true);
+    float radius = frame.shadowDistance * 0.5f;
+    Vector3 center = camera.transform()->position() + camera.transform()->forward() * radius;
+    Vector3 dir = glm::normalize(frame.sunDirection);
+    Vector3 up = std::abs(dir.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+    // Snap the centre to shadow texels so edges don't crawl as the camera moves.
+    Matrix4 lightView = glm::lookAt(Vector3(0), dir, up);
+    float texel = 2 * radius / size;
+    Vector3 lc = Vector3(lightView * Vector4(center, 1));
+    lc.x = std::floor(lc.x / texel) * texel;
+    lc.y = std::floor(lc.y / texel) * texel;
+    center = Vector3(glm::inverse(lightView) * Vector4(lc, 1));
+    lightView = glm::lookAt(center - dir * radius * 4.0f, center, up);
+    Matrix4 lightProj = glm::ortho(-radius, radius, -radius, radius, 0.0f, radius * 8.0f);
+    Matrix4 lightViewProj = lightProj * lightView;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadow_.fbo);
+    glViewport(0, 0, size, size);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    glUseProgram(depthProgram_.id);
+    glUniformMatrix4fv(depthProgram_.Loc("uLightViewProj"), 1, GL_FALSE, &lightViewProj[0][0]);
+    for (size_t i = 0; i < frame.BatchCount(); ++i) {
+        const MeshBatch& b = frame.batches[i];
+        if (!b.castShadows || b.shader == ShaderKind::Transparent || b.instances.empty()) continue;
+        GpuMesh& g = MeshFor(*b.mesh);
+        if (!g.indexCount) continue;
+        UploadInstances(b);
+        glBindVertexArray(g.vao);
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(b.instances.size()));
+        ++drawCalls_;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return lightViewProj;
+}
+
+void GLDevice::DrawBatches(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view,
+                           const Matrix4& lightViewProj, bool shadows) {
+    Program& p = meshProgram_;
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.Loc("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
+    glUniformMatrix4fv(p.Loc("uView"), 1, GL_FALSE, &view[0][0]);
+    glUniformMatrix4fv(p.Loc("uLightViewProj"), 1, GL_FALSE, &lightViewProj[0][0]);
+    Vector3 sunDir = glm::normalize(frame.sunDirection), sun = Rgb(frame.sunColor), amb = Rgb(frame.ambient);
+    glUniform3fv(p.Loc("uSunDir"), 1, &sunDir.x);
+    glUniform3fv(p.Loc("uSunColor"), 1, &sun.x);
+    glUniform3fv(p.Loc("uAmbient"), 1, &amb.x);
+    glUniform1i(p.Loc("uTex"), 0);
+    glUniform1i(p.Loc("uShadowMap"), 1);
+    glUniform1f(p.Loc("uShadowTexel"), shadow_.width ? 1.0f / shadow_.width : 0.0f);
+    SetFog(p, frame);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadow_.depth : TextureFor(nullptr));
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // The view flips z, which keeps what the player sees: front faces run clockwise on screen.
+    glFrontFace(GL_CW);
+    // Opaque batches first, then the transparent ones.
+    for (int pass = 0; pass < 2; ++pass) {
+        bool transparentPass = pass == 1;
+        if (transparentPass) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        for (size_t i = 0; i < frame.BatchCount(); ++i) {
+            const MeshBatch& b = frame.batches[i];
+            if ((b.shader == ShaderKind::Transparent) != transparentPass || b.instances.empty()) continue;
+            if (b.shader == ShaderKind::Skybox) continue;
+            GpuMesh& g = MeshFor(*b.mesh);
+            if (!g.indexCount) continue;
+            glUniform1i(p.Loc("uLit"), b.shader == ShaderKind::Standard ? 1 : 0);
+            glUniform1i(p.Loc("uShadows"), shadows && b.receiveShadows ? 1 : 0);
+            glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
+            UploadInstances(b);
+            glBindVertexArray(g.vao);
+            glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(b.instances.size()));
+            ++drawCalls_;
+        }
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void GLDevice::DrawDynamic(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view) {
+    if (frame.dynamic.empty()) return;
+    size_t bytes = frame.vertices.size() * sizeof(DynamicVertex);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+    if (bytes > dynamicCapacity_) {
+        dynamicCapacity_ = std::max(bytes, dynamicCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dynamicCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frame.vertices.data());
+    Program& p = dynamicProgram_;
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.Loc("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
+    glUniformMatrix4fv(p.Loc("uView"), 1, GL_FALSE, &view[0][0]);
+    glUniform1i(p.Loc("uTex"), 0);
+    SetFog(p, frame);
+    glBindVertexArray(dynamicVao_);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    std::vector<const DynamicDraw*> order;
+    order.reserve(frame.dynamic.size());
+    for (const DynamicDraw& d : frame.dynamic)
+        order.push_back(&d);
+    // Opaque first, then transparent far to near.
+    std::stable_sort(order.begin(), order.end(), [](const DynamicDraw* a, const DynamicDraw* b) {
+        if (a->transparent != b->transparent) return !a->transparent;
+        return a->transparent && a->sortDistance > b->sortDistance;
+    });
+    for (const DynamicDraw* d : order) {
+        if (d->transparent) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        glBindTexture(GL_TEXTURE_2D, TextureFor(d->texture));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d->first), static_cast<GLsizei>(d->count));
+        ++drawCalls_;
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void GLDevice::RenderCamera(const Camera& camera, const RenderFrame& frame) {
+    Matrix4 lightViewProj(1.0f);
+    bool shadows = frame.shadows && frame.BatchCount() > 0;
+    if (shadows) lightViewProj = RenderShadows(camera, frame);
+
+    int x = 0, y = 0, w = main_.width, h = main_.height;
+    if (camera.targetTexture) {
+        Target& t = renderTargets_[camera.targetTexture];
+        EnsureTarget(t, camera.targetTexture->width(), camera.targetTexture->height(), false);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+        w = t.width;
+        h = t.height;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, main_.fbo);
+        x = static_cast<int>(camera.rect.x * main_.width);
+        y = static_cast<int>(camera.rect.y * main_.height);
+        w = camera.pixelWidth();
+        h = camera.pixelHeight();
+    }
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    const Color& bg = camera.backgroundColor;
+    switch (camera.clearFlags) {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor:
+            glClearColor(bg.r, bg.g, bg.b, bg.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+    if (camera.clearFlags == CameraClearFlags::Skybox && frame.skybox) DrawSky(camera, frame);
+    Matrix4 view = camera.worldToCameraMatrix();
+    Matrix4 viewProj = camera.projectionMatrix() * view;
+    DrawBatches(frame, viewProj, view, lightViewProj, shadows);
+    DrawDynamic(frame, viewProj, view);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void GLDevice::EndFrame() {
+    if (window_) {
+        int ww = 0, wh = 0;
+        SDL_GL_GetDrawableSize(window_, &ww, &wh);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, main_.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, main_.width, main_.height, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        SDL_GL_SwapWindow(window_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, main_.fbo);
+    drawCallsLast_ = drawCalls_;
+    frameReady_ = true;
+}
+
+namespace {
+void FlipRows(std::vector<uint8_t>& rgba, int width, int height) {
+    size_t row = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> tmp(row);
+    for (int y = 0; y < height / 2; ++y) {
+        uint8_t* a = rgba.data() + y * row;
+        uint8_t* b = rgba.data() + (height - 1 - y) * row;
+        std::memcpy(tmp.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, tmp.data(), row);
+    }
+}
+}  // namespace
+
+bool GLDevice::ReadFrame(int& width, int& height, std::vector<uint8_t>& rgba) {
+    if (!frameReady_ || !main_.fbo) return false;
+    width = main_.width;
+    height = main_.height;
+    rgba.resize(static_cast<size_t>(width) * height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, main_.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    FlipRows(rgba, width, height);
+    return true;
+}
+
+bool GLDevice::ReadRenderTexture(RenderTexture& texture, std::vector<uint8_t>& rgba) {
+    auto it = renderTargets_.find(&texture);
+    if (it == renderTargets_.end()) return false;
+    Target& t = it->second;
+    rgba.resize(static_cast<size_t>(t.width) * t.height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, main_.fbo);
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+#include "platform/core/Math.h"
+#include "platform/render/GraphicsDevice.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Window;
+
+namespace platform {
+
+struct MeshBatch;
+
+// OpenGL 3.3 core backend. Draws every camera into one offscreen frame buffer of the screen's size, which is
+// copied to the window (when there is one) and read back for screenshots. Needs a current GL context.
+class GLDevice : public GraphicsDevice {
+public:
+    explicit GLDevice(SDL_Window* presentTo);
+    ~GLDevice() override;
+
+    void BeginFrame(int width, int height) override;
+    void RenderCamera(const Camera& camera, const RenderFrame& frame) override;
+    void EndFrame() override;
+    bool ReadFrame(int& width, int& height, std::vector<uint8_t>& rgba) override;
+    bool ReadRenderTexture(RenderTexture& texture, std::vector<uint8_t>& rgba) override;
+    void Forget(const Mesh* mesh) override;
+    void Forget(const Texture* texture) override;
+    int DrawCallsLastFrame() const override { return drawCallsLast_; }
+
+private:
+    struct GpuMesh {
+        unsigned vao = 0, vbo = 0, ebo = 0;
+        int indexCount = 0;
+        uint64_t version = 0;
+    };
+    struct GpuTexture {
+        unsigned id = 0;
+        uint64_t version = 0;
+    };
+    struct Target {
+        unsigned fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    struct Program {
+        unsigned id = 0;
+        std::unordered_map<const char*, int> locations;
+        int Loc(const char* name);
+    };
+
+    void CreatePrograms();
+    GpuMesh& MeshFor(const Mesh& mesh);
+    unsigned TextureFor(const Texture* texture);
+    void EnsureTarget(Target& t, int width, int height, bool depthTexture);
+    void ReleaseTarget(Target& t);
+    void DrawSky(const Camera& camera, const RenderFrame& frame);
+    Matrix4 RenderShadows(const Camera& camera, const RenderFrame& frame);
+    void DrawBatches(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view,
+                     const Matrix4& lightViewProj, bool shadows);
+    void DrawDynamic(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view);
+    void UploadInstances(const MeshBatch& batch);
+    void SetFog(Program& p, const RenderFrame& frame);
+
+    SDL_Window* window_;
+    Target main_;
+    Target shadow_;
+    std::unordered_map<const Texture*, Target> renderTargets_;
+    std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    std::unordered_map<const Texture*, GpuTexture> textures_;
+    Program meshProgram_, depthProgram_, dynamicProgram_, skyProgram_;
+    unsigned instanceVbo_ = 0;
+    size_t instanceCapacity_ = 0;
+    unsigned dynamicVao_ = 0, dynamicVbo_ = 0;
+    size_t dynamicCapacity_ = 0;
+    unsigned emptyVao_ = 0;
+    int drawCalls_ = 0;
+    int drawCallsLast_ = 0;
+    bool frameReady_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/core/Color.h"
+#include "platform/render/Renderer.h"
+
+#include <optional>
+
+namespace platform {
+
+class MeshFilter;
+
+// Draws the mesh of the MeshFilter on its object with its materials (one slot each; extra materials draw the
+// whole mesh again).
+class MeshRenderer : public Renderer {
+public:
+    Bounds bounds() const override;
+    void Collect(RenderFrame& frame, const Camera& camera) override;
+    void Awake() override;
+
+    template <class V>
+    void Fields(V& v) {
+        Renderer::Fields(v);
+        v("color", authoredColor);
+    }
+    // A colour given in a scene: the renderer gets its own material of that colour.
+    std::optional<Color> authoredColor;
+
+private:
+    MeshFilter* Filter() const;
+    mutable Ref<MeshFilter> filter_;
+};
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/render/RenderFrame.h"
+
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+void RenderFrame::Clear() {
+    // Batches keep their storage from frame to frame; only the used ones are drawn.
+    for (size_t i = 0; i < usedBatches_; ++i)
+        batches[i].instances.clear();
+    usedBatches_ = 0;
+    index_.clear();
+    dynamic.clear();
+    vertices.clear();
+}
+
+MeshBatch& RenderFrame::BatchFor(const Mesh* mesh, const Material* material, bool cast, bool receive) {
+    Key key{mesh, material->mainTexture, static_cast<int>(material->shader) * 4 + (cast ? 2 : 0) + (receive ? 1 : 0)};
+    auto [it, added] = index_.try_emplace(key, usedBatches_);
+    if (added) {
+        if (batches.size() <= usedBatches_) batches.emplace_back();
+        MeshBatch& b = batches[usedBatches_++];
+        b.mesh = mesh;
+        b.texture = material->mainTexture;
+        b.shader = material->shader;
+        b.castShadows = cast;
+        b.receiveShadows = receive;
+        b.instances.clear();
+    }
+    return batches[it->second];
+}
+
+void RenderFrame::AddMesh(const Mesh* mesh, const Material* material, const Matrix4& model, bool castShadows,
+                          bool receiveShadows) {
+    AddMeshInstances(mesh, material, &model, 1, castShadows, receiveShadows);
+}
+
+void RenderFrame::AddMeshInstances(const Mesh* mesh, const Material* material, const Matrix4* models, int count,
+                                   bool castShadows, bool receiveShadows) {
+    if (!mesh || count <= 0) return;
+    if (!material) material = Material::Default();
+    MeshBatch& b = BatchFor(mesh, material, castShadows, receiveShadows);
+    Vector4 st(material->mainTextureScale, material->mainTextureOffset);
+    for (int i = 0; i < count; ++i)
+        b.instances.push_back({models[i], material->color, st});
+}
+
+DynamicDraw& RenderFrame::BeginDynamic(Texture2D* texture, bool transparent, float sortDistance) {
+    DynamicDraw& d = dynamic.emplace_back();
+    d.texture = texture;
+    d.transparent = transparent;
+    d.sortDistance = sortDistance;
+    d.first = vertices.size();
+    return d;
+}
+
+void RenderFrame::EndDynamic() {
+    if (dynamic.empty()) return;
+    DynamicDraw& d = dynamic.back();
+    d.count = vertices.size() - d.first;
+    if (d.count == 0) dynamic.pop_back();
+}
+
+int RenderFrame::DrawCalls() const {
+    return static_cast<int>(usedBatches_ + dynamic.size());
+}
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#pragma once
+#include "platform/core/Color.h"
+#include "platform/core/Math.h"
+#include "platform/render/Material.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class Mesh;
+class Texture2D;
+class Renderer;
+
+// One copy of a mesh in a batch.
+struct DrawInstance {
+    Matrix4 model;
+    Color color;
+    Vector4 uvScaleOffset;  // xy scale, zw offset of the main texture
+};
+
+// Copies of one mesh drawn with one texture and shader in a single instanced call.
+struct MeshBatch {
+    const Mesh* mesh = nullptr;
+    Texture2D* texture = nullptr;
+    ShaderKind shader = ShaderKind::Standard;
+    bool castShadows = true;
+    bool receiveShadows = true;
+    std::vector<DrawInstance> instances;
+};
+
+struct DynamicVertex {
+    Vector3 position;
+    Vector2 uv;
+    Color color;
+};
+
+// World-space triangles built on the CPU each frame (sprites, text, lines, particles).
+struct DynamicDraw {
+    Texture2D* texture = nullptr;
+    bool transparent = true;
+    float sortDistance = 0;  // from the camera; far ones first
+    size_t first = 0;        // into RenderFrame::vertices
+    size_t count = 0;
+};
+
+// Everything one camera draws this frame, with the scene's light and fog.
+struct RenderFrame {
+    std::vector<MeshBatch> batches;
+    std::vector<DynamicDraw> dynamic;
+    std::vector<DynamicVertex> vertices;
+
+    Vector3 sunDirection{0, -1, 0};  // the way the light travels
+    Color sunColor = Color::Black();
+    bool shadows = false;
+    float shadowDistance = 50;
+    int shadowMapSize = 1024;
+    Color ambient{0.3f, 0.3f, 0.3f, 1};
+    bool fog = false;
+    Color fogColor = Color::Gray();
+    float fogStart = 0;
+    float fogEnd = 300;
+    const Material* skybox = nullptr;
+
+    void Clear();
+    void AddMesh(const Mesh* mesh, const Material* material, const Matrix4& model, bool castShadows,
+                 bool receiveShadows);
+    void AddMeshInstances(const Mesh* mesh, const Material* material, const Matrix4* models, int count,
+                          bool castShadows, bool receiveShadows);
+    // Starts a dynamic draw; append its vertices (three per triangle) to `vertices` after this call.
+    DynamicDraw& BeginDynamic(Texture2D* texture, bool transparent, float sortDistance);
+    void EndDynamic();
+    int DrawCalls() const;
+    size_t BatchCount() const { return usedBatches_; }
+
+private:
+    MeshBatch& BatchFor(const Mesh* mesh, const Material* material, bool cast, bool receive);
+    struct Key {
+        const void* mesh;
+        const void* texture;
+        int flags;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.mesh) * 31 ^ std::hash<const void*>()(k.texture) * 7 ^
+                   static_cast<size_t>(k.flags);
+        }
+    };
+    std::unordered_map<Key, size_t, KeyHash> index_;
+    size_t usedBatches_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,142 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Light.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+
+#include <fmt/format.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace platform {
+
+RenderSystem& RenderSystem::Get() {
+    return Engine::Current().GetOrAddSystem<RenderSystem>();
+}
+
+void RenderSystem::FillEnvironment(const Camera& camera) {
+    RenderFrame& f = frame_;
+    Light* sun = Light::Sun();
+    if (sun) {
+        f.sunDirection = sun->transform()->forward();
+        f.sunColor = Color(sun->color.r * sun->intensity, sun->color.g * sun->intensity, sun->color.b * sun->intensity);
+        f.shadows = sun->shadows != LightShadows::None && QualitySettings::shadowsEnabled() &&
+                    QualitySettings::shadowDistance > 0;
+    } else {
+        f.sunColor = Color::Black();
+        f.shadows = false;
+    }
+    f.shadowDistance = std::min(QualitySettings::shadowDistance, camera.farClipPlane);
+    f.shadowMapSize = QualitySettings::shadowMapSize();
+    f.ambient = RenderSettings::ambientLight;
+    f.fog = RenderSettings::fog;
+    f.fogColor = RenderSettings::fogColor;
+    f.fogStart = RenderSettings::fogStartDistance;
+    f.fogEnd = RenderSettings::fogEndDistance;
+    f.skybox = RenderSettings::skybox;
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    GraphicsDevice* device = GraphicsDevice::Current();
+    camera.UpdateFrustum();
+    frame_.Clear();
+    FillEnvironment(camera);
+    for (Renderer* r : Renderer::All()) {
+        int layer = r->gameObject()->layer();
+        if (!(camera.cullingMask & (1 << (layer & 31)))) continue;
+        if (!camera.TestFrustum(r->bounds())) continue;
+        r->seenThisFrame_ = true;
+        if (device) r->Collect(frame_, camera);
+    }
+    if (!device) return;
+    Graphics::AddQueuedTo(frame_, camera);
+    device->RenderCamera(camera, frame_);
+    drawCalls_ += frame_.DrawCalls();
+}
+
+void RenderSystem::OnRender() {
+    GraphicsDevice* device = GraphicsDevice::Current();
+    drawCalls_ = 0;
+    for (Renderer* r : Renderer::All())
+        r->seenThisFrame_ = false;
+    std::vector<Camera*> cameras;
+    for (Camera* c : Camera::allCameras())
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    if (device) device->BeginFrame(Screen::width(), Screen::height());
+    for (Camera* c : cameras)
+        RenderCamera(*c);
+    if (device) device->EndFrame();
+    rendered_ = device != nullptr;
+    Graphics::ClearQueue();
+
+    // Visibility callbacks may enable or disable renderers: walk a copy.
+    std::vector<Renderer*> all = Renderer::All();
+    visibleRenderers_ = 0;
+    for (Renderer* r : all) {
+        visibleRenderers_ += r->seenThisFrame_ ? 1 : 0;
+        r->SetVisible(r->seenThisFrame_);
+    }
+}
+
+bool RenderSystem::RequestScreenshot(std::string path) {
+    if (!GraphicsDevice::Current()) {
+        Log::Error("Can't take the screenshot \"{}\": nothing is rendered in this run", path);
+        return false;
+    }
+    pendingShots_.push_back(std::move(path));
+    return true;
+}
+
+void RenderSystem::ScreenshotEvery(int n, std::string folder) {
+    everyN_ = n;
+    everyFolder_ = std::move(folder);
+}
+
+void RenderSystem::OnEndOfFrame() {
+    bool every = everyN_ > 0 && Time::frameCount() % everyN_ == 0;
+    if (pendingShots_.empty() && !every) return;
+    GraphicsDevice* device = GraphicsDevice::Current();
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    if (!device || !rendered_ || !device->ReadFrame(w, h, rgba)) {
+        for (const std::string& p : pendingShots_)
+            Log::Error("Can't take the screenshot \"{}\": no frame was rendered", p);
+        pendingShots_.clear();
+        return;
+    }
+    for (const std::string& p : pendingShots_)
+        ScreenCapture::WritePng(p, w, h, rgba);
+    pendingShots_.clear();
+    if (every) {
+        std::error_code ec;
+        std::filesystem::create_directories(everyFolder_, ec);
+        ScreenCapture::WritePng(fmt::format("{}/frame-{:06}.png", everyFolder_, Time::frameCount()), w, h, rgba);
+    }
+}
+
+bool ScreenCapture::WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) {
+        Log::Error("Can't write the screenshot \"{}\": no pixels", path);
+        return false;
+    }
+    std::filesystem::path p(path);
+    std::error_code ec;
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+    if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
+        Log::Error("Can't write the screenshot \"{}\"", path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+#include "platform/core/Engine.h"
+#include "platform/render/RenderFrame.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Camera;
+
+// Draws every enabled camera each frame in ascending depth: culls renderers against the camera's layers and
+// view, raises the visibility callbacks, and hands the batches to the graphics device when there is one.
+// Writes requested screenshots once the frame is finished.
+class RenderSystem : public EngineSystem {
+public:
+    static RenderSystem& Get();
+
+    void OnRender() override;
+    void OnEndOfFrame() override;
+    int Order() const override { return 100; }
+
+    // Writes the frame being drawn as PNG once it is finished; false right away without a graphics device.
+    bool RequestScreenshot(std::string path);
+    // Every n-th frame into the folder as frame-000123.png (n <= 0 stops).
+    void ScreenshotEvery(int n, std::string folder);
+
+    int drawCallsLastFrame() const { return drawCalls_; }
+    int visibleRenderersLastFrame() const { return visibleRenderers_; }
+
+private:
+    void RenderCamera(Camera& camera);
+    void FillEnvironment(const Camera& camera);
+    RenderFrame frame_;
+    std::vector<std::string> pendingShots_;
+    int everyN_ = 0;
+    std::string everyFolder_;
+    int drawCalls_ = 0;
+    int visibleRenderers_ = 0;
+    bool rendered_ = false;
+};
+
+// Screenshots as game code asks for them.
+class ScreenCapture {
+public:
+    static bool CaptureScreenshot(const std::string& path) { return RenderSystem::Get().RequestScreenshot(path); }
+    // Writes RGBA8 rows (top row first) as PNG; false, with an error logged, when it can't.
+    static bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+};
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/services/KitAnalytics.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+#include <chrono>
+#include <fstream>
+
+namespace platform {
+
+void KitAnalytics::Track(const std::string& event, const Json& fields) {
+    if (path_.empty()) return;
+    Json line = Json::object();
+    line["event"] = event;
+    if (fields.is_object())
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            line[it.key()] = it.value();
+    line["frame"] = Time::frameCount();
+    line["utc"] = std::chrono::duration<double>(Time::UtcNow().time_since_epoch()).count();
+    std::ofstream out(path_, std::ios::app | std::ios::binary);
+    if (out) out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    if (!out) {
+        if (!failed_) Log::Error("Kit stand-in: cannot append analytics to \"{}\"", path_);
+        failed_ = true;
+        return;
+    }
+    failed_ = false;
+}
+
+}  // namespace platform

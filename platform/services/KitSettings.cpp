@@ -1,0 +1,99 @@
+#include "platform/services/KitSettings.h"
+
+#include "platform/core/AtomicFile.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/FieldIO.h"
+#include "platform/core/Log.h"
+
+#include <filesystem>
+
+namespace platform {
+
+namespace {
+std::string& OverridePath() {
+    static std::string path;
+    return path;
+}
+}  // namespace
+
+void AdAvailability::ReadJson(const Json& j, ReadContext& ctx) {
+    if (j.is_string() && j.get<std::string>() == "always") {
+        mode = Mode::Always;
+    } else if (j.is_string() && j.get<std::string>() == "never") {
+        mode = Mode::Never;
+    } else if (j.is_number() && j.get<double>() >= 0) {
+        mode = Mode::AfterClose;
+        seconds = j.get<double>();
+    } else {
+        ctx.Error(fmt::format("an advertisement availability is \"always\", \"never\" or seconds, not {}", j.dump()));
+    }
+}
+
+Json AdAvailability::WriteJson() const {
+    switch (mode) {
+        case Mode::Always:
+            return "always";
+        case Mode::Never:
+            return "never";
+        case Mode::AfterClose:
+            return seconds;
+    }
+    return "always";
+}
+
+const AdAvailability& KitSettings::AvailabilityOf(const std::string& placement) const {
+    auto it = adPlacements.find(placement);
+    return it == adPlacements.end() ? adDefault : it->second;
+}
+
+std::string KitSettings::ResolveDataPath(const std::string& name) {
+    if (name.empty() || std::filesystem::path(name).is_absolute()) return name;
+    return DataFolder::File(name);
+}
+
+KitSettings KitSettings::Load(const std::string& path) {
+    KitSettings settings;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return settings;
+    auto text = ReadWholeFile(path);
+    std::string error;
+    auto json = text ? ParseJson(*text, &error) : std::nullopt;
+    if (!json || !json->is_object()) {
+        Log::Error("The kit settings \"{}\" cannot be read ({}): using the defaults", path,
+                   text ? (error.empty() ? "not an object" : error) : "unreadable file");
+        return settings;
+    }
+    // Secrets of the wrong kind are dropped without their value reaching the log.
+    for (const char* secret : {"androidAppKey", "androidAppSecret", "iosAppKey", "iosAppSecret"}) {
+        auto it = json->find(secret);
+        if (it != json->end() && !it->is_string()) {
+            Log::Error("The kit settings \"{}\": \"{}\" should be a string", path, secret);
+            json->erase(it);
+        }
+    }
+    ReadContext ctx;
+    ctx.file = path;
+    ctx.object = "KitSettings";
+    FieldReader reader(*json, ctx);
+    settings.Fields(reader);
+    reader.ReportUnknown("KitSettings");
+    Log::Info("Kit settings read from \"{}\"", path);
+    return settings;
+}
+
+KitSettings KitSettings::LoadActive() {
+    std::error_code ec;
+    if (!OverridePath().empty() && !std::filesystem::exists(OverridePath(), ec))
+        Log::Error("The kit settings \"{}\" do not exist: using the defaults", OverridePath());
+    return Load(ActivePath());
+}
+
+void KitSettings::SetOverridePath(const std::string& path) {
+    OverridePath() = path;
+}
+
+std::string KitSettings::ActivePath() {
+    return OverridePath().empty() ? DataFolder::File("kit_settings.json") : OverridePath();
+}
+
+}  // namespace platform

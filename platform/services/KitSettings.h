@@ -1,0 +1,76 @@
+#pragma once
+#include "platform/core/Json.h"
+
+#include <map>
+#include <string>
+
+namespace platform {
+
+class ReadContext;
+
+// When an advertisement placement can be shown: always, never, or a number of seconds after its last close.
+struct AdAvailability {
+    enum class Mode { Always, Never, AfterClose };
+    Mode mode = Mode::Always;
+    double seconds = 0;
+
+    void ReadJson(const Json& j, ReadContext& ctx);
+    Json WriteJson() const;
+};
+
+// Settings of the publisher kit's local stand-in: "kit_settings.json" in the data folder, or the file named on
+// the command line. Every member has a built-in default, so a missing file is no error.
+struct KitSettings {
+    double initDelaySeconds = 0;                              // real seconds until the kit reports itself ready
+    std::string remoteConfigFile = "kit_remote_config.json";  // relative names are in the data folder
+    std::string analyticsFile = "kit_analytics.jsonl";        // relative names are in the data folder
+    std::string stringsTable = "KitStrings";                  // a table in the resources folder
+    double interstitialSeconds = 3;                           // countdown before an interstitial can be closed
+    double rewardedSeconds = 5;                               // countdown before a reward can be claimed
+    AdAvailability adDefault;
+    std::map<std::string, AdAvailability> adPlacements;
+    std::string headlessAds = "claim";  // what the headless placeholder does: "claim" or "close"
+    bool rateAppPopupShown = true;
+    bool gdprApplicable = false;
+    std::string privacyPolicyLink;
+    std::string supportPageLink;
+    // The publisher's application keys and secrets: build settings, never logged.
+    std::string androidAppKey;
+    std::string androidAppSecret;
+    std::string iosAppKey;
+    std::string iosAppSecret;
+
+    template <class V>
+    void Fields(V& v) {
+        v("initDelaySeconds", initDelaySeconds);
+        v("remoteConfigFile", remoteConfigFile);
+        v("analyticsFile", analyticsFile);
+        v("stringsTable", stringsTable);
+        v("interstitialSeconds", interstitialSeconds);
+        v("rewardedSeconds", rewardedSeconds);
+        v("adDefault", adDefault);
+        v("adPlacements", adPlacements);
+        v("headlessAds", headlessAds);
+        v("rateAppPopupShown", rateAppPopupShown);
+        v("gdprApplicable", gdprApplicable);
+        v("privacyPolicyLink", privacyPolicyLink);
+        v("supportPageLink", supportPageLink);
+        v("androidAppKey", androidAppKey);
+        v("androidAppSecret", androidAppSecret);
+        v("iosAppKey", iosAppKey);
+        v("iosAppSecret", iosAppSecret);
+    }
+
+    const AdAvailability& AvailabilityOf(const std::string& placement) const;
+    // A name relative to the data folder, or an absolute path as it stands.
+    static std::string ResolveDataPath(const std::string& name);
+
+    // Reads the file; a missing file gives the defaults, a broken one is logged and gives the defaults.
+    static KitSettings Load(const std::string& path);
+    // The command line's file when one was given, else the data folder's "kit_settings.json".
+    static KitSettings LoadActive();
+    static void SetOverridePath(const std::string& path);
+    static std::string ActivePath();
+};
+
+}  // namespace platform

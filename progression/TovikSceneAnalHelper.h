@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+// Scene analytics reported to the publisher's kit.
+class TovikSceneAnalHelper {
+public:
+    // Soft-currency income and spending; the place is passed on only when it is not empty.
+    static void SoftIncome(int amount, int total, const std::string& place);
+    static void SoftOutcome(int amount, int total, const std::string& place);
+    static void TrackRewardedOffer(const std::string& offerName);
+};

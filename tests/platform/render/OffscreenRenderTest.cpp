@@ -1,0 +1,57 @@
+#include "RenderFixture.h"
+
+#include "platform/render/RenderSystem.h"
+
+#include <filesystem>
+
+using namespace platform;
+
+TEST_F(RenderTest, CubeSkyAndFogLandWhereExpected) {
+    ASSERT_TRUE(OpenWindow());
+    Camera* cam = MakeCamera({0, 0, -10});
+    cam->farClipPlane = 200;
+    Material sky(ShaderKind::Skybox);
+    sky.SetColor("_TopColor", Color(0, 0, 1));
+    sky.SetColor("_HorizonColor", Color(1, 1, 1));
+    sky.SetColor("_BottomColor", Color(1, 1, 1));
+    RenderSettings::skybox = &sky;
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = Color(0, 1, 0);
+    RenderSettings::fogStartDistance = 50;
+    RenderSettings::fogEndDistance = 60;
+    MakeCube({0, 0, 0}, MakeMaterial(Color(1, 0, 0)), 2);
+    // A big cube far beyond the fog's end, low in the view.
+    MakeCube({0, -30, 120}, MakeMaterial(Color(1, 0, 0)), 20);
+    engine.Step(1.0 / 60);
+    Frame f = ReadFrame();
+    ASSERT_EQ(f.width, 90);
+    ASSERT_EQ(f.height, 160);
+    ExpectColorNear(f.At(45, 80), Color(1, 0, 0));   // the near cube, in the middle
+    ExpectColorNear(f.At(45, 120), Color(0, 1, 0));  // the far cube, all fog
+    Color top = f.At(45, 2);                         // sky: blue at the top...
+    EXPECT_GT(top.b, 0.9f);
+    EXPECT_LT(top.r, 0.6f);
+    Color horizon = f.At(5, 80);  // ...white at the horizon
+    ExpectColorNear(horizon, Color(1, 1, 1), 0.1f);
+}
+
+TEST_F(RenderTest, SunLightsFacesByAngleAndCastsShadow) {
+    ASSERT_TRUE(OpenWindow());
+    MakeCamera({0, 6, -6}, {45, 0, 0});
+    auto* sunGo = GameObject::Create("Sun");
+    sunGo->transform()->SetEulerAngles({90, 0, 0});  // straight down
+    sunGo->AddComponent<Light>();
+    RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f);
+    Material* white = MakeMaterial(Color::White(), ShaderKind::Standard);
+    auto* ground = GameObject::Create("Ground");
+    ground->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMeshes::Plane());
+    ground->AddComponent<MeshRenderer>()->SetSharedMaterial(white);
+    MakeCube({0, 2, 0}, white);
+    engine.Step(1.0 / 60);
+    Frame f = ReadFrame();
+    // Ground far from the cube is fully lit; under the cube it's in shadow, only ambient.
+    Color lit = f.At(10, 150);
+    Color shadowed = f.At(45, 80);
+    EXPECT_GT(lit.r, 0.9f);
+    EXPECT_LT(shadowed.r, lit.r - 0.3f);
+}
