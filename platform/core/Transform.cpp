@@ -9,6 +9,7 @@ namespace platform {
 void Transform::MarkDirty() {
     dirty_ = true;
     ++version_;
+    ++globalVersion_;
     for (Transform* c : children_)
         c->MarkDirty();
 }

@@ -65,6 +65,8 @@ public:
     uint64_t Version() const;
     // A counter raised only when this transform's own local pose or parent changes.
     uint64_t LocalVersion() const { return localVersion_; }
+    // A counter raised on every change of any transform; lets physics skip syncing when nothing moved.
+    static uint64_t GlobalVersion() { return globalVersion_; }
 
     // Engine use.
     void DetachAll();
@@ -80,6 +82,7 @@ private:
     mutable bool dirty_ = true;
     uint64_t version_ = 1;
     uint64_t localVersion_ = 1;
+    static inline uint64_t globalVersion_ = 1;
 };
 
 }  // namespace platform
