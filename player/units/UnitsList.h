@@ -3,10 +3,11 @@
 
 class IUnit;
 
-// The level's live units in creation order (the pet excepted).
+// The level's unit list (InGameContext.AllUnits) as units join and leave it; nothing without a level context.
 class UnitsList {
 public:
     static void Add(IUnit* unit);
     static void Remove(IUnit* unit);
-    static std::vector<IUnit*>& All();
+    // The live units in creation order (the pet excepted).
+    static std::vector<IUnit*> All();
 };

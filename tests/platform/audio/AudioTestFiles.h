@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Resources.h"
 
+#include <unistd.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -46,9 +47,8 @@ class TempResources {
 public:
     TempResources() {
         previous_ = platform::Resources::Root();
-        root_ =
-            std::filesystem::temp_directory_path() /
-            ("blockyard-audio-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" + std::to_string(counter_++));
+        root_ = std::filesystem::temp_directory_path() /
+                ("blockyard-audio-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::create_directories(root_ / "audio");
         platform::Resources::ClearCache();
         platform::Resources::SetRoot(root_.string());

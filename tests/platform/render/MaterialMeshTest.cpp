@@ -87,7 +87,7 @@ TEST_F(RenderTest, MissingTextureIsLoggedAndDrawsThePlaceholder) {
 
 TEST_F(RenderTest, TexturesLoadFromPngAssets) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "blockyard-render-tex";
+    fs::path dir = fs::temp_directory_path() / ("blockyard-render-tex-" + std::to_string(::getpid()));
     fs::create_directories(dir / "Textures");
     std::vector<uint8_t> rgba{255, 0, 0, 255, 0, 255, 0, 255};  // top row: red, green
     ASSERT_TRUE(ScreenCapture::WritePng((dir / "Textures/two.png").string(), 2, 1, rgba));

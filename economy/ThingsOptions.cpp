@@ -1,0 +1,5 @@
+#include "economy/ThingsOptions.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(ThingsOptions);
