@@ -21,7 +21,8 @@ void VisibleFloatingJoystick::MoveToRest() {
     auto* canvasRect = canvas ? canvas->GetComponent<platform::RectTransform>() : nullptr;
     if (!canvasRect) return;
     const platform::UiRect pixels = canvasRect->ScreenRect();
-    const Vector2 screenPoint(pixels.x + pixels.width * defaultPosition.x, pixels.y + pixels.height * defaultPosition.y);
+    const Vector2 screenPoint(pixels.x + pixels.width * defaultPosition.x,
+                              pixels.y + pixels.height * defaultPosition.y);
     Vector2 anchored;
     if (ScreenToAnchoredPosition(screenPoint, anchored)) background->SetAnchoredPosition(anchored);
 }

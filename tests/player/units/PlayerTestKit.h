@@ -30,8 +30,8 @@ public:
 };
 
 // A character standing on its capsule: the player, a farm worker or another unit.
-inline PlayerMovement* MakeCharacter(Who who = Who::Player, const platform::Vector3& at = platform::Vector3(0, 0.02f, 0),
-                                     float speed = 3) {
+inline PlayerMovement* MakeCharacter(Who who = Who::Player,
+                                     const platform::Vector3& at = platform::Vector3(0, 0.02f, 0), float speed = 3) {
     auto* go = platform::GameObject::Create("Character");
     go->SetActive(false);
     go->transform()->SetPosition(at);
