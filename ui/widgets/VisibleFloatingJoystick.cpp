@@ -58,7 +58,9 @@ void VisibleFloatingJoystick::Release() {
 }
 
 void VisibleFloatingJoystick::Update() {
-    if (!useKeyboard || fingerDown) return;
+    if (fingerDown) return;
+    MoveToRest();  // follows the screen's size, known once the interface is laid out
+    if (!useKeyboard) return;
     Vector2 keys(platform::Input::GetAxis("Horizontal"), platform::Input::GetAxis("Vertical"));
     if (!isInteractable) keys = Vector2(0);
     if (keys == Vector2(0)) {
