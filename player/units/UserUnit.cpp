@@ -13,6 +13,10 @@ IUnitHealth* UserUnit::Health() {
     return health.Get();
 }
 
+void UserUnit::SetPlayerMovement(::PlayerMovement* value) {
+    playerMovement = value;
+}
+
 void UserUnit::Awake() {
     UnitsList::Add(this);
     playerMovement = GetComponent<::PlayerMovement>();

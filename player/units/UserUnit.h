@@ -18,7 +18,7 @@ public:
     IUnitHealth* Health() override;
     ::UnitKind UnitKind() const override { return ::UnitKind::UserUnit; }
     ::PlayerMovement* PlayerMovement() override { return playerMovement.Get(); }
-    void SetPlayerMovement(::PlayerMovement* value) { playerMovement = value; }
+    void SetPlayerMovement(::PlayerMovement* value);
     float SizeRadius() const override { return sizeRadius; }
 
     void Awake() override;
