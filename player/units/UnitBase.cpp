@@ -1,11 +1,16 @@
 #include "player/units/UnitBase.h"
 
+#include "frame/Game.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/physics/CharacterController.h"
 #include "player/combat/IUnitHealth.h"
 #include "player/units/PlayerMovement.h"
 #include "player/units/UnitsList.h"
+#include "ui/SmartVibroController.h"
+#include "ui/SoundEventConfig.h"
+#include "ui/SoundEventReceiver.h"
+#include "ui/VibrationEventConfig.h"
 
 BLOCKYARD_REGISTER(UnitBase);
 
@@ -22,6 +27,11 @@ IUnitHealth* UnitBase::Health() {
 float UnitBase::CalculateRadius() const {
     auto* capsule = GetComponent<platform::CharacterController>();
     return capsule ? capsule->radius() : 0;
+}
+
+void UnitBase::PlayHit() {
+    if (SoundEventReceiver* receiver = Game::GlobalSoundEventReceiver()) receiver->Play(soundHitConfig);
+    if (SmartVibroController* vibro = Game::SmartVibroController()) vibro->Play(vibroHitConfig);
 }
 
 void UnitBase::OnCreate() {

@@ -3,10 +3,21 @@
 #include "platform/core/Object.h"
 #include "player/units/IUnit.h"
 
+class SoundEventConfig;
+class VibrationEventConfig;
+
 // The base of every unit but the player: listed in the scene's units while it lives, radius from its capsule.
 class UnitBase : public platform::Component, public IUnit {
 public:
     float sizeRadius = 0;
+    SoundEventConfig* soundHitConfig = nullptr;
+    VibrationEventConfig* vibroHitConfig = nullptr;
+
+    template <class V>
+    void Fields(V& v) {
+        v("soundHitConfig", soundHitConfig);
+        v("vibroHitConfig", vibroHitConfig);
+    }
 
     platform::GameObject* GetGameObject() const override { return gameObject(); }
     platform::Transform* GetTransform() const override { return transform(); }
@@ -20,6 +31,8 @@ public:
     virtual ::UnitKind GetUnitKind() const { return ::UnitKind::Enemy; }
     // The capsule's radius, or 0 without one.
     float CalculateRadius() const;
+    // The hit sound on the global receiver, then the hit vibration.
+    void PlayHit();
 
     void Awake() override { OnCreate(); }
     void OnDestroy() override { OnRemove(); }
