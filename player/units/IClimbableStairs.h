@@ -27,18 +27,3 @@ class IClimbRayIgnored {
 public:
     virtual ~IClimbRayIgnored() = default;
 };
-
-// A character's landscape-zone tracker as the climbing mode sees it.
-class IUnitLandscapeZone {
-public:
-    virtual ~IUnitLandscapeZone() = default;
-    virtual LandscapeZoneConfig* CurrentLandscapeZone() const = 0;
-    virtual void SetCurrentLandscapeZone(LandscapeZoneConfig* zone) = 0;
-};
-
-// A character's climbing state as the climbing mode sets it.
-class IUnitClimbState {
-public:
-    virtual ~IUnitClimbState() = default;
-    virtual void SetClimbState(bool state) = 0;
-};

@@ -6,6 +6,9 @@
 #include "platform/physics/Physics.h"
 #include "player/units/IClimbableStairs.h"
 #include "player/units/PlayerMovement.h"
+#include "world/IInLandscapeZone.h"
+#include "world/LandscapeZoneObjectBase.h"
+#include "world/UnitMovementStatesController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +26,7 @@ void VerticalCharacterMovementModule::Deactivate() {
 
 void VerticalCharacterMovementModule::ClearClimbState() {
     if (!playerMovement) return;
-    if (auto* climb = playerMovement->GetComponent<IUnitClimbState>()) climb->SetClimbState(false);
+    if (auto* states = playerMovement->GetComponent<UnitMovementStatesController>()) states->SetClimbState(false);
 }
 
 void VerticalCharacterMovementModule::PrepareDefault() {
@@ -137,7 +140,7 @@ void VerticalCharacterMovementModule::SelfDeactivate() {
     PrepareDefault();
     IClimbableStairs* climbed = stairs.Get();
     if (climbed) climbed->ResetColliders();
-    auto* tracker = playerMovement->GetComponent<IUnitLandscapeZone>();
+    auto* tracker = playerMovement->GetComponent<IInLandscapeZone>();
     LandscapeZoneConfig* zone = tracker ? tracker->CurrentLandscapeZone() : nullptr;
     if (climbed) {
         const IClimbableStairs::End end = direction < 0 ? climbed->BottomStairs() : climbed->TopStairs();
@@ -151,5 +154,5 @@ void VerticalCharacterMovementModule::SelfDeactivate() {
 void VerticalCharacterMovementModule::TrySetLandscapeZoneConfig(platform::GameObject* unit,
                                                                 LandscapeZoneConfig* onExitLandscapeZone) {
     if (!unit) return;
-    if (auto* tracker = unit->GetComponent<IUnitLandscapeZone>()) tracker->SetCurrentLandscapeZone(onExitLandscapeZone);
+    if (auto* zone = unit->GetComponent<LandscapeZoneObjectBase>()) zone->SetCurrentLandscapeZone(onExitLandscapeZone);
 }

@@ -7,6 +7,9 @@
 #include "player/units/CharacterAnimatorBoatModule.h"
 #include "player/units/IClimbableStairs.h"
 #include "player/units/IMountableBoat.h"
+#include "world/LandscapeZoneConfig.h"
+#include "world/LandscapeZoneObjectBase.h"
+#include "world/UnitMovementStatesController.h"
 
 using namespace platform;
 using namespace player_test;
@@ -257,28 +260,25 @@ public:
     End TopStairs() const override { return upper; }
 };
 
-class ZoneTracker : public Component, public IUnitLandscapeZone, public IUnitClimbState {
-public:
-    LandscapeZoneConfig* zone = nullptr;
-    int climbOffs = 0;
-    LandscapeZoneConfig* CurrentLandscapeZone() const override { return zone; }
-    void SetCurrentLandscapeZone(LandscapeZoneConfig* z) override { zone = z; }
-    void SetClimbState(bool state) override { climbOffs += state ? 0 : 1; }
-};
-
 LandscapeZoneConfig* Zone(int n) {
-    static int zones[3];
-    return reinterpret_cast<LandscapeZoneConfig*>(&zones[n]);
+    static LandscapeZoneConfig zones[3];
+    return &zones[n];
 }
 
 struct StairsRig {
     PlayerMovement* m;
     FakeStairs* stairs;
-    ZoneTracker* tracker;
+    InLandscapeZoneCharacter* tracker;
+    UnitMovementStatesController* states;
+    int climbOffs = 0;
+    Subscription climbSubscription;
     explicit StairsRig(const Vector3& at) {
         m = MakeCharacter(Who::Player, at);
-        tracker = m->gameObject()->AddComponent<ZoneTracker>();
-        tracker->zone = Zone(0);
+        tracker = m->gameObject()->AddComponent<InLandscapeZoneCharacter>();
+        tracker->landscapeZoneConfig = Zone(0);
+        states = m->gameObject()->AddComponent<UnitMovementStatesController>();
+        states->SetClimbState(true);
+        climbSubscription = states->OnClimbStateChanged.Subscribe([this] { climbOffs += states->IsClimb() ? 0 : 1; });
         stairs = GameObject::Create("Stairs")->AddComponent<FakeStairs>();
         stairs->bottom.onExitLandscapeZone = Zone(1);
         stairs->upper.onExitLandscapeZone = Zone(2);
@@ -296,9 +296,9 @@ TEST_F(PlayerMovementTest, StairsClimbUpThenStepOffTheTopIntoItsZone) {
         Frames(1);
     EXPECT_FALSE(rig.m->IsVerticalMovementModule());
     EXPECT_GT(rig.m->transform()->position().z, 1.4f - 0.01f);  // past T.z + S + r
-    EXPECT_EQ(rig.tracker->zone, Zone(2));
+    EXPECT_EQ(rig.tracker->CurrentLandscapeZone(), Zone(2));
     EXPECT_EQ(rig.stairs->resets, 1);
-    EXPECT_GE(rig.tracker->climbOffs, 1);
+    EXPECT_GE(rig.climbOffs, 1);
 }
 
 TEST_F(PlayerMovementTest, StairsDownNearTheFloorEndsInTheBottomZoneUnlessForbidden) {
@@ -310,7 +310,7 @@ TEST_F(PlayerMovementTest, StairsDownNearTheFloorEndsInTheBottomZoneUnlessForbid
             Frames(1);
         EXPECT_FALSE(rig.m->IsVerticalMovementModule()) << forbid;
         EXPECT_LT(rig.m->transform()->position().y, 0.15f) << forbid;
-        EXPECT_EQ(rig.tracker->zone, forbid ? Zone(0) : Zone(1)) << forbid;
+        EXPECT_EQ(rig.tracker->CurrentLandscapeZone(), forbid ? Zone(0) : Zone(1)) << forbid;
         EXPECT_EQ(rig.m->verticalCharacterMovementModule.stairs.Get(), nullptr);
         DestroyImmediate(rig.m->gameObject());
     }
