@@ -40,17 +40,18 @@ TEST_F(WalkAcrossLevelTest, KeysAndAMouseDragWalkThePlayerWhereTheScriptSays) {
     ASSERT_NE(movement, nullptr);
     const platform::Vector3 start = movement->transform()->position();
 
-    // W for one second, then a one-second mouse drag to the right of the joystick's rest place.
+    // S (away from the main construction) for one second, then a one-second mouse drag to the right of the
+    // joystick's rest place.
     const long f = platform::Time::frameCount();
     auto script = std::make_unique<platform::InputScript>();
-    ASSERT_TRUE(script->Parse(fmt::format("f{} keydown W\nf{} keyup W\nf{} down 360 320\nf{} move 460 320\n"
+    ASSERT_TRUE(script->Parse(fmt::format("f{} keydown S\nf{} keyup S\nf{} down 360 320\nf{} move 460 320\n"
                                           "f{} move 560 320\nf{} up 560 320\n",
                                           f + 1, f + 51, f + 60, f + 61, f + 62, f + 112),
                               "walk"));
     engine.AddSystem(std::move(script));
     Steps(55);
     const platform::Vector3 afterKeys = movement->transform()->position();
-    EXPECT_NEAR(afterKeys.z - start.z, 3, 0.15f);
+    EXPECT_NEAR(afterKeys.z - start.z, -3, 0.15f);
     EXPECT_NEAR(afterKeys.x, start.x, 0.01f);
     Steps(65);
     const platform::Vector3 end = movement->transform()->position();
