@@ -1,0 +1,21 @@
+#include "economy/ThingConfig.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(ThingConfig);
+
+ThingPtr ThingConfig::CrateOne(const platform::Vector3& position, const platform::Quaternion& rotation,
+                               const platform::Vector3& scale) {
+    auto thing = std::make_shared<Thing>(this, position, rotation, scale, ThingState::Default);
+    thing->UpdateVisual();
+    return thing;
+}
+
+SoundEventConfig* ThingConfig::MiningSound() const {
+    if (miningSound) return miningSound;
+    return ThingType ? ThingType->MiningSound : nullptr;
+}
+
+platform::Template* ThingConfig::ParticleObject() const {
+    return ThingType ? ThingType->ParticleObject : nullptr;
+}

@@ -1,0 +1,5 @@
+#include "economy/ThingType.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(ThingType);
