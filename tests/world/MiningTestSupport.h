@@ -1,0 +1,91 @@
+#pragma once
+#include "bridgerace/ISpawnZone.h"
+#include "economy/ThingConfig.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "world/MiningZoneSolid.h"
+
+#include <memory>
+#include <vector>
+
+namespace mining_test {
+
+// Hands out the points it was given.
+class FixedSpawnPoints : public platform::Component, public ISpawnZone {
+public:
+    std::vector<platform::Vector3> points;
+    bool hasList = true;
+    std::optional<std::vector<platform::Vector3>> GetSpawnPoints() override {
+        if (!hasList) return std::nullopt;
+        return points;
+    }
+};
+
+// Points of a columns × rows grid of unit cells from the origin (centres at 0.5, 1.5, ...).
+inline std::vector<platform::Vector3> Grid(int columns, int rows) {
+    std::vector<platform::Vector3> points;
+    for (int x = 0; x < columns; ++x)
+        for (int z = 0; z < rows; ++z)
+            points.emplace_back(static_cast<float>(x) + 0.5f, 0, static_cast<float>(z) + 0.5f);
+    return points;
+}
+
+// What the zone handed to the level's drops.
+struct Drop {
+    ThingPtr thing;
+    platform::Vector3 position;
+    float lock;
+};
+
+// An engine on a manual clock, a seeded random source and kinds of block without visuals.
+class MiningFixture {
+public:
+    MiningFixture() {
+        engine.SetClock(std::make_unique<platform::ManualClock>());
+        platform::Random::Seed(1234);
+        wood.SetName("Wood");
+        stone.SetName("Stone");
+    }
+    ~MiningFixture() { platform::Random::Seed(0); }
+
+    static LevelGenerationData Layer(float fillRate, std::vector<std::pair<ThingConfig*, float>> kinds) {
+        LevelGenerationData layer;
+        layer.FillRate = fillRate;
+        for (auto& [kind, weight] : kinds) {
+            LevelGenerationData::ThingGenerationData data;
+            data.ThingConfig = kind;
+            data.Weight = weight;
+            layer.ThingsDatas.push_back(data);
+        }
+        return layer;
+    }
+
+    // A zone, awake but not started: the caller may still set it up; the next frame starts it.
+    MiningZoneSolid* MakeZone(std::vector<platform::Vector3> points, std::vector<LevelGenerationData> layers,
+                              MiningZoneSolid::StructureType type = MiningZoneSolid::StructureType::Columns,
+                              const char* name = "Zone") {
+        auto* go = platform::GameObject::Create(name);
+        go->SetActive(false);
+        go->AddComponent<FixedSpawnPoints>()->points = std::move(points);
+        auto* zone = go->AddComponent<MiningZoneSolid>();
+        zone->levelsGenerationDatas = std::move(layers);
+        zone->structureType = type;
+        zone->dropItemController = [this](const ThingPtr& thing, const platform::Vector3& position, float lock) {
+            drops.push_back({thing, position, lock});
+        };
+        go->SetActive(true);
+        return zone;
+    }
+
+    void Frames(int n, double dt = 0.25) {
+        for (int i = 0; i < n; ++i)
+            engine.Step(dt);
+    }
+
+    platform::Engine engine;
+    ThingConfig wood;
+    ThingConfig stone;
+    std::vector<Drop> drops;
+};
+
+}  // namespace mining_test
