@@ -119,7 +119,7 @@ TEST_P(MiningUnitSpeed, StandingStillIsASpeedOfAtMostOneTenth) {
     FakeZone* zone = MakeFakeZone({1, 0.5f, 0}, &wood);
     Enter(zone);
     mover->velocity = {GetParam().speed, 0, 0};
-    Frames(3);
+    Frames(1);  // one step from the origin: the measured speed is exactly the one asked
     EXPECT_EQ(unit->CurrentStage() == Stage::Mining, GetParam().mines);
 }
 
