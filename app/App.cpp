@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/GameInit.h"
+
 #include "app/AudioBackends.h"
 
 #include "platform/core/DataFolder.h"
@@ -86,6 +88,7 @@ int RunApp(const AppOptions& options) {
         render.Attach(engine);
         Log::Info("Blockyard starts: scene \"{}\", data folder {}", options.scene, platform::DataFolder::Path());
         StartKit(options.kit);
+        InitGame();
         engine.Scenes().LoadScene(options.scene);
         engine.Run(options.frames);
         render.Finish();

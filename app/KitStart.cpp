@@ -1,7 +1,11 @@
 #include "app/KitStart.h"
 
 #include "frame/kit/TovikApp.h"
+#include "frame/kit/VxManager.h"
+#include "platform/core/Engine.h"
 #include "platform/services/KitSettings.h"
+#include "platform/services/KitStandIn.h"
+#include "platform/services/UiAdPresenter.h"
 
 void AddKitOptions(CLI::App& cli, KitOptions& out) {
     cli.add_option("--kit-settings", out.settingsFile,
@@ -12,4 +16,7 @@ void AddKitOptions(CLI::App& cli, KitOptions& out) {
 void StartKit(const KitOptions& options) {
     platform::KitSettings::SetOverridePath(options.settingsFile);
     TovikApp::init();
+    // In a window the player answers the advertisement placeholder; headless, the settings do.
+    static platform::UiAdPresenter windowPresenter;
+    if (!platform::Application::isHeadless()) VxManager::Instance().Kit().Ads().SetPresenter(&windowPresenter);
 }

@@ -1,21 +1,9 @@
 #pragma once
 #include "platform/core/Resources.h"
 
-#include <string_view>
-#include <vector>
-
-class ThingConfig;
-
-// The catalogue of every kind of thing.
+// The catalogue of thing configurations. Its members come with the resource economy.
 class ThingsOptions : public platform::DataAsset {
 public:
-    std::vector<ThingConfig*> AllThings;
-
     template <class V>
-    void Fields(V& v) {
-        v("AllThings", AllThings);
-    }
-
-    // The first entry whose asset name is exactly thingName; null for an empty name or no match.
-    ThingConfig* FindByName(std::string_view thingName) const;
+    void Fields(V&) {}
 };

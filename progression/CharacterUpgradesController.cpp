@@ -1,8 +1,13 @@
 #include "progression/CharacterUpgradesController.h"
 
+#include "frame/Game.h"
+#include "frame/PlayerMoneyController.h"
 #include "frame/helpers/ActionExtensions.h"
+#include "frame/kit/Tovik.h"
+#include "frame/remote/RemoteJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
+#include "progression/TovikSceneAnalHelper.h"
 
 #include <exception>
 
@@ -57,6 +62,15 @@ std::optional<CharacterUpgradesController::CloudSaveToJson> CharacterUpgradesCon
 
 CharacterUpgradesController::CharacterUpgradesController()
     : config(platform::Resources::Load<CharacterUpgradesConfig>(CONFIG_PATH)) {
+    moneyCount = [] {
+        PlayerMoneyController* money = Game::PlayerMoneyController();
+        return money ? money->MoneyCount() : 0;
+    };
+    substractMoney = [](int cost, const std::string& place) {
+        if (PlayerMoneyController* money = Game::PlayerMoneyController()) money->SubstractMoney(cost, place);
+    };
+    upgradeEvent = [](const std::string& type, int level) { TovikSceneAnalHelper::UpgradeEvent(type, level); };
+    remoteUpgradesText = [] { return Tovik::gameConfig().upgradesRemoteData; };
     if (!config) {
         platform::Log::Error("Can't find config for {0}", CONFIG_PATH);
     } else {
@@ -84,19 +98,20 @@ void CharacterUpgradesController::OnTovikInitialized() {
 void CharacterUpgradesController::ApplyRemoteData(const std::string& text) {
     try {
         if (text.empty()) return;
-        UpgradesRemoteData data;
-        if (!ReadRecord(platform::Json::parse(text), data)) {
-            platform::Log::Error("CharacterUpgradesController: unreadable upgradesRemoteData");
+        std::string error;
+        std::optional<UpgradesRemoteData> data = ReadRemoteRecord<UpgradesRemoteData>(text, &error);
+        if (!data) {
+            platform::Log::Error("CharacterUpgradesController.OnTovikInitialized: {0}", error);
             return;
         }
-        if (!data.useRemoteUpgrades) return;
-        for (const RemoteUpgradeInfo& info : data.upgradesInfo) {
+        if (!data->useRemoteUpgrades) return;
+        for (const RemoteUpgradeInfo& info : data->upgradesInfo) {
             if (info.name.empty()) continue;
             if (auto type = UpgradeTypeFromRemoteName(info.name)) ChangeUpgradesToRemote(info, *type);
         }
         InitializeUpgrades();
     } catch (const std::exception& e) {
-        platform::Log::Error("CharacterUpgradesController: {0}", e.what());
+        platform::Log::Error("CharacterUpgradesController.OnTovikInitialized: {0}", e.what());
     }
 }
 

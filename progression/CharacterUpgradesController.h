@@ -60,8 +60,8 @@ public:
 
     platform::Event<UpgradeType> OnUpgradeIncreased;
 
-    // Where purchases are paid and reported, and where the remote text comes from; Game.Init points them at the
-    // money service, the analytics and the kit. Without a money source nothing can be bought for money.
+    // Where purchases are paid and reported, and where the remote text comes from: Game's money service, the
+    // analytics and the kit's configuration unless replaced (tests).
     std::function<int()> moneyCount;
     std::function<void(int cost, const std::string& place)> substractMoney;
     std::function<void(const std::string& upgradeType, int level)> upgradeEvent;

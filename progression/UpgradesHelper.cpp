@@ -1,9 +1,10 @@
 #include "progression/UpgradesHelper.h"
 
+#include "frame/Game.h"
 #include "progression/CharacterUpgradesController.h"
 
 namespace {
-CharacterUpgradesController* service = nullptr;
+CharacterUpgradesController* service = nullptr;  // replaces Game's (tests)
 }
 
 void UpgradesHelper::SetService(CharacterUpgradesController* s) {
@@ -11,7 +12,7 @@ void UpgradesHelper::SetService(CharacterUpgradesController* s) {
 }
 
 CharacterUpgradesController* UpgradesHelper::Service() {
-    return service;
+    return service ? service : Game::CharacterUpgradesController();
 }
 
 void UpgradesHelper::Initialize(::UpgradeType type, std::function<void()> onUpgraded, platform::Object*) {
@@ -32,7 +33,8 @@ void UpgradesHelper::InvokeDestroy() {
 }
 
 void UpgradesHelper::Refresh() {
-    UpgradedValue = service ? service->GetUpgradeCharacteristicsValue(UpgradeType) : 0;
+    CharacterUpgradesController* followed = Service();
+    UpgradedValue = followed ? followed->GetUpgradeCharacteristicsValue(UpgradeType) : 0;
     for (auto& action : OnUpgraded)
         if (action) action();
 }

@@ -22,7 +22,7 @@ public:
     UpgradesHelper(const UpgradesHelper&) = delete;
     UpgradesHelper& operator=(const UpgradesHelper&) = delete;
 
-    // The service followed by helpers created from now on; Game.Init sets it.
+    // The service that helpers initialised from now on follow instead of Game's (tests).
     static void SetService(CharacterUpgradesController* service);
     static CharacterUpgradesController* Service();
 

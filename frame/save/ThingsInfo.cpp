@@ -25,30 +25,39 @@ std::optional<std::vector<ThingsInfo>> ReadThingsInfos(BinaryRecordReader& reade
     return infos;
 }
 
-void WriteUInt16List(BinaryRecordWriter& writer, const std::vector<uint16_t>& values) {
+namespace {
+
+template <class T, class WriteOne>
+void WriteList(BinaryRecordWriter& writer, const std::vector<T>& values, WriteOne writeOne) {
     writer.WriteInt32(static_cast<int32_t>(values.size()));
-    for (uint16_t v : values)
-        writer.WriteUInt16(v);
+    for (const T& v : values)
+        writeOne(v);
+}
+
+// A count of 0 or less reads as an empty list.
+template <class T, class ReadOne>
+std::vector<T> ReadList(BinaryRecordReader& reader, ReadOne readOne) {
+    int32_t n = reader.ReadInt32();
+    std::vector<T> values;
+    for (int32_t i = 0; i < n; ++i)
+        values.push_back(readOne());
+    return values;
+}
+
+}  // namespace
+
+void WriteUInt16List(BinaryRecordWriter& writer, const std::vector<uint16_t>& values) {
+    WriteList(writer, values, [&](uint16_t v) { writer.WriteUInt16(v); });
 }
 
 std::vector<uint16_t> ReadUInt16List(BinaryRecordReader& reader) {
-    int32_t n = reader.ReadInt32();
-    std::vector<uint16_t> values;
-    for (int32_t i = 0; i < n; ++i)
-        values.push_back(reader.ReadUInt16());
-    return values;
+    return ReadList<uint16_t>(reader, [&] { return reader.ReadUInt16(); });
 }
 
 void WriteByteList(BinaryRecordWriter& writer, const std::vector<uint8_t>& values) {
-    writer.WriteInt32(static_cast<int32_t>(values.size()));
-    for (uint8_t v : values)
-        writer.WriteByte(v);
+    WriteList(writer, values, [&](uint8_t v) { writer.WriteByte(v); });
 }
 
 std::vector<uint8_t> ReadByteList(BinaryRecordReader& reader) {
-    int32_t n = reader.ReadInt32();
-    std::vector<uint8_t> values;
-    for (int32_t i = 0; i < n; ++i)
-        values.push_back(reader.ReadByte());
-    return values;
+    return ReadList<uint8_t>(reader, [&] { return reader.ReadByte(); });
 }

@@ -1,0 +1,7 @@
+#include "app/GameInit.h"
+
+#include "frame/Game.h"
+
+void InitGame() {
+    Game::Init();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Creates the game's process-wide services before the first scene loads.
+void InitGame();

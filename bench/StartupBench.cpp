@@ -1,0 +1,36 @@
+#include "TestSupport.h"
+#include "frame/Game.h"
+#include "frame/kit/TovikApp.h"
+#include "frame/kit/VxManager.h"
+#include "frame/states/InGameControllerBase.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+#include <benchmark/benchmark.h>
+
+// From the kit's start and the services' creation to the first frame of a level in InGame, headless.
+static void BM_StartupToFirstInGameFrame(benchmark::State& state) {
+    platform::Log::SetStderr(false);
+    for (auto _ : state) {
+        testing_support::ScopedGameFolders folders;
+        platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
+        VxManager::ResetInstance();
+        {
+            platform::Engine engine;
+            TovikApp::init();
+            Game::Init();
+            engine.Scenes().LoadScene("Init");
+            int frames = 0;
+            for (;;) {
+                engine.Step(1.0 / 60);
+                auto* c = platform::Scene::FindObjectOfType<InGameControllerBase>();
+                if ((c && c->GameState() == GameState::InGame) || ++frames > 1000) break;
+            }
+            Game::Clear();
+        }
+        VxManager::ResetInstance();
+    }
+    platform::Log::SetStderr(true);
+}
+BENCHMARK(BM_StartupToFirstInGameFrame)->Unit(benchmark::kMillisecond);

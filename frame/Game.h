@@ -1,0 +1,87 @@
+#pragma once
+#include "platform/core/Object.h"
+
+#include <memory>
+
+class GameConfig;
+class LevelsController;
+class LoadingController;
+class InterstitialsController;
+class RewardedController;
+class PlayerData;
+class FadeUI;
+class CharacterUpgradesController;
+class PlayerMoneyController;
+class BridgeGameRewardsController;
+class AdsFadeController;
+class IncreasedPatternsController;
+class AdsBonusBehaviourController;
+class MapBiomIncomeData;
+class SavesController;
+class GemsMathController;
+class ParsedRemoteData;
+class SmartVibroController;
+class ABController;
+class DestinationArrowRemoteDataController;
+class SoundEventReceiver;
+class ResellerRemoteController;
+class TimingCalculatorController;
+class QualityController;
+class InventoryDataController;
+class AudioController;
+class MusicController;
+class RidingAnimalsController;
+class AuthenticationController;
+class CloudSaveController;
+class PreviewsFactory;
+
+// The service locator: one slot per process-wide service, filled once by Init before the first scene loads.
+class Game {
+public:
+    static ::GameConfig* GameConfig();
+    static ::LevelsController* LevelsController();
+    static ::LoadingController* LoadingController();
+    static ::InterstitialsController* InterstitialsController();
+    static ::RewardedController* RewardedController();
+    static ::PlayerData* PlayerData();
+    static ::FadeUI* FadeUI();
+    static ::CharacterUpgradesController* CharacterUpgradesController();
+    static ::PlayerMoneyController* PlayerMoneyController();
+    static ::BridgeGameRewardsController* BridgeGameRewardsController();
+    static ::AdsFadeController* AdsFadeController();
+    static ::IncreasedPatternsController* IncreasedPatternsController();
+    static ::AdsBonusBehaviourController* AdsBonusBehaviourController();
+    static ::MapBiomIncomeData* MapBiomIncomeData();
+    static ::SavesController* SavesController();
+    static ::GemsMathController* GemsMathController();
+    static ::ParsedRemoteData* ParsedRemoteData();
+    static ::SmartVibroController* SmartVibroController();
+    static ABController* AbController();
+    static ::DestinationArrowRemoteDataController* DestinationArrowRemoteDataController();
+    static SoundEventReceiver* GlobalSoundEventReceiver();
+    static SoundEventReceiver* UiSoundEventReceiver();
+    static ::ResellerRemoteController* ResellerRemoteController();
+    static TimingCalculatorController* TimingCalculator();
+    static ::QualityController* QualityController();
+    static ::InventoryDataController* InventoryDataController();
+    static ::AudioController* AudioController();
+    static ::MusicController* MusicController();
+    static ::RidingAnimalsController* RidingAnimalsController();
+    static ::AuthenticationController* AuthenticationController();
+    static ::CloudSaveController* CloudSaveController();
+    static ::PreviewsFactory* PreviewsFactory();
+
+    // Builds every service from local data, once per process (a second call does nothing). Needs an engine for
+    // the services that are scene objects.
+    static void Init();
+    // Raises the save version and lets each service read its part of the remote configuration.
+    static void OnTovikInitialized();
+    static bool IsInitialized();
+    // Empties every slot, so the next Init builds anew (tests; the game never calls it).
+    static void Clear();
+
+    struct Slots;
+
+private:
+    static Slots& S();
+};

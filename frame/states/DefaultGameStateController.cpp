@@ -1,0 +1,42 @@
+#include "frame/states/DefaultGameStateController.h"
+
+#include "bridgerace/InGameControllerBridge.h"
+#include "frame/states/InGameController.h"
+#include "platform/core/Registration.h"
+#include "platform/input/Input.h"
+
+BLOCKYARD_REGISTER(DefaultGameStateController);
+
+void DefaultGameStateController::Initialize(InGameControllerBase* controller) {
+    inGameController = controller;
+    mainGameInGameController = dynamic_cast<InGameController*>(controller);
+}
+
+void DefaultGameStateController::Release() {
+    inGameController = nullptr;
+    mainGameInGameController = nullptr;
+}
+
+void DefaultGameStateController::Start() {
+    // The start intro comes with the level cameras; without one, play starts at once.
+    StartGame();
+}
+
+void DefaultGameStateController::StartGame() {
+    if (!inGameController) return;
+    if (dynamic_cast<InGameControllerBridge*>(inGameController.Get())) {
+        StartRoutine(WaitFirstTouch());
+        return;
+    }
+    inGameController->SetInGameState(GameState::InGame);
+}
+
+platform::Routine DefaultGameStateController::WaitFirstTouch() {
+    while (!platform::Input::IsPrimaryPointerHeld())
+        co_await platform::NextFrame{};
+    if (inGameController) inGameController->SetInGameState(GameState::InGame);
+}
+
+void DefaultGameStateController::Update() {
+    // The finish check reads the main construction's fill rate, which comes with the resource economy.
+}

@@ -1,0 +1,29 @@
+#include "frame/states/InGameController.h"
+
+#include "frame/states/FinishingController.h"
+#include "frame/states/InGameContext.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Registration.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+
+BLOCKYARD_REGISTER(InGameController);
+
+void InGameController::Awake() {
+    InGameControllerBase::Awake();
+    finishingController_ = platform::Scene::FindObjectOfType<::FinishingController>(true);
+    // The main construction, the ambient sound and the reseller come with their own subsystems; their
+    // templates are made here once those exist.
+    for (const char* name : {"AmbientController", "ResellerController"}) {
+        if (platform::Resources::Exists(std::string(name) + ".json"))
+            if (auto* t = platform::Resources::LoadTemplate(name)) platform::Instantiate(t);
+    }
+}
+
+::InGameContext* InGameController::InGameContext() const {
+    return ::InGameContext::Current();
+}
+
+void InGameController::AfterGameStateChange(::GameState, ::GameState newState) {
+    if (newState == ::GameState::Finished && finishingController_) finishingController_->StartFinish();
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "frame/states/InGameControllerBase.h"
+#include "platform/core/Object.h"
+
+class FinishingController;
+class InGameContext;
+
+// The controller of building levels.
+class InGameController : public InGameControllerBase {
+public:
+    void Awake() override;
+
+    ::FinishingController* FinishingController() const { return finishingController_.Get(); }
+    ::InGameContext* InGameContext() const;
+
+protected:
+    void AfterGameStateChange(::GameState oldState, ::GameState newState) override;
+
+private:
+    platform::Ref<::FinishingController> finishingController_;
+};

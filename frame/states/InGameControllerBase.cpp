@@ -1,0 +1,42 @@
+#include "frame/states/InGameControllerBase.h"
+
+#include "frame/Game.h"
+#include "frame/SavesController.h"
+#include "frame/helpers/ActionExtensions.h"
+#include "frame/kit/Tovik.h"
+#include "frame/quality/InGameQualityController.h"
+#include "frame/states/DefaultGameStateController.h"
+#include "frame/states/IGameStateController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "progression/RidingAnimalsController.h"
+
+void InGameControllerBase::Awake() {
+    if (!isLoadingTracked) {
+        Tovik::trackApplicationLoaded();
+        isLoadingTracked = true;
+    }
+    if (auto* saves = Game::SavesController()) saves->SetGameController(this);
+    if (!GetComponent<InGameQualityController>()) gameObject()->AddComponent<InGameQualityController>();
+    SetStateController();
+}
+
+void InGameControllerBase::SetStateController() {
+    stateController_ = GetComponent<IGameStateController>();
+    if (!stateController_) stateController_ = gameObject()->AddComponent<DefaultGameStateController>();
+    stateController_->Initialize(this);
+}
+
+void InGameControllerBase::SetInGameState(::GameState newState) {
+    ::GameState oldState = gameState_;
+    if (newState == oldState) return;
+    BeforeGameStateChange(oldState, newState);
+    gameState_ = newState;
+    platform::Log::Info("Game state {0}", ToString(newState));
+    ActionExtensions::SafeInvoke(OnChangeInGameState, newState);
+    if (auto* animals = Game::RidingAnimalsController()) animals->OnGameStateChanged(newState);
+    AfterGameStateChange(oldState, newState);
+}
+
+void InGameControllerBase::BeforeGameStateChange(::GameState, ::GameState) {}
+void InGameControllerBase::AfterGameStateChange(::GameState, ::GameState) {}

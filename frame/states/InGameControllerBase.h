@@ -1,0 +1,30 @@
+#pragma once
+#include "frame/states/GameState.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+
+class IGameStateController;
+
+// The level scene's controller: owns the game state and announces each change.
+class InGameControllerBase : public platform::Component {
+public:
+    void Awake() override;
+
+    ::GameState GameState() const { return gameState_; }
+    // The only way to change the state; a change to the current state does nothing.
+    void SetInGameState(::GameState newState);
+    IGameStateController* StateController() const { return stateController_; }
+
+    platform::Event<::GameState> OnChangeInGameState;
+    // Whether the application-loaded event was sent in this process.
+    static inline bool isLoadingTracked = false;
+
+protected:
+    virtual void SetStateController();
+    virtual void BeforeGameStateChange(::GameState oldState, ::GameState newState);
+    virtual void AfterGameStateChange(::GameState oldState, ::GameState newState);
+
+private:
+    ::GameState gameState_ = ::GameState::PrepareGame;
+    IGameStateController* stateController_ = nullptr;
+};

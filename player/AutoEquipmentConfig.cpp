@@ -1,0 +1,5 @@
+#include "player/AutoEquipmentConfig.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(AutoEquipmentConfig);

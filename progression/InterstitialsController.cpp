@@ -1,0 +1,87 @@
+#include "progression/InterstitialsController.h"
+
+#include "frame/helpers/ActionExtensions.h"
+#include "frame/kit/Tovik.h"
+#include "frame/remote/RemoteJson.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Time.h"
+#include "progression/InterstitialsConfig.h"
+
+#include <algorithm>
+
+InterstitialsController::InterstitialsController() : countOfShowsInterstitials("Inttntsfk", 0) {
+    if (auto* config = platform::Resources::Load<InterstitialsConfig>(CONFIG_PATH)) info = config->InterstitialsInfo;
+    nextAllowShowInterstitialTime = platform::Time::time() + static_cast<float>(info.firstInterstitialAppear);
+}
+
+void InterstitialsController::OnTovikInitialized() {
+    ReplaceRemoteRecord(Tovik::gameConfig().interstitialsInfo, info, "InterstitialsController.OnTovikInitialized");
+}
+
+bool InterstitialsController::AbleShow(InterstitialType type) const {
+    if (platform::Time::time() < nextAllowShowInterstitialTime) return false;
+    if (type != InterstitialType::Narrative && narrativeDisableValue_) return false;
+    switch (type) {
+        case InterstitialType::Mining:
+            if (!info.showOnMine) return false;
+            break;
+        case InterstitialType::PutResources:
+            if (!info.showOnPutResources) return false;
+            break;
+        case InterstitialType::LevelCompleted:
+            if (!info.showOnLevelCompleted) return false;
+            break;
+        case InterstitialType::PutResourcesOnMainBuilding:
+            if (!info.showOnPutResourcesOnMain) return false;
+            break;
+        default:
+            break;
+    }
+    return Tovik::isInterstitialAvailable(GetPlaceName(type), 0);
+}
+
+void InterstitialsController::ShowInterstitial(InterstitialType type) {
+    if (!AbleShow(type)) return;
+    std::string place = GetPlaceName(type);
+    interstitialAppearTime = platform::Time::UtcNow();
+    UpdateNextInterstitialTime();
+    // The countdown panel before the other moments belongs to the fade overlay's advertisement notice, which is
+    // not built yet: every moment requests the kit's advertisement at once.
+    Tovik::showInterstitial(
+        place, [this] { OnCloseInterstitial(); }, 0);
+}
+
+void InterstitialsController::OnCloseInterstitial() {
+    UpdateNextInterstitialTime();
+    countOfShowsInterstitials.SetValue(countOfShowsInterstitials.Value() + 1);
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(platform::Time::UtcNow() - interstitialAppearTime);
+    int length = static_cast<int>(std::clamp<long long>(seconds.count(), 0, 100));
+    if (!OnInterstitialTimePassed.Empty()) ActionExtensions::SafeInvoke(OnInterstitialTimePassed, length);
+}
+
+void InterstitialsController::UpdateNextInterstitialTime() {
+    nextAllowShowInterstitialTime = platform::Time::time() + static_cast<float>(info.nextInterstitialAppear);
+}
+
+std::string InterstitialsController::GetPlaceName(InterstitialType type) {
+    switch (type) {
+        case InterstitialType::Mining:
+            return "ad_interstitial_mining";
+        case InterstitialType::PutResources:
+            return "ad_interstitial_put_resources";
+        case InterstitialType::LevelCompleted:
+            return "ad_interstitial_level_completed";
+        case InterstitialType::PutResourcesOnMainBuilding:
+            return "ad_interstitial_resources_on_main";
+        case InterstitialType::Narrative:
+            return "ad_interstitial_narrative";
+        case InterstitialType::PVEReward:
+            return "ad_interstitial_pve_reward";
+    }
+    return "ad_interstitial";
+}
+
+bool InterstitialsController::HasNarrativeKey(const std::string& key) const {
+    return info.narrativeKeys &&
+           std::find(info.narrativeKeys->begin(), info.narrativeKeys->end(), key) != info.narrativeKeys->end();
+}

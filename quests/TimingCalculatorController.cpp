@@ -1,0 +1,1 @@
+#include "quests/TimingCalculatorController.h"

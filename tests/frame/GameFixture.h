@@ -1,0 +1,59 @@
+#pragma once
+#include "TestSupport.h"
+#include "frame/Game.h"
+#include "frame/kit/VxManager.h"
+#include "frame/save/GameSaveData.h"
+#include "frame/states/InGameContext.h"
+#include "frame/states/InGameControllerBase.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+// An engine, temporary folders and a fresh kit; Game::Init runs on demand and its slots are emptied afterwards.
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VxManager::ResetInstance();
+        InGameControllerBase::isLoadingTracked = false;
+        GameSaveData::SaveVersion = 5;
+    }
+    void TearDown() override {
+        Game::Clear();
+        InGameContext::SetCurrent(nullptr);
+        VxManager::ResetInstance();
+    }
+    // Uses the game's own authored resources instead of the empty temporary folder.
+    void UseGameResources() {
+        platform::Resources::ClearCache();
+        platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
+    }
+    void Steps(int n, double dt = 0.02) {
+        for (int i = 0; i < n; ++i)
+            engine.Step(dt);
+    }
+    // Steps until the predicate holds; false when it did not within the limit.
+    template <class P>
+    bool StepUntil(P predicate, int limit = 500) {
+        for (int i = 0; i < limit; ++i) {
+            if (predicate()) return true;
+            engine.Step(0.02);
+        }
+        return predicate();
+    }
+    int AnalyticsCount(const std::string& event) const {
+        int n = 0;
+        std::ifstream in(folders.data.File("kit_analytics.jsonl"));
+        for (std::string line; std::getline(in, line);)
+            if (platform::Json::parse(line)["event"] == event) ++n;
+        return n;
+    }
+
+    testing_support::ScopedGameFolders folders;
+    platform::Engine engine;
+};

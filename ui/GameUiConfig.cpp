@@ -1,0 +1,5 @@
+#include "ui/GameUiConfig.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(GameUiConfig);

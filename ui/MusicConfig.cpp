@@ -1,0 +1,5 @@
+#include "ui/MusicConfig.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(MusicConfig);

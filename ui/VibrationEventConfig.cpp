@@ -1,0 +1,5 @@
+#include "ui/VibrationEventConfig.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(VibrationEventConfig);
