@@ -5,7 +5,7 @@
 
 class Building;
 
-// Something whose quests depend on buildings.
+// Buildings tied to this object.
 class IDependentBuildings {
 public:
     virtual ~IDependentBuildings() = default;
