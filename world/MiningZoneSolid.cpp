@@ -44,10 +44,11 @@ void MiningZoneSolid::Awake() {
     else
         DestroyAllBlocks();
     CreateCollisionObjectPrefab();
+    SavableObjectBase::Awake();
 }
 
 void MiningZoneSolid::Start() {
-    if (saveData) Load(*saveData);
+    SavableObjectBase::Start();
     if (!hasBlocks) Generate();
     CheckRespawnRandomGroup();
 }
@@ -361,14 +362,10 @@ std::string MiningZoneSolid::GetSaveName() const {
     return gameObject()->Name();
 }
 
-void MiningZoneSolid::MarkMeOnSaveData() {
-    markedOnSaveData = true;
-}
-
-void MiningZoneSolid::UpdateSavableData(GameSaveData& data) {
-    if (!data.MiningZonesSolid) return;
-    data.AddMiningZoneSolid(GetSaveName(), GetSaveData());
-    markedOnSaveData = false;
+void MiningZoneSolid::UpdateSavableData() {
+    GameSaveData* data = GetSpecificSaveData();
+    if (!data || !data->MiningZonesSolid) return;
+    data->AddMiningZoneSolid(GetSaveName(), GetSaveData());
 }
 
 std::shared_ptr<MiningZoneSolidSaveData> MiningZoneSolid::GetSaveData() const {
@@ -386,17 +383,22 @@ bool MiningZoneSolid::SharesSaveName() const {
     return false;
 }
 
-void MiningZoneSolid::Load(const GameSaveData& data) {
-    if (!data.MiningZonesSolid) return;
-    const auto record = data.MiningZonesSolid->Find(GetSaveName());
+void MiningZoneSolid::Load() {
+    GameSaveData* data = GetSpecificSaveData();
+    if (!data || !data->MiningZonesSolid) return;
+    const auto record = data->MiningZonesSolid->Find(GetSaveName());
     if (!record) return;
     if (record->Indexes.size() != spawnPoints.size() || SharesSaveName()) {
         platform::Log::Error("Can't load different count! Maybe zones has equal names? name: {0}", GetSaveName());
         return;
     }
+    LoadFrom(*record);
+}
+
+void MiningZoneSolid::LoadFrom(const MiningZoneSolidSaveData& record) {
     DestroyAllBlocks();
     for (int index = 0; index < PointCount(); ++index) {
-        const int count = record->Indexes[index];
+        const int count = record.Indexes[index];
         if (structureType == StructureType::Columns) {
             for (int layer = 0; layer < count; ++layer)
                 CreateBlockAt({layer, index});

@@ -1,5 +1,6 @@
 #pragma once
 #include "economy/Thing.h"
+#include "frame/save/SavableObjectBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Resources.h"
 #include "world/IMiningZone.h"
@@ -15,7 +16,7 @@ class MiningZoneSolidSaveData;
 
 // A patch of cube blocks standing in columns on the points of the spawn-point provider of the same object.
 // The block of layer L on point P is centred at P + (0, L + 0.5, 0).
-class MiningZoneSolid : public platform::Component, public IMiningZone {
+class MiningZoneSolid : public SavableObjectBase, public IMiningZone {
 public:
     using LevelGenerationData = ::LevelGenerationData;
     using Vector3 = platform::Vector3;
@@ -63,9 +64,8 @@ public:
         v("collisionObjectPrefab", collisionObjectPrefab);
     }
 
-    // The level's drops and the save instance the zone loads from; the level sets them before the zone starts.
+    // The level's drops; the level sets it before the zone starts.
     DropItemHandler dropItemController;
-    GameSaveData* saveData = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -73,7 +73,7 @@ public:
     void OnTriggerEnter(platform::Collider* other) override;
     void OnTriggerExit(platform::Collider* other) override;
 
-    // IMiningZone
+    // IMiningZone. Its OnChange hides the base's argument-less one, which the zone never raises.
     bool CanMine() const override;
     platform::GameObject* SceneObject() const override { return gameObject(); }
     const std::unordered_set<ThingConfig*>& ExpectedThings() const override { return expectedThings; }
@@ -100,14 +100,11 @@ public:
     void CreateCollisionObjectPrefab();
 
     // Saving: one record per zone object name.
-    std::string GetSaveName() const;
-    int GetMask() const { return SAVE_MASK; }
-    void MarkMeOnSaveData();
-    // Whether the record changed since it was last written.
-    bool IsMarkedOnSaveData() const { return markedOnSaveData; }
-    void UpdateSavableData(GameSaveData& data);
+    std::string GetSaveName() const override;
+    int GetMask() override { return SAVE_MASK; }
+    void UpdateSavableData() override;
     std::shared_ptr<MiningZoneSolidSaveData> GetSaveData() const;
-    void Load(const GameSaveData& data);
+    void Load() override;
 
     // State, for the level's tools and tests.
     const std::vector<std::vector<Block>>& Blocks() const { return blocks; }
@@ -127,6 +124,7 @@ private:
     bool ColumnHasBlock(int index) const;
     // Another zone of the scene saves under the same name.
     bool SharesSaveName() const;
+    void LoadFrom(const MiningZoneSolidSaveData& record);
 
     std::unordered_set<ThingConfig*> expectedThings;
     platform::Event<IMiningZone*> onChange;
@@ -139,7 +137,6 @@ private:
     std::vector<platform::Ref<MiningUnit>> activeUnits;
     std::unique_ptr<platform::Template> ownCollisionPrefab;
     bool hasBlocks = false;
-    bool markedOnSaveData = false;
 };
 
 template <>

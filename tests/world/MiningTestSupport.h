@@ -1,11 +1,16 @@
 #pragma once
+#include "TestSupport.h"
 #include "bridgerace/ISpawnZone.h"
 #include "economy/ThingConfig.h"
+#include "frame/Game.h"
+#include "frame/SavesController.h"
+#include "frame/save/GameSaveData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "world/MiningZoneSolid.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace mining_test {
@@ -35,6 +40,22 @@ struct Drop {
     ThingPtr thing;
     platform::Vector3 position;
     float lock;
+};
+
+// The game's services over temporary folders, with one save instance holding the mining-zones section.
+class ScopedMiningSaves {
+public:
+    ScopedMiningSaves() {
+        platform::Resources::ClearCache();
+        platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
+        Game::Init();
+        Game::SavesController()->SaveDatas().emplace_back(false, false, false, false, false, true, false, false, false);
+    }
+    ~ScopedMiningSaves() { Game::Clear(); }
+    GameSaveData& Data() { return Game::SavesController()->SaveDatas().back(); }
+
+private:
+    testing_support::ScopedGameFolders folders;
 };
 
 // An engine on a manual clock, a seeded random source and kinds of block without visuals.
@@ -82,7 +103,15 @@ public:
             engine.Step(dt);
     }
 
+    // The save instance that zones load from and mark themselves in.
+    GameSaveData& UseSaves() {
+        if (!saves) saves.emplace();
+        return saves->Data();
+    }
+    bool IsMarkedForSave(const char* name) { return saves && saves->Data().WaitedSavers.Find(name) != nullptr; }
+
     platform::Engine engine;
+    std::optional<ScopedMiningSaves> saves;
     ThingConfig wood;
     ThingConfig stone;
     std::vector<Drop> drops;

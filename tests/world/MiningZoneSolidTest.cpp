@@ -26,9 +26,6 @@ protected:
             n += block.Thing ? 1 : 0;
         return n;
     }
-    static GameSaveData MiningSave() {
-        return GameSaveData(false, false, false, false, false, true, false, false, false);
-    }
 };
 
 TEST_F(MiningZoneSolidTest, ColumnsStandOnlyOnBlocksAndEachColumnHasOneBox) {
@@ -58,6 +55,7 @@ TEST_F(MiningZoneSolidTest, ColumnsStandOnlyOnBlocksAndEachColumnHasOneBox) {
 }
 
 TEST_F(MiningZoneSolidTest, ColumnIsMinedTopDownAndItsBoxGoesWithTheBottomBlock) {
+    UseSaves();
     MiningZoneSolid* zone =
         MakeZone({{0.5f, 0, 0.5f}}, {Layer(1, {{&wood, 1}}), Layer(1, {{&wood, 1}}), Layer(1, {{&stone, 1}})});
     zone->dropRadius = 0.5f;
@@ -79,7 +77,7 @@ TEST_F(MiningZoneSolidTest, ColumnIsMinedTopDownAndItsBoxGoesWithTheBottomBlock)
     }
     EXPECT_EQ(zone->Collisions()[0], nullptr);
     EXPECT_FALSE(zone->CanMine());
-    EXPECT_TRUE(zone->IsMarkedOnSaveData());
+    EXPECT_TRUE(IsMarkedForSave("Zone"));
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(mined, 3);
 
@@ -265,13 +263,12 @@ TEST_P(MiningZoneRegrowth, DueAtTheEdgeOfTheExpectedCountRoundedHalfToEven) {
     const RegrowthCase& c = GetParam();
     MiningZoneSolid* zone = MakeZone(Grid(c.points, 1), {Layer(c.fillRate, {{&wood, 1}})});
     zone->respawnEdge = c.edge;
-    GameSaveData save(false, false, false, false, false, true, false, false, false);
+    GameSaveData& save = UseSaves();
     auto record = std::make_shared<MiningZoneSolidSaveData>();
     record->Indexes.assign(c.points, 0);
     for (int i = 0; i < c.remaining; ++i)
         record->Indexes[i] = 1;
     save.AddMiningZoneSolid("Zone", record);
-    zone->saveData = &save;
     Frames(1);
     ASSERT_EQ(zone->BlocksCount()[0], c.remaining);
 
@@ -292,6 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MiningZoneRegrowth,
                                          RegrowthCase{17, 0.5f, 1, 8, true}));
 
 TEST_F(MiningZoneSolidTest, RegrowthFillsOneGroupOnlyAfterTheLastMinerLeaves) {
+    UseSaves();
     MiningZoneSolid* zone = MakeZone(Grid(8, 8), {Layer(1, {{&wood, 1}}), Layer(1, {{&wood, 1}})});
     zone->autoRespawn = true;
     Frames(1);
@@ -312,16 +310,17 @@ TEST_F(MiningZoneSolidTest, RegrowthFillsOneGroupOnlyAfterTheLastMinerLeaves) {
     ASSERT_EQ(zone->GroupIndexes().size(), 4u);
     EXPECT_EQ(zone->BlocksCount()[0], 16);
     EXPECT_EQ(zone->BlocksCount()[1], 16);
-    EXPECT_TRUE(zone->IsMarkedOnSaveData());
+    EXPECT_TRUE(IsMarkedForSave("Zone"));
 }
 
 TEST_F(MiningZoneSolidTest, SaveKeepsCountsPerPointAndLoadRebuildsColumns) {
+    GameSaveData& save = UseSaves();
     MiningZoneSolid* zone = MakeZone(Grid(4, 1), {Layer(1, {{&wood, 1}}), Layer(1, {{&wood, 1}})});
     Frames(1);
+    EXPECT_FALSE(IsMarkedForSave("Zone"));
     zone->Mine(MakeUnit({0.5f, 0, 0.5f}), 1, 0.5f);
-    GameSaveData save = MiningSave();
-    zone->UpdateSavableData(save);
-    EXPECT_FALSE(zone->IsMarkedOnSaveData());
+    EXPECT_TRUE(IsMarkedForSave("Zone"));
+    zone->UpdateSavableData();
     auto record = save.MiningZonesSolid->Find("Zone");
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->Indexes, (std::vector<uint8_t>{1, 2, 2, 2}));
@@ -330,20 +329,18 @@ TEST_F(MiningZoneSolidTest, SaveKeepsCountsPerPointAndLoadRebuildsColumns) {
     Frames(1);
 
     MiningZoneSolid* loaded = MakeZone(Grid(4, 1), {Layer(0, {{&stone, 1}}), Layer(0, {{&stone, 1}})});
-    loaded->saveData = &save;
     Frames(1);
     EXPECT_EQ(loaded->GetSaveData()->Indexes, record->Indexes);  // fill rate 0 would have generated nothing
     EXPECT_EQ(loaded->Blocks()[0][0].Thing->Config(), &stone);   // kinds are drawn anew
 }
 
 TEST_F(MiningZoneSolidTest, RandomZoneLoadKeepsOnlyWhetherAPointHadBlocks) {
-    GameSaveData save = MiningSave();
+    GameSaveData& save = UseSaves();
     auto record = std::make_shared<MiningZoneSolidSaveData>();
     record->Indexes = {0, 3, 1};
     save.AddMiningZoneSolid("Zone", record);
     MiningZoneSolid* zone = MakeZone(
         Grid(3, 1), {Layer(0, {{&wood, 1}}), Layer(0, {{&wood, 1}}), Layer(0, {{&wood, 1}})}, Structure::Random);
-    zone->saveData = &save;
     Frames(1);
     // No layer's draw passes: one block on one random layer of each point that had any.
     EXPECT_EQ(zone->GetSaveData()->Indexes, (std::vector<uint8_t>{0, 1, 1}));
@@ -351,12 +348,11 @@ TEST_F(MiningZoneSolidTest, RandomZoneLoadKeepsOnlyWhetherAPointHadBlocks) {
 
 TEST_F(MiningZoneSolidTest, RecordOfAnotherLengthIsRefusedAndTheZoneGenerates) {
     platform::LogCapture log;
-    GameSaveData save = MiningSave();
+    GameSaveData& save = UseSaves();
     auto record = std::make_shared<MiningZoneSolidSaveData>();
     record->Indexes.assign(99, 0);
     save.AddMiningZoneSolid("Zone", record);
     MiningZoneSolid* zone = MakeZone(Grid(10, 10), {Layer(1, {{&wood, 1}})});
-    zone->saveData = &save;
     Frames(1);
     EXPECT_TRUE(
         log.Contains(platform::LogLevel::Error, "Can't load different count! Maybe zones has equal names? name: Zone"));
@@ -364,7 +360,7 @@ TEST_F(MiningZoneSolidTest, RecordOfAnotherLengthIsRefusedAndTheZoneGenerates) {
 }
 
 TEST_F(MiningZoneSolidTest, ZonesSharingASaveNameAreReportedAndDistinctNamesKeepTheirRecords) {
-    GameSaveData save = MiningSave();
+    GameSaveData& save = UseSaves();
     auto one = std::make_shared<MiningZoneSolidSaveData>();
     one->Indexes = {1, 0};
     auto other = std::make_shared<MiningZoneSolidSaveData>();
@@ -376,8 +372,6 @@ TEST_F(MiningZoneSolidTest, ZonesSharingASaveNameAreReportedAndDistinctNamesKeep
     MiningZoneSolid* a = MakeZone(Grid(2, 1), {Layer(1, {{&wood, 1}})}, Structure::Columns, "Same");
     MiningZoneSolid* b = MakeZone(Grid(2, 1), {Layer(1, {{&wood, 1}})}, Structure::Columns, "Same");
     MiningZoneSolid* c = MakeZone(Grid(2, 1), {Layer(1, {{&wood, 1}})}, Structure::Columns, "Other");
-    for (auto* zone : {a, b, c})
-        zone->saveData = &save;
     Frames(1);
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 2);
     EXPECT_TRUE(log.Contains("Maybe zones has equal names? name: Same"));
