@@ -1,0 +1,7 @@
+#include "economy/FactoryConfig.h"
+
+#include "economy/ThingConfig.h"
+#include "platform/core/Registration.h"
+#include "platform/ui/Sprite.h"
+
+BLOCKYARD_REGISTER(FactoryConfig);

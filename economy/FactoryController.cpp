@@ -1,0 +1,5 @@
+#include "economy/FactoryController.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(FactoryController);

@@ -1,0 +1,5 @@
+#include "economy/FarmController.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(FarmController);

@@ -1,0 +1,5 @@
+#include "economy/MainConstructionBuilder.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(MainConstructionBuilder);

@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/core/Component.h"
+
+// The boat of a boat building.
+class BoatController : public platform::Component {};

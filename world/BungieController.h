@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/core/Component.h"
+
+// The rope ride of a rope-ride building.
+class BungieController : public platform::Component {};

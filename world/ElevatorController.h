@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/core/Component.h"
+
+// The elevator of an elevator building.
+class ElevatorController : public platform::Component {};

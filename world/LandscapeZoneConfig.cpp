@@ -1,0 +1,5 @@
+#include "world/LandscapeZoneConfig.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(LandscapeZoneConfig);

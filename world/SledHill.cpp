@@ -1,0 +1,5 @@
+#include "world/SledHill.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(SledHill);

@@ -1,0 +1,5 @@
+#include "world/Stairs.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(Stairs);

@@ -1,0 +1,5 @@
+#include "world/Teleport.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(Teleport);
