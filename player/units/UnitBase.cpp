@@ -1,0 +1,34 @@
+#include "player/units/UnitBase.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Registration.h"
+#include "platform/physics/CharacterController.h"
+#include "player/combat/IUnitHealth.h"
+#include "player/units/PlayerMovement.h"
+#include "player/units/UnitsList.h"
+
+BLOCKYARD_REGISTER(UnitBase);
+
+IUnitHealth* UnitBase::Health() {
+    if (!health) health = GetComponent<IUnitHealth>();
+    return health.Get();
+}
+
+::PlayerMovement* UnitBase::PlayerMovement() {
+    if (!playerMovement) playerMovement = GetComponent<::PlayerMovement>();
+    return playerMovement.Get();
+}
+
+float UnitBase::CalculateRadius() const {
+    auto* capsule = GetComponent<platform::CharacterController>();
+    return capsule ? capsule->radius() : 0;
+}
+
+void UnitBase::OnCreate() {
+    UnitsList::Add(this);
+    sizeRadius = CalculateRadius();
+}
+
+void UnitBase::OnRemove() {
+    UnitsList::Remove(this);
+}
