@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bridgerace/ISpawnZone.h"
+#include "economy/DropItemController.h"
 #include "economy/ThingConfig.h"
+#include "economy/ThingsPositionManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -39,6 +41,9 @@ struct ZoneSetup {
         visual->root = platform::Json::parse(R"({"name": "Block"})");
         wood.DynamicVisualPrefab = visual.get();
         stone.DynamicVisualPrefab = visual.get();
+        auto* level = platform::GameObject::Create("Level");
+        level->AddComponent<ThingsPositionManager>();
+        level->AddComponent<DropItemController>();
         auto* go = platform::GameObject::Create("Zone");
         go->SetActive(false);
         go->AddComponent<GridPoints>();
@@ -48,7 +53,6 @@ struct ZoneSetup {
             data.ThingsDatas = {{&wood, 3, {}}, {&stone, 1, {}}};
             zone->levelsGenerationDatas.push_back(data);
         }
-        zone->dropItemController = [](const ThingPtr& thing, const platform::Vector3&, float) { thing->Destroy(0); };
         go->SetActive(true);
         engine.Step(0.02);
         auto* miner = platform::GameObject::Create("Miner");

@@ -7,8 +7,10 @@
 #include "platform/core/Random.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Time.h"
-#include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
+#include "player/units/IUnit.h"
+#include "player/units/PlayerMovement.h"
+#include "player/units/UserUnit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +18,17 @@
 BLOCKYARD_REGISTER(MiningUnit);
 
 using platform::Vector3;
+
+void MiningUnit::Awake() {
+    userUnit = GetComponent<UserUnit>();
+    playerMovement = GetComponent<PlayerMovement>();
+    if (userUnit) {
+        upgradesHelper.Initialize(UpgradeType::MineExtraChance, nullptr, this);
+    } else if (IUnit* unit = GetComponent<IUnit>(); unit && unit->UnitKind() == ::UnitKind::Farmer) {
+        miningSpeedHelper.Initialize(
+            UpgradeType::FarmerMiningRate, [this] { IncreaseFarmerMiningRate(); }, this);
+    }
+}
 
 void MiningUnit::Update() {
     UpdateMining();
@@ -43,17 +56,10 @@ void MiningUnit::OnTriggerExit(platform::Collider* other) {
                   [zone](const platform::Ref<IMiningZone>& known) { return !known || known.Get() == zone; });
 }
 
-Vector3 MiningUnit::MovementVelocity() const {
-    if (auto* controller = GetComponent<platform::CharacterController>()) return controller->velocity();
-    return Vector3(0);
-}
-
-bool MiningUnit::IsOnStairs() const {
-    return false;
-}
-
 bool MiningUnit::IsMiningPossible() const {
-    return glm::length(MovementVelocity()) <= STILL_SPEED && !activeMiningZones.empty() && !IsOnStairs() && !ForbidMine;
+    if (activeMiningZones.empty() || ForbidMine) return false;
+    if (!playerMovement) return true;
+    return glm::length(playerMovement->Velocity()) <= STILL_SPEED && !playerMovement->IsVerticalMovementModule();
 }
 
 void MiningUnit::SetStage(MiningStage stage) {

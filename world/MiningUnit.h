@@ -8,7 +8,9 @@
 
 #include <vector>
 
+class PlayerMovement;
 class ThingConfig;
+class UserUnit;
 class VibrationEventConfig;
 
 // Mines without a button: a character standing still inside a mining zone hits the nearest block in reach once
@@ -43,6 +45,7 @@ public:
     platform::Event<MiningStage> OnChangeMiningStage;
     platform::Event<const MiningResult&> OnMine;
 
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
     void OnTriggerEnter(platform::Collider* other) override;
@@ -61,13 +64,12 @@ public:
 
 private:
     bool IsMiningPossible() const;
-    // Horizontal speed source and stairs state of the character's movement.
-    platform::Vector3 MovementVelocity() const;
-    bool IsOnStairs() const;
     void SetStage(MiningStage stage);
     int HitCount() const;
     void TurnToward(const platform::Vector3& blockPosition);
 
+    platform::Ref<PlayerMovement> playerMovement;
+    platform::Ref<UserUnit> userUnit;
     MiningStage currentStage = MiningStage::None;
     ThingConfig* currentNearestBlock = nullptr;
     std::vector<platform::Ref<IMiningZone>> activeMiningZones;

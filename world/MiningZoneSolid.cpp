@@ -1,6 +1,7 @@
 #include "world/MiningZoneSolid.h"
 
 #include "bridgerace/ISpawnZone.h"
+#include "economy/DropItemController.h"
 #include "economy/ThingConfig.h"
 #include "frame/helpers/MathHelper.h"
 #include "frame/helpers/ObjectsPool.h"
@@ -44,6 +45,7 @@ void MiningZoneSolid::Awake() {
     else
         DestroyAllBlocks();
     CreateCollisionObjectPrefab();
+    dropItemController = platform::Scene::FindObjectOfType<DropItemController>();
     SavableObjectBase::Awake();
 }
 
@@ -181,7 +183,7 @@ Vector3 MiningZoneSolid::DropPosition(const Vector3& slotPosition) const {
 
 void MiningZoneSolid::DropThing(const ThingPtr& thing, const Vector3& slotPosition) {
     const Vector3 position = DropPosition(slotPosition);
-    if (dropItemController) dropItemController(thing, position, DROP_LOCK_SECONDS);
+    if (dropItemController) dropItemController->AddItem(thing, position, DROP_LOCK_SECONDS);
 }
 
 MiningResult MiningZoneSolid::Mine(MiningUnit* forUnit, int multiplier, float miningRange) {

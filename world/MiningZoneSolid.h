@@ -6,11 +6,11 @@
 #include "world/IMiningZone.h"
 #include "world/LevelGenerationData.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class DropItemController;
 class GameSaveData;
 class MiningZoneSolidSaveData;
 
@@ -39,9 +39,6 @@ public:
     // The save section mask of mining zones.
     static constexpr int SAVE_MASK = 16;
 
-    // Hands a mined thing to the level's drops: (thing, landing position, pick-up lock in seconds).
-    using DropItemHandler = std::function<void(const ThingPtr&, const Vector3&, float)>;
-
     float dropRadius = 1;
     float respawnEdge = 0.5f;
     StructureType structureType = StructureType::Columns;
@@ -63,9 +60,6 @@ public:
         v("groupSize", groupSize);
         v("collisionObjectPrefab", collisionObjectPrefab);
     }
-
-    // The level's drops; the level sets it before the zone starts.
-    DropItemHandler dropItemController;
 
     void Awake() override;
     void Start() override;
@@ -136,6 +130,7 @@ private:
     std::vector<std::vector<int>> groupIndexes;
     std::vector<platform::Ref<MiningUnit>> activeUnits;
     std::unique_ptr<platform::Template> ownCollisionPrefab;
+    platform::Ref<DropItemController> dropItemController;
     bool hasBlocks = false;
 };
 

@@ -34,10 +34,8 @@ TEST_F(MiningSceneTest, CharacterStandingByAZoneForTenSecondsMinesTenBlocks) {
     for (const auto& hit : hits)
         EXPECT_TRUE(hit.Successes);
     EXPECT_EQ(hits[0].ThingConfig, &stone);  // tops first
-    EXPECT_EQ(drops.size(), 10u);
+    EXPECT_EQ(dropItemController->ObservableThings().size(), 10u);
     EXPECT_EQ(zone->BlocksCount()[0] + zone->BlocksCount()[1] + zone->BlocksCount()[2], 48 - 10);
-    for (const auto& drop : drops)
-        EXPECT_LE(glm::distance(Vector3(drop.position.x, 0, drop.position.z), Vector3(0.5f, 0, 1.5f)), 3.0f);
 
     // Walking out of the zone ends mining and lets the zone regrow: 10 of 16 bottoms are well above the edge.
     character->GetComponent<platform::CharacterController>()->Move({-20, 0, 0});

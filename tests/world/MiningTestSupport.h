@@ -1,7 +1,9 @@
 #pragma once
 #include "TestSupport.h"
 #include "bridgerace/ISpawnZone.h"
+#include "economy/DropItemController.h"
 #include "economy/ThingConfig.h"
+#include "economy/ThingsPositionManager.h"
 #include "frame/Game.h"
 #include "frame/SavesController.h"
 #include "frame/save/GameSaveData.h"
@@ -35,13 +37,6 @@ inline std::vector<platform::Vector3> Grid(int columns, int rows) {
     return points;
 }
 
-// What the zone handed to the level's drops.
-struct Drop {
-    ThingPtr thing;
-    platform::Vector3 position;
-    float lock;
-};
-
 // The game's services over temporary folders, with one save instance holding the mining-zones section.
 class ScopedMiningSaves {
 public:
@@ -58,7 +53,7 @@ private:
     testing_support::ScopedGameFolders folders;
 };
 
-// An engine on a manual clock, a seeded random source and kinds of block without visuals.
+// An engine on a manual clock, a seeded random source, kinds of block without visuals and the level's drops.
 class MiningFixture {
 public:
     MiningFixture() {
@@ -66,6 +61,9 @@ public:
         platform::Random::Seed(1234);
         wood.SetName("Wood");
         stone.SetName("Stone");
+        auto* level = platform::GameObject::Create("Level");
+        level->AddComponent<ThingsPositionManager>();
+        dropItemController = level->AddComponent<DropItemController>();
     }
     ~MiningFixture() { platform::Random::Seed(0); }
 
@@ -91,9 +89,6 @@ public:
         auto* zone = go->AddComponent<MiningZoneSolid>();
         zone->levelsGenerationDatas = std::move(layers);
         zone->structureType = type;
-        zone->dropItemController = [this](const ThingPtr& thing, const platform::Vector3& position, float lock) {
-            drops.push_back({thing, position, lock});
-        };
         go->SetActive(true);
         return zone;
     }
@@ -114,7 +109,7 @@ public:
     std::optional<ScopedMiningSaves> saves;
     ThingConfig wood;
     ThingConfig stone;
-    std::vector<Drop> drops;
+    DropItemController* dropItemController = nullptr;
 };
 
 }  // namespace mining_test

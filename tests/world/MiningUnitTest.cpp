@@ -2,6 +2,7 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "player/units/PlayerMovement.h"
 #include "tests/world/MiningTestSupport.h"
 #include "world/MiningToolConfig.h"
 #include "world/MiningUnit.h"
@@ -57,6 +58,8 @@ protected:
         auto* go = platform::GameObject::Create("Miner");
         mover = go->AddComponent<Mover>();
         go->AddComponent<platform::CharacterController>();
+        movement = go->AddComponent<PlayerMovement>();
+        movement->SetEnabled(false);  // the mover drives the capsule; the unit reads the movement's velocity
         unit = go->AddComponent<MiningUnit>();
         stageSub = unit->OnChangeMiningStage.Subscribe([this](Stage s) { stages.push_back(s); });
         mineSub = unit->OnMine.Subscribe([this](const MiningResult& r) { results.push_back(r); });
@@ -75,6 +78,7 @@ protected:
     void Leave(FakeZone* zone) { unit->OnTriggerExit(zone->GetComponent<platform::BoxCollider>()); }
 
     Mover* mover = nullptr;
+    PlayerMovement* movement = nullptr;
     MiningUnit* unit = nullptr;
     std::vector<Stage> stages;
     std::vector<MiningResult> results;

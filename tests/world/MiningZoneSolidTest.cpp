@@ -81,16 +81,19 @@ TEST_F(MiningZoneSolidTest, ColumnIsMinedTopDownAndItsBoxGoesWithTheBottomBlock)
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(mined, 3);
 
-    ASSERT_EQ(drops.size(), 3u);
-    for (const auto& drop : drops) {
-        EXPECT_FLOAT_EQ(drop.position.y, 0.5f);  // zone height + 0.5
-        EXPECT_LE(std::abs(drop.position.x - 0.5f), 0.5f);
-        EXPECT_LE(std::abs(drop.position.z - 0.5f), 0.5f);
-        EXPECT_FLOAT_EQ(drop.lock, 0.5f);
-        EXPECT_EQ(drop.thing->Parent(), zone->transform());  // handed over as it stood
+    const auto& dropped = dropItemController->ObservableThings();
+    ASSERT_EQ(dropped.size(), 3u);
+    const float now = platform::Time::time();
+    Frames(4);  // the things land
+    for (const auto& drop : dropped) {
+        EXPECT_FLOAT_EQ(drop.PickUpLockTime, now + 0.5f);
+        const Vector3 landed = drop.Thing->Position();
+        EXPECT_NEAR(landed.y, 0.5f, 1e-4f);  // zone height + 0.5
+        EXPECT_LE(std::abs(landed.x - 0.5f), 0.5f + 1e-4f);
+        EXPECT_LE(std::abs(landed.z - 0.5f), 0.5f + 1e-4f);
     }
     EXPECT_FALSE(zone->Mine(unit, 1, 2).Successes);
-    EXPECT_EQ(drops.size(), 3u);
+    EXPECT_EQ(dropped.size(), 3u);
 }
 
 TEST_F(MiningZoneSolidTest, HorizontalReachIsInclusiveWhateverTheHeight) {
@@ -134,18 +137,22 @@ TEST_F(MiningZoneSolidTest, MultiplierDropsCopiesAtTheirOwnSpotsAndReportsOne) {
     Frames(1);
     MiningResult result = zone->Mine(MakeUnit({1, 0, 1}), 3, 2);
     EXPECT_EQ(result.SpawnedCount, 1);
-    ASSERT_EQ(drops.size(), 3u);
-    for (size_t i = 0; i < drops.size(); ++i) {
-        EXPECT_EQ(drops[i].thing->Config(), &wood);
-        EXPECT_FLOAT_EQ(drops[i].lock, 0.5f);
-        EXPECT_LE(std::abs(drops[i].position.x - 0.5f), 1.0f);
-        EXPECT_LE(std::abs(drops[i].position.z - 0.5f), 1.0f);
+    const auto& dropped = dropItemController->ObservableThings();
+    ASSERT_EQ(dropped.size(), 3u);
+    EXPECT_EQ(dropped[1].Thing->Position(), Vector3(0.5f, 0.5f, 0.5f));  // copies start where the block stood
+    const float now = platform::Time::time();
+    Frames(4);
+    for (size_t i = 0; i < dropped.size(); ++i) {
+        EXPECT_EQ(dropped[i].Thing->Config(), &wood);
+        EXPECT_FLOAT_EQ(dropped[i].PickUpLockTime, now + 0.5f);
+        const Vector3 landed = dropped[i].Thing->Position();
+        EXPECT_LE(std::abs(landed.x - 0.5f), 1.0f + 1e-4f);
+        EXPECT_LE(std::abs(landed.z - 0.5f), 1.0f + 1e-4f);
         for (size_t j = 0; j < i; ++j) {
-            EXPECT_NE(drops[i].thing, drops[j].thing);
-            EXPECT_NE(drops[i].position, drops[j].position);
+            EXPECT_NE(dropped[i].Thing, dropped[j].Thing);
+            EXPECT_NE(landed, dropped[j].Thing->Position());
         }
     }
-    EXPECT_EQ(drops[1].thing->Position(), Vector3(0.5f, 0.5f, 0.5f));  // copies start where the block stood
 }
 
 TEST_F(MiningZoneSolidTest, RemoveCountLeavesEveryBlock) {
