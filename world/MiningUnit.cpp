@@ -1,6 +1,7 @@
 #include "world/MiningUnit.h"
 
 #include "economy/ThingConfig.h"
+#include "frame/Game.h"
 #include "frame/helpers/ObjectsPool.h"
 #include "frame/helpers/ObjectsPoolHelper.h"
 #include "platform/core/GameObject.h"
@@ -11,6 +12,8 @@
 #include "player/units/IUnit.h"
 #include "player/units/PlayerMovement.h"
 #include "player/units/UserUnit.h"
+#include "ui/SmartVibroController.h"
+#include "ui/VibrationEventConfig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,6 +143,7 @@ void MiningUnit::IncreaseFarmerMiningRate() {
 
 void MiningUnit::PlayMineSound(const MiningResult& result) {
     if (!result.ThingConfig) return;
+    if (SmartVibroController* vibro = Game::SmartVibroController()) vibro->Play(dropVibtation);
     if (!showMineParticle) return;
     platform::Template* particle = result.ThingConfig->ParticleObject();
     if (!particle) return;

@@ -3,6 +3,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "progression/UpgradesHelper.h"
+#include "ui/VibrationEventConfig.h"
 #include "world/IMiningZone.h"
 #include "world/MiningResult.h"
 
@@ -11,7 +12,6 @@
 class PlayerMovement;
 class ThingConfig;
 class UserUnit;
-class VibrationEventConfig;
 
 // Mines without a button: a character standing still inside a mining zone hits the nearest block in reach once
 // every miningTime seconds.
@@ -40,6 +40,7 @@ public:
         v("miningRange", miningRange);
         v("showMineParticle", showMineParticle);
         v("particleTransform", particleTransform);
+        v("dropVibtation", dropVibtation);
     }
 
     platform::Event<MiningStage> OnChangeMiningStage;

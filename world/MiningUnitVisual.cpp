@@ -4,6 +4,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
+#include "player/units/IUnitAnimatorController.h"
 
 BLOCKYARD_REGISTER(MiningUnitVisual);
 
@@ -12,7 +13,13 @@ void MiningUnitVisual::Awake() {
     if (miningUnit)
         stageSubscription = miningUnit->OnChangeMiningStage.Subscribe(
             [this](MiningUnit::MiningStage stage) { OnChangeMiningStage(stage); });
-    animator = GetComponentInChildren<platform::Animator>(true);
+    if (auto* controller = GetComponent<IUnitAnimatorController>()) {
+        animator = controller->ActiveAnimator();
+        animatorSubscription = controller->OnChangeActiveAnimator().Subscribe(
+            [this](platform::Animator* active) { OnChangeActiveAnimator(active); });
+    } else {
+        animator = GetComponentInChildren<platform::Animator>(true);
+    }
 }
 
 void MiningUnitVisual::Start() {

@@ -42,4 +42,5 @@ private:
     platform::Ref<MiningUnit> miningUnit;
     platform::Ref<platform::Animator> animator;
     platform::Subscription stageSubscription;
+    platform::Subscription animatorSubscription;
 };

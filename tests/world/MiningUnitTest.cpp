@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "economy/ThingType.h"
+#include "frame/helpers/ObjectsPool.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "player/units/PlayerMovement.h"
@@ -223,6 +226,38 @@ TEST_F(MiningUnitTest, TurnsHorizontallyTowardTheBlockButNotForOneStraightAbove)
     zone->answer.BlockPosition = unit->transform()->position() + Vector3(0, 2, 0);
     Frames(2);
     EXPECT_NEAR(glm::distance(unit->transform()->forward(), forward), 0, 1e-5f);
+}
+
+TEST_F(MiningUnitTest, HitShowsThePooledParticleOfTheBlockKindAtTheParticlePoint) {
+    platform::Template sparks;
+    sparks.root = platform::Json::parse(R"({"name": "Sparks"})");
+    ThingType family;
+    family.ParticleObject = &sparks;
+    wood.ThingType = &family;
+    auto* point = platform::GameObject::Create("ParticlePoint");
+    point->transform()->SetPosition({0, 1, 0.5f});
+    unit->particleTransform = point->transform();
+    unit->showMineParticle = true;
+
+    FakeZone* zone = MakeFakeZone({1, 0.5f, 0}, &wood);
+    zone->hitResult = MiningResult::Empty();
+    Enter(zone);
+    unit->miningTime = 0;
+    Frames(2);
+    EXPECT_EQ(ObjectsPool::CachedCount(&sparks), 0);  // a failed hit plays nothing
+    int made = 0;
+    for (const auto& go : engine.Objects())
+        made += go && go->Name().starts_with("Sparks") ? 1 : 0;
+    EXPECT_EQ(made, 0);
+
+    zone->hitResult = {true, 1, {1, 0.5f, 0}, &wood};
+    Frames(1);
+    platform::GameObject* effect = nullptr;
+    for (const auto& go : engine.Objects())
+        if (go && go->Name().starts_with("Sparks")) effect = go.get();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->transform()->position(), Vector3(0, 1, 0.5f));
+    wood.ThingType = nullptr;
 }
 
 TEST_F(MiningUnitTest, VisualShowsTheToolOfTheBlockWhileMining) {
