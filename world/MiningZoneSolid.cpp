@@ -12,6 +12,7 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "world/Building.h"
 #include "world/MiningController.h"
 #include "world/MiningUnit.h"
 
@@ -53,12 +54,6 @@ void MiningZoneSolid::Start() {
     SavableObjectBase::Start();
     if (!hasBlocks) Generate();
     CheckRespawnRandomGroup();
-}
-
-void MiningZoneSolid::OnDestroy() {
-    for (auto& layer : blocks)
-        for (auto& block : layer)
-            if (block.Thing) block.Thing->Destroy(0);
 }
 
 void MiningZoneSolid::AllocateBlocks() {

@@ -56,6 +56,7 @@ public:
         v("structureType", structureType);
         v("autoRespawn", autoRespawn);
         v("levelsGenerationDatas", levelsGenerationDatas);
+        v("dependentBuildings", dependentBuildings);
         v("ignoredByBots", ignoredByBots);
         v("groupSize", groupSize);
         v("collisionObjectPrefab", collisionObjectPrefab);
@@ -63,7 +64,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnTriggerEnter(platform::Collider* other) override;
     void OnTriggerExit(platform::Collider* other) override;
 

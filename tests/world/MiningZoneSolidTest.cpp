@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/save/GameSaveData.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "tests/world/MiningTestSupport.h"
@@ -385,6 +386,25 @@ TEST_F(MiningZoneSolidTest, ZonesSharingASaveNameAreReportedAndDistinctNamesKeep
     EXPECT_EQ(a->BlocksCount()[0], 2);  // generated instead
     EXPECT_EQ(b->BlocksCount()[0], 2);
     EXPECT_EQ(c->GetSaveData()->Indexes, other->Indexes);
+}
+
+TEST_F(MiningZoneSolidTest, AuthoredZoneTakesItsPointsFromTheBoxProviderOfItsObject) {
+    UseSaves();  // the game's own resources
+    platform::Template authored;
+    authored.root = platform::Json::parse(R"({"name": "Quarry", "position": [10, 2, 0], "components": [
+        {"type": "SpawnZoneBounds", "fields": {"spawnBoundsCenter": [0, 0, 0], "spawnBoundsExtents": [1, 0, 1]}},
+        {"type": "MiningZoneSolid", "fields": {"structureType": "Random", "dropRadius": 0.5, "groupSize": 2,
+            "levelsGenerationDatas": [{"FillRate": 1, "ThingsDatas": [{"ThingConfig": "Things/Stone", "Weight": 1}]}]}}]})");
+    auto* zone = platform::Instantiate(&authored)->GetComponent<MiningZoneSolid>();
+    ASSERT_NE(zone, nullptr);
+    Frames(1);
+    EXPECT_EQ(zone->structureType, Structure::Random);
+    EXPECT_FLOAT_EQ(zone->dropRadius, 0.5f);
+    ASSERT_EQ(zone->SpawnPoints().size(), 6u);  // x 9, 10, 11 by z -1, 0
+    EXPECT_EQ(zone->SpawnPoints()[0], Vector3(9.5f, 2, -0.5f));
+    EXPECT_EQ(zone->BlocksCount()[0], 6);
+    EXPECT_EQ(zone->Blocks()[0][0].Thing->Config(), platform::Resources::Load<ThingConfig>("Things/Stone"));
+    EXPECT_EQ(zone->Blocks()[0][0].Position, Vector3(9.5f, 2.5f, -0.5f));
 }
 
 TEST_F(MiningZoneSolidTest, RegistersWithTheMiningController) {
