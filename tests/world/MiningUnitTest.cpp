@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "player/units/IClimbableStairs.h"
 #include "player/units/PlayerMovement.h"
 #include "tests/world/MiningTestSupport.h"
 #include "world/MiningToolConfig.h"
@@ -53,6 +54,15 @@ public:
         if (auto* controller = GetComponent<platform::CharacterController>())
             controller->Move(velocity * platform::Time::deltaTime());
     }
+};
+
+class FakeStairs : public IClimbableStairs {
+public:
+    Vector3 TopPosition() const override { return {0, 5, 5}; }
+    float StairSizeZ() const override { return 5; }
+    void ResetColliders() override {}
+    End BottomStairs() const override { return {}; }
+    End TopStairs() const override { return {}; }
 };
 
 class MiningUnitTest : public testing::Test, public mining_test::MiningFixture {
@@ -133,7 +143,7 @@ TEST_P(MiningUnitSpeed, StandingStillIsASpeedOfAtMostOneTenth) {
 INSTANTIATE_TEST_SUITE_P(Table, MiningUnitSpeed,
                          testing::Values(SpeedCase{0, true}, SpeedCase{0.1f, true}, SpeedCase{0.11f, false}));
 
-TEST_F(MiningUnitTest, NoZoneForbiddenOrNothingInReachKeepsTheStageNone) {
+TEST_F(MiningUnitTest, NoZoneForbiddenClimbingOrNothingInReachKeepsTheStageNone) {
     FakeZone* zone = MakeFakeZone({1, 0.5f, 0}, &wood);
     Frames(2);
     EXPECT_EQ(unit->CurrentStage(), Stage::None);  // outside every zone
@@ -146,6 +156,11 @@ TEST_F(MiningUnitTest, NoZoneForbiddenOrNothingInReachKeepsTheStageNone) {
     Frames(2);
     EXPECT_EQ(unit->CurrentStage(), Stage::None);
     zone->answer.Successes = true;
+    FakeStairs stairs;
+    movement->ActivateVerticalCharacterMovementModule(&stairs);
+    Frames(2);
+    EXPECT_EQ(unit->CurrentStage(), Stage::None);  // climbing
+    movement->ActivateCharacterMovementModule();
     Frames(1);
     EXPECT_EQ(unit->CurrentStage(), Stage::Mining);
     Leave(zone);
