@@ -28,7 +28,9 @@ constexpr float CREATION_SCALE_TIME = 0.15f;
 
 Thing::Thing(ThingConfig* config, const Vector3& position, const Quaternion& rotation, const Vector3& scale,
              ::ThingState state)
-    : thingState(state), localScale(scale), localPosition(position), localRotation(rotation), config(config) {}
+    : thingState(state), localScale(scale), localPosition(position), localRotation(rotation), config(config) {
+    UpdateVisual();
+}
 
 ::ThingType* Thing::ThingType() const {
     return config ? config->ThingType : nullptr;

@@ -23,7 +23,7 @@ using ThingPtr = std::shared_ptr<Thing>;
 // keeps it on its own pose. The stored local pose is the truth; with no parent it is the world pose.
 class Thing : public std::enable_shared_from_this<Thing> {
 public:
-    // Made through ThingConfig::CrateOne, which also builds the visual.
+    // Made through ThingConfig::CrateOne; takes its visual at once.
     Thing(ThingConfig* config, const platform::Vector3& position, const platform::Quaternion& rotation,
           const platform::Vector3& scale, ::ThingState state);
     Thing(const Thing&) = delete;

@@ -6,9 +6,7 @@ BLOCKYARD_REGISTER(ThingConfig);
 
 ThingPtr ThingConfig::CrateOne(const platform::Vector3& position, const platform::Quaternion& rotation,
                                const platform::Vector3& scale) {
-    auto thing = std::make_shared<Thing>(this, position, rotation, scale, ThingState::Default);
-    thing->UpdateVisual();
-    return thing;
+    return std::make_shared<Thing>(this, position, rotation, scale, ThingState::Default);
 }
 
 SoundEventConfig* ThingConfig::MiningSound() const {

@@ -1,10 +1,12 @@
 #include "economy/ThingsPositionManager.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <exception>
 
 using platform::Quaternion;
 using platform::Transform;
@@ -45,12 +47,17 @@ void ThingsPositionManager::LateUpdate() {
     for (Task& task : tasks)
         task.Update(dt);
     // Arrival callbacks may start or replace flights: each arriving task is taken out of the list before it
-    // completes, and the list is walked by index because it may grow.
-    for (size_t i = 0; i < tasks.size(); ++i) {
-        if (!tasks[i].IsValid() || !tasks[i].IsCanComplete()) continue;
-        Task done = std::move(tasks[i]);
-        tasks[i] = Task();
-        done.Complete();
+    // completes, and the list is walked by index because it may grow. A callback that fails ends this frame's
+    // arrivals (the rest arrive in the next step) instead of ending the game.
+    try {
+        for (size_t i = 0; i < tasks.size(); ++i) {
+            if (!tasks[i].IsValid() || !tasks[i].IsCanComplete()) continue;
+            Task done = std::move(tasks[i]);
+            tasks[i] = Task();
+            done.Complete();
+        }
+    } catch (const std::exception& e) {
+        platform::Log::Error("ThingsPositionManager: an arrival failed: {0}", e.what());
     }
     std::erase_if(tasks, [](const Task& task) { return !task.IsValid(); });
 }

@@ -1,54 +1,135 @@
 #include "ui/FadeUI.h"
 
+#include "frame/Game.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Resources.h"
-#include "platform/core/Time.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
+#include "progression/AdsFadeController.h"
+#include "progression/ads/AdsFadePanelBase.h"
 
 BLOCKYARD_REGISTER(FadeUI);
 
+using namespace platform;
+
 FadeUI* FadeUI::Generate() {
-    platform::GameObject* go = nullptr;
-    if (auto* t = platform::Resources::LoadTemplate(RESOURCES_LOAD_PATH)) go = platform::Instantiate(t);
-    if (!go) go = platform::GameObject::Create("FadeUI");
+    GameObject* go = nullptr;
+    if (Template* t = Resources::LoadTemplate(RESOURCES_LOAD_PATH))
+        go = Instantiate(t);
+    else
+        Log::Error("FadeUI: no template \"{0}\"; using a bare overlay", RESOURCES_LOAD_PATH);
+    if (!go) go = GameObject::Create("FadeUI");
     auto* fade = go->GetComponent<FadeUI>();
     if (!fade) fade = go->AddComponent<FadeUI>();
-    platform::DontDestroyOnLoad(go);
+    if (!fade->canvasGroup) {
+        fade->canvasGroup = go->GetComponent<CanvasGroup>();
+        if (!fade->canvasGroup) fade->canvasGroup = go->AddComponent<CanvasGroup>();
+    }
+    DontDestroyOnLoad(go);
     go->SetActive(false);
     return fade;
 }
 
-void FadeUI::SetAlpha(float alpha) {
-    if (canvasGroup) canvasGroup->SetAlpha(alpha);
+void FadeUI::DeactivatePanels() {
+    for (auto& panel : adsPanels)
+        if (panel) panel->Deactivate();
+}
+
+void FadeUI::FadeIn(float appearingTime, std::function<void()> onComplete) {
+    CanvasGroup* group = canvasGroup.Get();
+    if (group) {
+        Tweens::Kill(group);
+        group->SetAlpha(0);
+    }
+    gameObject()->SetActive(true);
+    if (!group) {
+        if (onComplete) onComplete();
+        return;
+    }
+    Tween fade = Tweens::FadeTo(group, 1.0f, appearingTime);
+    if (onComplete) fade.OnComplete(std::move(onComplete));
 }
 
 void FadeUI::Show(std::function<void()> onShowed, float waitDelay, float appearingTime, bool blocksRaycasts) {
-    gameObject()->SetActive(true);
+    if (simpleBlock) simpleBlock->SetActive(true);
+    DeactivatePanels();
     if (canvasGroup) canvasGroup->blocksRaycasts = blocksRaycasts;
-    StopRoutine(fade_);
-    fade_ = StartRoutine(Fade(0, 1, appearingTime, 0, waitDelay, std::move(onShowed), false));
+    Ref<FadeUI> self(this);
+    FadeIn(appearingTime, [self, waitDelay, onShowed = std::move(onShowed)] {
+        if (!self || !self->isActiveAndEnabled()) return;
+        self->StopAllRoutines();
+        self->StartRoutine(self->CallAfter(waitDelay, onShowed));
+    });
+}
+
+void FadeUI::ShowAds(std::function<void()> onShowed, float waitDelay, float appearingTime) {
+    ::AdsFadeController* settings = Game::AdsFadeController();
+    AdsFadeRemoteInfo info = settings ? settings->Info() : AdsFadeRemoteInfo{};
+    int index = info.adsWindowType;
+    int readDelay = info.adsReadDelay;
+    if (canvasGroup) canvasGroup->blocksRaycasts = true;
+    if (!info.showAdsFade || adsPanels.empty()) {
+        Show(std::move(onShowed), waitDelay, appearingTime, true);
+        return;
+    }
+    if (settings && settings->ShowedOnce()) {
+        index = info.nextAdsType;
+        if (index < 0 || index >= static_cast<int>(adsPanels.size())) {
+            Show(std::move(onShowed), waitDelay, appearingTime, true);
+            return;
+        }
+        readDelay = info.nextAdsReadDelay;
+    }
+    if (index < 0) {
+        Log::Warning("FadeUI: ads window type {0} names no panel; using the plain fade", index);
+        Show(std::move(onShowed), waitDelay, appearingTime, true);
+        return;
+    }
+    if (index >= static_cast<int>(adsPanels.size())) index = static_cast<int>(adsPanels.size()) - 1;
+    AdsFadePanelBase* panel = adsPanels[static_cast<size_t>(index)].Get();
+    if (!panel) {
+        Log::Error("FadeUI: ads panel {0} is missing; using the plain fade", index);
+        Show(std::move(onShowed), waitDelay, appearingTime, true);
+        return;
+    }
+    if (settings) settings->MarkAsShowed();
+    if (simpleBlock) simpleBlock->SetActive(false);
+    DeactivatePanels();
+    FadeIn(appearingTime, nullptr);
+    panel->Show(std::move(onShowed), info, static_cast<float>(readDelay));
 }
 
 void FadeUI::Hide(std::function<void()> onHided, float waitDelay, float appearingTime) {
-    if (!gameObject()->activeInHierarchy()) {
+    if (!gameObject()->activeSelf()) {
         if (onHided) onHided();
         return;
     }
-    StopRoutine(fade_);
-    fade_ = StartRoutine(Fade(1, 0, appearingTime, waitDelay, 0, std::move(onHided), true));
+    StartRoutine(HideAfter(waitDelay, appearingTime, std::move(onHided)));
 }
 
-platform::Routine FadeUI::Fade(float from, float to, float time, float waitBefore, float waitAfter,
-                               std::function<void()> done, bool deactivate) {
-    if (waitBefore > 0) co_await platform::RealSeconds{waitBefore};
-    SetAlpha(from);
-    for (float t = 0; t < time; t += platform::Time::unscaledDeltaTime()) {
-        SetAlpha(from + (to - from) * (t / time));
-        co_await platform::NextFrame{};
+void FadeUI::Deactivate() {
+    if (canvasGroup) Tweens::Kill(canvasGroup.Get());
+    gameObject()->SetActive(false);
+}
+
+Routine FadeUI::CallAfter(float realSeconds, std::function<void()> callback) {
+    co_await RealSeconds{realSeconds};
+    if (callback) callback();
+}
+
+Routine FadeUI::HideAfter(float realSeconds, float appearingTime, std::function<void()> onHided) {
+    co_await RealSeconds{realSeconds};
+    Ref<FadeUI> self(this);
+    auto done = [self, onHided = std::move(onHided)] {
+        if (onHided) onHided();
+        if (self) self->gameObject()->SetActive(false);
+    };
+    if (!canvasGroup) {
+        done();
+        co_return;
     }
-    SetAlpha(to);
-    if (waitAfter > 0) co_await platform::RealSeconds{waitAfter};
-    if (done) done();
-    if (deactivate) gameObject()->SetActive(false);
+    Tweens::FadeTo(canvasGroup.Get(), 0.0f, appearingTime).OnComplete(std::move(done));
 }

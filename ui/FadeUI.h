@@ -1,35 +1,46 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/ui/Canvas.h"
+#include "progression/ads/AdsFadePanelBase.h"
 
 #include <functional>
+#include <vector>
 
-namespace platform {
-class CanvasGroup;
-}
-
-// The full-screen fade overlay, made once from the template "FadeUI" and kept across scene loads.
+// The full-screen fade overlay of the process, made once from the template "FadeUI" and kept across scene loads.
+// Fades run on the tween engine's default (scaled) clock; the waits around them are real seconds.
 class FadeUI : public platform::Component {
 public:
     static constexpr const char* RESOURCES_LOAD_PATH = "FadeUI";
 
     platform::Ref<platform::CanvasGroup> canvasGroup;
+    platform::Ref<platform::GameObject> simpleBlock;
+    std::vector<platform::Ref<AdsFadePanelBase>> adsPanels;
 
     template <class V>
     void Fields(V& v) {
         v("canvasGroup", canvasGroup);
+        v("simpleBlock", simpleBlock);
+        v("adsPanels", adsPanels);
     }
 
-    // Makes the overlay from its template (a bare overlay when the template is missing), inactive.
+    // An instance of the template (a bare overlay when it is missing), kept across loads, inactive.
     static FadeUI* Generate();
-    // Fades in over appearingTime (real seconds), waits waitDelay, then calls onShowed.
+
+    // Fades the plain cover in, then waits waitDelay real seconds and calls onShowed.
     void Show(std::function<void()> onShowed, float waitDelay, float appearingTime, bool blocksRaycasts);
-    // Waits waitDelay, fades out, calls onHided and deactivates; when inactive, calls onHided at once.
+    // Fades in before an interstitial, with the countdown panel the ads-fade settings choose; the panel calls
+    // onShowed when its count ends.
+    void ShowAds(std::function<void()> onShowed, float waitDelay, float appearingTime);
+    // Waits waitDelay real seconds, fades out, calls onHided and deactivates; when inactive, calls onHided at once.
     void Hide(std::function<void()> onHided, float waitDelay, float appearingTime);
+    // Removes the overlay at once, with no fade and no callbacks.
+    void Deactivate();
 
 private:
-    platform::Routine Fade(float from, float to, float time, float waitBefore, float waitAfter,
-                           std::function<void()> done, bool deactivate);
-    void SetAlpha(float alpha);
-    platform::RoutineHandle fade_;
+    void FadeIn(float appearingTime, std::function<void()> onComplete);
+    void DeactivatePanels();
+    platform::Routine CallAfter(float realSeconds, std::function<void()> callback);
+    platform::Routine HideAfter(float realSeconds, float appearingTime, std::function<void()> onHided);
 };

@@ -17,11 +17,11 @@ constexpr double kTimeEpsilon = 1e-5;
 constexpr int kMaxLoopsPerFrame = 64;
 
 // Index of the last key at or before the time, and the blend toward the next one.
-std::pair<size_t, float> FindSpan(const std::vector<Keyframe>& keys, double time) {
+std::pair<size_t, float> FindSpan(const std::vector<PoseKeyframe>& keys, double time) {
     if (keys.size() < 2 || time <= keys.front().time) return {0, 0.0f};
     if (time >= keys.back().time) return {keys.size() - 1, 0.0f};
     auto it = std::upper_bound(keys.begin(), keys.end(), time,
-                               [](double t, const Keyframe& k) { return t < static_cast<double>(k.time); });
+                               [](double t, const PoseKeyframe& k) { return t < static_cast<double>(k.time); });
     size_t i = static_cast<size_t>(it - keys.begin()) - 1;
     float span = keys[i + 1].time - keys[i].time;
     float blend = span > 0 ? static_cast<float>((time - keys[i].time) / span) : 0.0f;
@@ -33,7 +33,7 @@ void ClipData::Prepare() {
     float last = 0;
     for (auto& c : curves) {
         std::stable_sort(c.keys.begin(), c.keys.end(),
-                         [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+                         [](const PoseKeyframe& a, const PoseKeyframe& b) { return a.time < b.time; });
         c.rotations.clear();
         for (const auto& k : c.keys)
             c.rotations.push_back(Euler(k.value));

@@ -19,7 +19,7 @@ struct EnumNames<CurveProperty> {
 };
 
 // One key of a curve; rotations are Euler angles in degrees.
-struct Keyframe {
+struct PoseKeyframe {
     float time = 0;
     Vector3 value{0, 0, 0};
     template <class V>
@@ -33,7 +33,7 @@ struct Keyframe {
 struct ClipCurve {
     std::string path;
     CurveProperty property = CurveProperty::Position;
-    std::vector<Keyframe> keys;
+    std::vector<PoseKeyframe> keys;
     std::vector<Quaternion> rotations;  // keys as rotations, made by Prepare
 
     template <class V>

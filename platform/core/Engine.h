@@ -123,6 +123,9 @@ public:
     static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     static bool isHeadless() { return headless_; }
     static void SetHeadless(bool h) { headless_ = h; }
+    // A phone build (safe areas apply); false on the desktop and headless.
+    static bool isMobilePlatform() { return mobilePlatform_; }
+    static void SetMobilePlatform(bool m) { mobilePlatform_ = m; }
     static bool isFocused() { return focused_; }
     static Event<bool>& focusChanged();
     static Event<bool>& pauseChanged();
@@ -132,6 +135,7 @@ private:
     static inline bool quit_ = false;
     static inline int targetFrameRate_ = 60;
     static inline bool headless_ = true;
+    static inline bool mobilePlatform_ = false;
     static inline bool focused_ = true;
 };
 

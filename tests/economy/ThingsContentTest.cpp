@@ -2,6 +2,8 @@
 
 #include "economy/ThingConfig.h"
 #include "economy/ThingsOptions.h"
+#include "economy/ThingsPositionManager.h"
+#include "frame/GameConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -30,8 +32,11 @@ protected:
 
 TEST_F(ThingsContentTest, TheCatalogueLoadsEveryKindWithItsFamilyToolAndVisuals) {
     platform::LogCapture log;
-    auto* options = platform::Resources::Load<ThingsOptions>("Things/ThingsOptions");
+    auto* options = platform::Resources::Load<ThingsOptions>("Configs/ThingsOptions");
     ASSERT_NE(options, nullptr);
+    auto* gameConfig = platform::Resources::Load<GameConfig>("GameConfig");
+    ASSERT_NE(gameConfig, nullptr);
+    EXPECT_EQ(gameConfig->ThingsOptions, options);
     EXPECT_EQ(options->AllThings.size(), 5u);
     struct Case {
         const char* name;
@@ -61,7 +66,7 @@ TEST_F(ThingsContentTest, TheCatalogueLoadsEveryKindWithItsFamilyToolAndVisuals)
 TEST_F(ThingsContentTest, EachKindShowsACubeOfItsColourAndASmallOneWhenDropped) {
     platform::Engine engine;
     platform::LogCapture log;
-    auto* options = platform::Resources::Load<ThingsOptions>("Things/ThingsOptions");
+    auto* options = platform::Resources::Load<ThingsOptions>("Configs/ThingsOptions");
     ASSERT_NE(options, nullptr);
     const std::pair<const char*, const char*> colours[] = {
         {"Wood", "#8b5a2b"}, {"Stone", "#8c8c8c"}, {"Planks", "#e3c08d"}, {"Stairs", "#b8926a"}, {"Brick", "#b03a2e"}};
@@ -82,6 +87,21 @@ TEST_F(ThingsContentTest, EachKindShowsACubeOfItsColourAndASmallOneWhenDropped) 
         EXPECT_LT(dropped->transform()->lossyScale().x, 0.5f);
         thing->Destroy();
     }
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(ThingsContentTest, TheFlightManagerTemplateFliesOnAnArc) {
+    platform::Engine engine;
+    platform::LogCapture log;
+    platform::GameObject* go =
+        platform::Instantiate(platform::Resources::LoadTemplate("templates/Things/ThingsPositionManager"));
+    ASSERT_NE(go, nullptr);
+    auto* manager = go->GetComponent<ThingsPositionManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->defaultFlyTime, 0.5f);
+    EXPECT_EQ(manager->yCurve.Evaluate(0), 0);
+    EXPECT_NEAR(manager->yCurve.Evaluate(0.5f), 1, 1e-5f);
+    EXPECT_EQ(manager->yCurve.Evaluate(1), 0);
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
 }
 

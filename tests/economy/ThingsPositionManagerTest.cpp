@@ -1,8 +1,10 @@
 #include "ThingTestFixture.h"
 #include "economy/ThingsPositionManager.h"
+#include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 using platform::GameObject;
@@ -197,6 +199,23 @@ TEST_F(ThingsPositionManagerTest, AFlightStartedThisFrameAdvancesInItsLateStep) 
     starter->thing = thing;
     engine.Step(0.25);
     ExpectNear(thing->Position(), Vector3(2, 0, 0));
+}
+
+TEST_F(ThingsPositionManagerTest, AFailingArrivalIsLoggedAndTheOtherArrivalsFollowNextFrame) {
+    ThingPtr first = Make(wood);
+    ThingPtr second = Make(stone);
+    manager->MoveToNewOwner(first, owner->transform(), Vector3(0), Vector3(0), std::nullopt, 0.25f, true,
+                            [](const ThingPtr&) { throw std::runtime_error("broken holder"); });
+    manager->MoveToNewOwner(second, owner->transform(), Vector3(0, 1, 0), Vector3(0), std::nullopt, 0.25f);
+    platform::LogCapture log;
+    engine.Step(0.25);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "broken holder"));
+    EXPECT_EQ(first->Parent(), owner->transform());
+    EXPECT_FALSE(manager->Contains(first.get()));
+    EXPECT_TRUE(manager->Contains(second.get()));
+    engine.Step(0.25);
+    EXPECT_EQ(second->Parent(), owner->transform());
+    EXPECT_EQ(manager->TaskCount(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#pragma once
+#include "economy/BackPackController.h"
+#include "economy/DropItemConfig.h"
+#include "economy/DropItemController.h"
+#include "economy/DropItemPickUpUnit.h"
+#include "economy/ThingConfig.h"
+#include "economy/ThingTestFixture.h"
+#include "economy/ThingType.h"
+#include "economy/ThingsOptions.h"
+#include "economy/ThingsPositionManager.h"
+#include "frame/GameFixture.h"
+#include "platform/core/GameObject.h"
+
+// Game services on a temporary folder, a catalogue of wood and stone (one family) and brick, a drop
+// configuration where brick pays 5, and a scene with a flight manager and a ground.
+class DropsFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        engine.SetClock(std::make_unique<platform::ManualClock>());
+        platform::Template* visual = AddTemplate("Tests/Visual", R"({"name": "Visual"})");
+        ThingType* blocks = Add<ThingType>("Tests/Blocks");
+        ThingType* products = Add<ThingType>("Tests/Products");
+        wood = MakeConfig("Tests/Wood", blocks, visual, visual);
+        stone = MakeConfig("Tests/Stone", blocks, visual, visual);
+        brick = MakeConfig("Tests/Brick", products, visual, visual);
+        auto* options = Add<ThingsOptions>("Tests/Options");
+        options->AllThings = {wood, stone, brick};
+        dropConfig = Add<DropItemConfig>("Tests/Drop");
+        dropConfig->ConvertInfos = {{brick, 5}};
+        dropConfig->BiomSoftCurrencyMultiply = {2};
+        folders.resources.Write("GameConfig.json", R"({"type": "GameConfig", "fields":
+            {"ThingsOptions": "Tests/Options", "DropItemConfig": "Tests/Drop"}})");
+        Game::Init();
+        BackPackController::upgradeValueSource = [this](UpgradeType t) {
+            return t == UpgradeType::Backpack ? backpackUpgrade : 0.0f;
+        };
+        flights = platform::GameObject::Create("Flights")->AddComponent<ThingsPositionManager>();
+    }
+    void TearDown() override {
+        BackPackController::upgradeValueSource = nullptr;
+        GameFixture::TearDown();
+    }
+
+    template <class T>
+    static T* Add(const std::string& name) {
+        auto asset = std::make_unique<T>();
+        T* raw = asset.get();
+        platform::Resources::Add(name, std::move(asset));
+        return raw;
+    }
+    static platform::Template* AddTemplate(const std::string& name, const char* json) {
+        auto t = std::make_unique<platform::Template>();
+        t->root = platform::Json::parse(json);
+        t->file = name;
+        platform::Template* raw = t.get();
+        platform::Resources::Add(name, std::move(t));
+        return raw;
+    }
+    static ThingConfig* MakeConfig(const std::string& name, ThingType* family, platform::Template* visual,
+                                   platform::Template* dropped) {
+        ThingConfig* config = Add<ThingConfig>(name);
+        config->ThingType = family;
+        config->DynamicVisualPrefab = visual;
+        config->DroppedVisualObjectPrefab = dropped;
+        return config;
+    }
+    ThingPtr Make(ThingConfig* config, platform::Vector3 position = {0, 0, 0}) {
+        return config->CrateOne(position, platform::IdentityRotation(), platform::Vectors::one);
+    }
+    DropItemController* MakeGround() {
+        return platform::GameObject::Create("Ground")->AddComponent<DropItemController>();
+    }
+    // A character with a backpack (its pile under a child root) and, when asked, a pick-up unit.
+    BackPackController* MakeCarrier(const std::string& name, ThingContainerType type, bool pickUp = false,
+                                    bool keepsDifferentTypes = false, bool savable = false) {
+        platform::GameObject* character = platform::GameObject::Create(name);
+        character->SetActive(false);
+        platform::GameObject* back = platform::GameObject::Create(name + "Back");
+        back->transform()->SetParent(character->transform());
+        back->transform()->SetLocalPosition({0, 1, -0.5f});
+        auto* backpack = character->AddComponent<BackPackController>();
+        backpack->root = back->transform();
+        backpack->thingContainerType = type;
+        backpack->keepsDifferentTypes = keepsDifferentTypes;
+        backpack->savable = savable;
+        if (pickUp) character->AddComponent<DropItemPickUpUnit>();
+        character->SetActive(true);
+        return backpack;
+    }
+
+    ThingConfig* wood = nullptr;
+    ThingConfig* stone = nullptr;
+    ThingConfig* brick = nullptr;
+    DropItemConfig* dropConfig = nullptr;
+    ThingsPositionManager* flights = nullptr;
+    float backpackUpgrade = 0;
+};

@@ -1,0 +1,45 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/RectTransform.h"
+
+#include <vector>
+
+// The screen layer that keeps widgets over moving world objects. Widgets are placed once a frame, after the
+// camera rig has moved, in one pass over the list.
+class UiObjectInfosPanel : public platform::Component {
+public:
+    struct TrackedElements {
+        platform::Ref<platform::GameObject> Element;
+        platform::Ref<platform::RectTransform> ElementRectTransform;
+        platform::Ref<platform::Transform> Target;
+        platform::Vector3 WorldOffset{0};
+    };
+
+    std::vector<TrackedElements> elements;
+    platform::Ref<platform::RectTransform> rectTransform;
+    platform::Ref<platform::Transform> joystickOverlayTransform;
+
+    template <class V>
+    void Fields(V& v) {
+        v("joystickOverlayTransform", joystickOverlayTransform);
+    }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // A widget from the template under the joystick overlay or the panel, kept over target + worldOffset from the
+    // next placement on. Returns the instance (nullptr without a template).
+    platform::GameObject* AddElement(platform::Template* elementPrefab, platform::Transform* targetTransform,
+                                     bool overlayJoystick = true,
+                                     const platform::Vector3& worldOffset = platform::Vector3(0));
+    // Destroys and removes every entry of this widget.
+    void RemoveElement(platform::GameObject* element);
+
+    // Places every widget over its target; drops the entries whose target is gone.
+    void FollowTargets();
+};

@@ -1,0 +1,68 @@
+#include "ui/panels/GameUIController.h"
+
+#include "frame/states/InGameControllerBase.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registration.h"
+#include "platform/core/Scene.h"
+#include "ui/panels/MoneyInfoBlock.h"
+#include "ui/panels/UiContainer.h"
+
+BLOCKYARD_REGISTER(GameUIController);
+
+using namespace platform;
+
+namespace {
+
+void Close(const Ref<BasePanel>& panel) {
+    if (panel) panel->Deactivate();
+}
+
+bool ObjectActive(const Ref<BasePanel>& panel) {
+    return panel && panel->gameObject()->activeSelf();
+}
+
+}  // namespace
+
+void GameUIController::Awake() {
+    instance_ = this;
+    uiContainer = GetComponent<::UiContainer>();
+    Close(upgradePanelComponent);
+    Close(finishPanel);
+    Close(insufficientFundsPanel);
+    Close(tutorialArrowBlock);
+    Close(dragTutorialBlock);
+    if (adsNotReadyAnimator) adsNotReadyAnimator->gameObject()->SetActive(false);
+    Close(inventoryPanel);
+    Close(blacksmithPanel);
+    Close(rewardItemPopupPanel);
+}
+
+void GameUIController::Start() {
+    auto* controller = Scene::FindObjectOfType<InGameControllerBase>();
+    if (!controller) {
+        Log::Warning("GameUIController: no InGameControllerBase in the scene");
+        return;
+    }
+    gameStateChanged_ = controller->OnChangeInGameState.Subscribe([this](::GameState s) { OnChangeInGameState(s); });
+    OnChangeInGameState(controller->GameState());
+}
+
+void GameUIController::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void GameUIController::OnChangeInGameState(::GameState state) {
+    if (state != ::GameState::Finished) return;
+    if (uiContainer && uiContainer->QuestsPanel) uiContainer->QuestsPanel->Hide();
+}
+
+void GameUIController::ShowUpgradesPanel() {
+    if (upgradePanelComponent) upgradePanelComponent->Show();
+}
+
+bool GameUIController::AbleShowAdsOfferPopup() const {
+    return !ObjectActive(blacksmithPanel) && !ObjectActive(inventoryPanel) && !ObjectActive(upgradePanelComponent) &&
+           !ObjectActive(rewardItemPopupPanel) && !ObjectActive(insufficientFundsPanel);
+}

@@ -1,0 +1,84 @@
+#pragma once
+#include "frame/states/GameState.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "platform/core/Resources.h"
+#include "ui/FlyingUIItemsController.h"
+#include "ui/panels/BasePanel.h"
+#include "ui/panels/MoneyInfoBlock.h"
+#include "ui/panels/UiContainer.h"
+
+namespace platform {
+class Animator;
+}
+
+// The root of a level's screen interface: holds its panels, closes them when the scene starts, follows the
+// level's game state and says whether an advertisement offer may pop up now. Panels whose own types are not
+// built yet are held by their base.
+class GameUIController : public platform::Component {
+public:
+    static GameUIController* Instance() { return instance_; }
+
+    platform::Ref<BasePanel> adsPanel;
+    platform::Ref<BasePanel> upgradesPanel;
+    platform::Ref<BasePanel> upgradePanelComponent;
+    platform::Ref<BasePanel> finishPanel;
+    platform::Ref<BasePanel> insufficientFundsPanel;
+    platform::Ref<::MoneyInfoBlock> moneyBlock;
+    platform::Ref<BasePanel> tutorialArrowBlock;
+    platform::Ref<BasePanel> dragTutorialBlock;
+    platform::Ref<BasePanel> inventoryPanel;
+    platform::Ref<BasePanel> chooseSkinPanel;
+    platform::Ref<platform::Animator> adsNotReadyAnimator;
+    platform::Ref<BasePanel> blacksmithPanel;
+    platform::Ref<BasePanel> rewardItemPopupPanel;
+    ::FlyingUIItemsController flyingUIItemsController;
+    platform::Ref<::UiContainer> uiContainer;
+
+    template <class V>
+    void Fields(V& v) {
+        v("adsPanel", adsPanel);
+        v("upgradesPanel", upgradesPanel);
+        v("upgradePanelComponent", upgradePanelComponent);
+        v("finishPanel", finishPanel);
+        v("insufficientFundsPanel", insufficientFundsPanel);
+        v("moneyBlock", moneyBlock);
+        v("tutorialArrowBlock", tutorialArrowBlock);
+        v("dragTutorialBlock", dragTutorialBlock);
+        v("inventoryPanel", inventoryPanel);
+        v("chooseSkinPanel", chooseSkinPanel);
+        v("adsNotReadyAnimator", adsNotReadyAnimator);
+        v("blacksmithPanel", blacksmithPanel);
+        v("rewardItemPopupPanel", rewardItemPopupPanel);
+        v("flyingUIItemsController", flyingUIItemsController);
+    }
+
+    BasePanel* AdsPanel() const { return adsPanel.Get(); }
+    BasePanel* UpgradesPanel() const { return upgradesPanel.Get(); }
+    BasePanel* UpgradePanelComponent() const { return upgradePanelComponent.Get(); }
+    ::MoneyInfoBlock* MoneyBlock() const { return moneyBlock.Get(); }
+    BasePanel* FinishPanel() const { return finishPanel.Get(); }
+    BasePanel* InsufficientFundsPanel() const { return insufficientFundsPanel.Get(); }
+    BasePanel* TutorialArrowBlock() const { return tutorialArrowBlock.Get(); }
+    BasePanel* DragTutorial() const { return dragTutorialBlock.Get(); }
+    BasePanel* InventoryPanel() const { return inventoryPanel.Get(); }
+    BasePanel* ChooseSkinPanel() const { return chooseSkinPanel.Get(); }
+    platform::Animator* AdsNotReadyAnimator() const { return adsNotReadyAnimator.Get(); }
+    BasePanel* BlacksmithPanel() const { return blacksmithPanel.Get(); }
+    BasePanel* RewardItemPopupPanel() const { return rewardItemPopupPanel.Get(); }
+    ::FlyingUIItemsController& FlyingUIItemsController() { return flyingUIItemsController; }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    virtual void OnChangeInGameState(::GameState state);
+
+    void ShowUpgradesPanel();
+    // False while one of the shop, inventory, upgrade, reward or insufficient-funds panels is up.
+    bool AbleShowAdsOfferPopup() const;
+
+private:
+    static inline GameUIController* instance_ = nullptr;
+    platform::Subscription gameStateChanged_;
+};

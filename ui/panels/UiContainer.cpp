@@ -1,0 +1,5 @@
+#include "ui/panels/UiContainer.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(UiContainer);
