@@ -70,14 +70,17 @@ void BM_MiningZoneGenerate(benchmark::State& state) {
 }
 BENCHMARK(BM_MiningZoneGenerate)->Unit(benchmark::kMillisecond);
 
-// One hit on the column nearest the miner; the zone is regrown out of the timing when mined out.
+// One hit on the column nearest the miner. Out of the timing, frames let the dropped things land and the zone is
+// regrown when mined out.
 void BM_MiningZoneMine(benchmark::State& state) {
     ZoneSetup setup;
+    int hits = 0;
     for (auto _ : state) {
         MiningResult result = setup.zone->Mine(setup.unit, 1, 2);
-        if (!result.Successes) {
+        if (!result.Successes || ++hits % 40 == 0) {
             state.PauseTiming();
-            setup.zone->Generate();
+            if (!result.Successes) setup.zone->Generate();
+            setup.engine.Step(0.6);
             state.ResumeTiming();
         }
     }
