@@ -56,8 +56,8 @@ TEST_F(StartupTest, WaitsForTheKitThenLoadsTheStoredLevelAndPlays) {
     EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 2);
     EXPECT_TRUE(Game::CloudSaveController()->NeedForceSave());
     Game::LevelsController()->LoadNext(true, true);
-    ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == "Level1" && InGame(); }));
-    EXPECT_EQ(Game::LevelsController()->Current()->Name(), "Level1") << "index 2 is the first endgame level";
+    ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == "Level3" && InGame(); }));
+    EXPECT_EQ(Game::LevelsController()->Current()->Name(), "Level3");
     EXPECT_EQ(AnalyticsCount("application_loaded"), 1) << "once per process";
     ASSERT_TRUE(StepUntil([] { return !Game::LoadingController()->IsShowed(); }));
 }

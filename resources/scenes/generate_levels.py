@@ -1,0 +1,288 @@
+#!/usr/bin/env python3
+"""Writes the building levels of the first biome from the compact descriptions below.
+
+For each level it writes the scene (scenes/<Level>.json), the level asset (Levels/<Level>.json) and the layout
+of its main construction (Patterns/<Level>Main.json), then lists the levels in Configs/LevelsWithBiomsConfig.
+Run it from anywhere after changing a description: python3 resources/scenes/generate_levels.py
+"""
+
+import json
+import os
+
+RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+GRASS = "#6fa84f"
+SAND = "#e3d29b"
+WATER = "#3f8fd0"
+
+# The camera stands above and behind the player at a fixed angle; a narrow portrait screen wants it high.
+CAMERA_OFFSET = [0, 13, -9]
+CAMERA_PITCH = 52
+CAMERA_FOV = 60
+
+
+def house(width, depth, wall_height, wall, roof, frame=None):
+    """Nodes of a hut: a ring of walls (corners of `frame` when given), then a flat roof over it."""
+    nodes = []
+    for y in range(wall_height):
+        for x in range(width):
+            for z in range(depth):
+                if 0 < x < width - 1 and 0 < z < depth - 1:
+                    continue
+                corner = x in (0, width - 1) and z in (0, depth - 1)
+                nodes.append((frame if frame and corner else wall, x, y, z))
+    for x in range(width):
+        for z in range(depth):
+            nodes.append((roof, x, wall_height, z))
+    return nodes
+
+
+def tower(width, height, wall, top):
+    """Nodes of a square tower: hollow walls and a full top layer with merlons on its corners."""
+    nodes = []
+    for y in range(height):
+        for x in range(width):
+            for z in range(width):
+                if 0 < x < width - 1 and 0 < z < width - 1:
+                    continue
+                nodes.append((wall, x, y, z))
+    for x in range(width):
+        for z in range(width):
+            nodes.append((top, x, height, z))
+    for x in (0, width - 1):
+        for z in (0, width - 1):
+            nodes.append((top, x, height + 1, z))
+    return nodes
+
+
+# Each level: the island's size, where the player starts, the mining zones (kind of each layer, bottom first),
+# and the main construction with its nodes. Positions are on the island's ground, x to the right, z away from
+# the camera.
+LEVELS = [
+    {
+        "name": "Level1",
+        "island": [16, 20],
+        "spawn": [0, -5],
+        "zones": [
+            {"name": "Stone Zone", "at": [-4, 1], "size": [3, 3], "layers": ["Stone", "Stone", "Stone"]},
+        ],
+        "main": {"name": "Stone Hut", "at": [3, 4], "nodes": house(3, 3, 2, "Stone", "Stone")},
+    },
+    {
+        "name": "Level2",
+        "island": [20, 24],
+        "spawn": [0, -7],
+        "zones": [
+            {"name": "Wood Zone", "at": [-6, -1], "size": [3, 4], "layers": ["Wood", "Wood", "Wood"]},
+            {"name": "Stone Zone", "at": [5, -1], "size": [3, 3], "layers": ["Stone", "Stone", "Stone"]},
+        ],
+        "main": {"name": "Cabin", "at": [0, 6], "nodes": house(4, 3, 2, "Wood", "Stone", frame="Stone")},
+    },
+    {
+        "name": "Level3",
+        "island": [24, 28],
+        "spawn": [0, -9],
+        "zones": [
+            {"name": "Wood Zone", "at": [-8, -3], "size": [4, 4], "layers": ["Wood", "Wood", "Wood"]},
+            {"name": "Stone Zone", "at": [7, -3], "size": [4, 3], "layers": ["Stone", "Stone", "Stone"]},
+            {"name": "Mixed Zone", "at": [-7, 6], "size": [3, 3], "layers": ["Stone", "Wood", "Wood"]},
+        ],
+        "main": {"name": "Long House", "at": [2, 7], "nodes": house(5, 4, 3, "Wood", "Wood", frame="Stone")},
+    },
+    {
+        "name": "Level4",
+        "island": [28, 32],
+        "spawn": [0, -11],
+        "zones": [
+            {"name": "Wood Zone", "at": [-10, -4], "size": [4, 5], "layers": ["Wood", "Wood", "Wood"]},
+            {"name": "Stone Zone", "at": [9, -4], "size": [4, 4], "layers": ["Stone", "Stone", "Stone"]},
+            {"name": "North Stone Zone", "at": [9, 8], "size": [3, 3], "layers": ["Stone", "Stone", "Stone"]},
+        ],
+        "main": {"name": "Watch Tower", "at": [-1, 8], "nodes": tower(4, 6, "Stone", "Wood")},
+    },
+]
+
+
+def obj(oid, name, position=None, rotation=None, scale=None, components=None, children=None, **extra):
+    o = {"id": oid, "name": name}
+    o.update(extra)
+    if position is not None:
+        o["position"] = position
+    if rotation is not None:
+        o["rotation"] = rotation
+    if scale is not None:
+        o["scale"] = scale
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def comp(ctype, cid=None, **fields):
+    c = {"type": ctype}
+    if cid is not None:
+        c["id"] = cid
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def cube(color):
+    return [comp("MeshFilter", primitive="Cube"), comp("MeshRenderer", color=color)]
+
+
+class Ids:
+    def __init__(self):
+        self.next = 1
+
+    def __call__(self):
+        self.next += 1
+        return self.next - 1
+
+
+def environment(ids):
+    return [
+        obj(ids(), "[InGameContext]", components=[comp("InGameContextInitializer")]),
+        obj(ids(), "Environment", components=[
+            comp("SceneRenderSettings", ambientLight="#6a7480", fog=True, fogColor="#cfe3f2", fogStartDistance=22,
+                 fogEndDistance=55, skyTopColor="#4a8ee0", skyHorizonColor="#cfe3f2")]),
+        obj(ids(), "Sun", rotation=[50, -30, 0],
+            components=[comp("Light", type="Directional", color="#fff4e0", intensity=1, shadows="Soft")]),
+    ]
+
+
+def ground(ids, level):
+    width, depth = level["island"]
+    return [
+        obj(ids(), "Water", position=[0, -0.6, 0], scale=[20, 1, 20],
+            components=[comp("MeshFilter", primitive="Plane"), comp("MeshRenderer", color=WATER)]),
+        obj(ids(), "Beach", position=[0, -0.55, 0], scale=[width + 2, 1, depth + 2], components=cube(SAND)),
+        obj(ids(), "Ground", position=[0, -0.5, 0], scale=[width, 1, depth],
+            components=cube(GRASS) + [comp("BoxCollider", center=[0, 0, 0], size=[1, 1, 1])]),
+    ]
+
+
+def camera(ids, player_id):
+    spawn_camera = {"priority": 10, "follow": {"ref": player_id}, "followOffset": CAMERA_OFFSET,
+                    "followDamping": 0.3}
+    return [
+        obj(ids(), "Main Camera", tag="MainCamera", rotation=[CAMERA_PITCH, 0, 0], components=[
+            comp("Camera", fieldOfView=CAMERA_FOV, clearFlags="Skybox", farClipPlane=120),
+            comp("CameraBrain", blendTime=0)]),
+        obj(ids(), "Level Camera", rotation=[CAMERA_PITCH, 0, 0], components=[
+            comp("VirtualCamera", **spawn_camera),
+            comp("InGameMainCamera", followOffset=CAMERA_OFFSET)]),
+    ]
+
+
+def level_systems(ids):
+    return [
+        obj(ids(), "[InGameController]",
+            components=[comp("InGameController"), comp("FinishingController", finishBoardDelay=2)]),
+        obj(ids(), "ThingsPositionManager", template="templates/Things/ThingsPositionManager"),
+        obj(ids(), "[Economy]", components=[comp("DropItemController"), comp("MiningController")]),
+    ]
+
+
+def player(pid, level):
+    x, z = level["spawn"]
+    return obj(pid, "Player", template="templates/Player", position=[x, 0, z], components=[
+        comp("BackPackController", keepsDifferentTypes=True, ableBuildThings=True, ableGetFromFactory=True, ableGiveToFactory=True),
+        comp("DropItemPickUpUnit", pickUpRadius=1.5),
+        comp("MiningUnit"),
+    ])
+
+
+def hud(ids):
+    return obj(ids(), "[LevelCanvas]", components=[
+        comp("RectTransform"), comp("Canvas"),
+        comp("CanvasScaler", referenceResolution=[1080, 1920], matchWidthOrHeight=0.5)],
+        children=[obj(ids(), "Joystick", template="templates/Joystick")])
+
+
+def zone(ids, z):
+    x0, z0 = z["at"]
+    w, d = z["size"]
+    layers = [{"FillRate": 1, "ThingsDatas": [{"ThingConfig": "Things/" + kind, "Weight": 1}]} for kind in z["layers"]]
+    return obj(ids(), z["name"], position=[x0, 0, z0], components=[
+        comp("SpawnZoneBounds", cellSize=1, spawnBoundsCenter=[w / 2, 0, d / 2], spawnBoundsExtents=[w / 2, 0, d / 2]),
+        comp("MiningZoneSolid", autoRespawn=True, levelsGenerationDatas=layers, dropRadius=1),
+    ])
+
+
+def pattern_nodes(nodes):
+    width = max(n[1] for n in nodes) + 1
+    depth = max(n[3] for n in nodes) + 1
+    # Centred on the site's object: node x, z from -size/2, block centres half a unit above their layer.
+    return [{"Thing": "Things/" + kind, "Position": [x - (width - 1) / 2, y + 0.5, z - (depth - 1) / 2]}
+            for kind, x, y, z in nodes]
+
+
+def main_construction(ids, level):
+    """The site: the builder fits the pattern, its blocking box and its delivery trigger to the level's layout."""
+    main = level["main"]
+    x, z = main["at"]
+    root, pattern, trigger, blocking = ids(), ids(), ids(), ids()
+    return obj(root, main["name"], position=[x, 0, z], components=[
+        comp("MainConstructionBuilder", pattern={"ref": pattern}, collider={"ref": blocking}, trigerBorderSize=1,
+             cornerPrefab="templates/Construction/BorderCorner", edgePrefab="templates/Construction/BorderEdge",
+             standPrefab="templates/Construction/Stand", additionalZoom=1),
+    ], children=[
+        obj(ids(), "Pattern", components=[
+            comp("ThingsPattern", pattern, triggerCollider={"ref": trigger}, customSaveName=level["name"] + "Main")]),
+        obj(ids(), "Blocking", components=[comp("BoxCollider", blocking)]),
+        obj(ids(), "Delivery", components=[comp("BoxCollider", trigger, isTrigger=True)]),
+    ])
+
+
+def scene(level):
+    ids = Ids()
+    objects = environment(ids)
+    objects += ground(ids, level)
+    player_id = 1000
+    objects += camera(ids, player_id)
+    objects += level_systems(ids)
+    for z in level["zones"]:
+        objects.append(zone(ids, z))
+    objects.append(main_construction(ids, level))
+    objects.append(player(player_id, level))
+    objects.append(hud(ids))
+    return {"objects": objects}
+
+
+def write_text(relative, text):
+    path = os.path.join(RESOURCES, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def write(relative, document, one_object_a_line=False):
+    if one_object_a_line:
+        write_text(relative, '{"objects": [\n' + ",\n".join("  " + json.dumps(o) for o in document["objects"]) + "\n]}\n")
+    else:
+        write_text(relative, json.dumps(document, indent=1) + "\n")
+
+
+def main():
+    names = []
+    for level in LEVELS:
+        write(f"scenes/{level['name']}.json", scene(level), one_object_a_line=True)
+        nodes = pattern_nodes(level["main"]["nodes"])
+        write_text(f"Patterns/{level['name']}Main.json",
+                   '{"type": "ThingsPatternConfig", "fields": {"CustomDescription": ' + json.dumps(level["main"]["name"])
+                   + ', "Nodes": [\n' + ",\n".join("  " + json.dumps(n) for n in nodes) + "\n]}}\n")
+        write(f"Levels/{level['name']}.json", {"type": "LevelInfo", "fields": {
+            "sceneName": level["name"], "GameType": "BuildingGame", "CompletionReward": level.get("reward", 100),
+            "QuestsSummaryReward": 100, "mainPattern": f"Patterns/{level['name']}Main"}})
+        names.append("Levels/" + level["name"])
+    write("Configs/LevelsWithBiomsConfig.json", {"type": "LevelsWithBiomsConfig", "fields": {
+        "gameBioms": [{"Name": "Meadow", "Levels": names}],
+        "endgameBiom": {"Name": "Endgame", "Levels": names},
+        "mapMetaInfo": None,
+        "additionLevelsInBuild": []}})
+
+
+if __name__ == "__main__":
+    main()

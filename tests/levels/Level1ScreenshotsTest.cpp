@@ -1,0 +1,75 @@
+#include "LevelRoad.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Window.h"
+
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+class Level1ScreenshotsTest : public LevelRoad {
+protected:
+    static std::string OutFolder() {
+        const std::string folder = std::string(BLOCKYARD_SOURCE_DIR) + "/out";
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+    // Writes the next frame and reads it back.
+    bool Shot(const std::string& name, std::vector<unsigned char>& pixels) {
+        const std::string path = OutFolder() + "/" + name;
+        std::filesystem::remove(path);
+        if (!platform::RenderSystem::Get().RequestScreenshot(path)) return false;
+        engine.Step(DT);
+        int channels = 0;
+        unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 3);
+        if (!data) return false;
+        pixels.assign(data, data + static_cast<size_t>(width) * height * 3);
+        stbi_image_free(data);
+        return true;
+    }
+    Rgb At(const std::vector<unsigned char>& px, int x, int y) const {
+        const unsigned char* p = px.data() + (static_cast<size_t>(y) * width + x) * 3;
+        return {p[0], p[1], p[2]};
+    }
+    int width = 0, height = 0;
+};
+
+// The first level as a player sees it in portrait at its start, half built and at its end; the frames go to
+// out/ for a look.
+TEST_F(Level1ScreenshotsTest, StartMidwayAndEndFrames) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto window = platform::Window::Open("Blockyard", 720, 1280, false);
+    if (!window) GTEST_SKIP() << "no GL context";
+    engine.GetOrAddSystem<platform::RenderSystem>();
+    engine.AddSystem(std::unique_ptr<platform::EngineSystem>(window.release()));
+    ASSERT_TRUE(StartGameAt(0));
+    Steps(40, DT);  // the loading screen fades out
+
+    std::vector<unsigned char> start, midway, end;
+    ASSERT_TRUE(Shot("level1-start.png", start));
+    EXPECT_EQ(width, 720);
+    EXPECT_EQ(height, 1280);
+    const Rgb sky = At(start, 360, 20);
+    EXPECT_GT(sky.b, sky.r + 30) << "sky at the top";
+    const Rgb ground = At(start, 360, 700);
+    EXPECT_GT(ground.g, ground.r + 20) << "grass under the player";
+    EXPECT_GT(ground.g, ground.b + 20);
+
+    while (Site()->FillRate() < 0.5f)
+        ASSERT_TRUE(PlayStep());
+    ASSERT_TRUE(Shot("level1-midway.png", midway));
+    ASSERT_TRUE(BuildSite(600));
+    pilot.Release();
+    Steps(60, DT);
+    ASSERT_TRUE(Shot("level1-end.png", end));
+    EXPECT_NE(start, end);
+}
+
+}  // namespace
