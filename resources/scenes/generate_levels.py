@@ -22,18 +22,26 @@ CAMERA_FOV = 60
 
 
 def house(width, depth, wall_height, wall, roof, frame=None):
-    """Nodes of a hut: a ring of walls (corners of `frame` when given), then a flat roof over it."""
+    """Nodes of a house: a ring of walls (corners of `frame` when given) with a door in the middle of the front
+    wall (the side facing the camera), a flat roof over it and a ridge one block narrower on each side."""
     nodes = []
+    door = {width // 2} if width % 2 else {width // 2 - 1, width // 2}
     for y in range(wall_height):
         for x in range(width):
             for z in range(depth):
                 if 0 < x < width - 1 and 0 < z < depth - 1:
+                    continue
+                if z == 0 and x in door and y < 2:
                     continue
                 corner = x in (0, width - 1) and z in (0, depth - 1)
                 nodes.append((frame if frame and corner else wall, x, y, z))
     for x in range(width):
         for z in range(depth):
             nodes.append((roof, x, wall_height, z))
+    if width > 2:
+        for x in range(1, width - 1):
+            for z in range(depth):
+                nodes.append((roof, x, wall_height + 1, z))
     return nodes
 
 
@@ -64,9 +72,9 @@ LEVELS = [
         "island": [16, 20],
         "spawn": [0, -5],
         "zones": [
-            {"name": "Stone Zone", "at": [-4, 1], "size": [3, 3], "layers": ["Stone", "Stone", "Stone"]},
+            {"name": "Stone Zone", "at": [-6, -2], "size": [3, 3], "layers": ["Stone", "Stone", "Stone"]},
         ],
-        "main": {"name": "Stone Hut", "at": [3, 4], "nodes": house(3, 3, 2, "Stone", "Stone")},
+        "main": {"name": "Stone Hut", "at": [3, 5], "nodes": house(4, 3, 2, "Stone", "Stone")},
     },
     {
         "name": "Level2",
@@ -76,7 +84,7 @@ LEVELS = [
             {"name": "Wood Zone", "at": [-6, -1], "size": [3, 4], "layers": ["Wood", "Wood", "Wood"]},
             {"name": "Stone Zone", "at": [5, -1], "size": [3, 3], "layers": ["Stone", "Stone", "Stone"]},
         ],
-        "main": {"name": "Cabin", "at": [0, 6], "nodes": house(4, 3, 2, "Wood", "Stone", frame="Stone")},
+        "main": {"name": "Cabin", "at": [0, 6], "nodes": house(5, 4, 2, "Wood", "Stone", frame="Stone")},
     },
     {
         "name": "Level3",
@@ -87,7 +95,7 @@ LEVELS = [
             {"name": "Stone Zone", "at": [7, -3], "size": [4, 3], "layers": ["Stone", "Stone", "Stone"]},
             {"name": "Mixed Zone", "at": [-7, 6], "size": [3, 3], "layers": ["Stone", "Wood", "Wood"]},
         ],
-        "main": {"name": "Long House", "at": [2, 7], "nodes": house(5, 4, 3, "Wood", "Wood", frame="Stone")},
+        "main": {"name": "Long House", "at": [2, 7], "nodes": house(6, 4, 3, "Wood", "Wood", frame="Stone")},
     },
     {
         "name": "Level4",
