@@ -121,12 +121,14 @@ in vec4 vColor;
 in float vDepth;
 uniform sampler2D uTex;
 uniform int uFog;
+uniform int uGray;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 outColor;
 void main() {
     vec4 c = texture(uTex, vUv) * vColor;
     if (c.a <= 0.003) discard;
+    if (uGray == 1) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
     if (uFog == 1) {
         float f = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
         c.rgb = mix(uFogColor, c.rgb, f);
@@ -536,8 +538,7 @@ void GLDevice::DrawBatches(const RenderFrame& frame, const Matrix4& viewProj, co
     glDepthMask(GL_TRUE);
 }
 
-void GLDevice::DrawDynamic(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view) {
-    if (frame.dynamic.empty()) return;
+void GLDevice::UploadDynamic(const RenderFrame& frame) {
     size_t bytes = frame.vertices.size() * sizeof(DynamicVertex);
     glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
     if (bytes > dynamicCapacity_) {
@@ -545,14 +546,25 @@ void GLDevice::DrawDynamic(const RenderFrame& frame, const Matrix4& viewProj, co
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dynamicCapacity_), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frame.vertices.data());
+}
+
+void GLDevice::UseDynamicProgram(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view, bool fog) {
     Program& p = dynamicProgram_;
     glUseProgram(p.id);
     glUniformMatrix4fv(p.Loc("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
     glUniformMatrix4fv(p.Loc("uView"), 1, GL_FALSE, &view[0][0]);
     glUniform1i(p.Loc("uTex"), 0);
+    glUniform1i(p.Loc("uGray"), 0);
     SetFog(p, frame);
+    if (!fog) glUniform1i(p.Loc("uFog"), 0);
     glBindVertexArray(dynamicVao_);
     glDisable(GL_CULL_FACE);
+}
+
+void GLDevice::DrawDynamic(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view) {
+    if (frame.dynamic.empty()) return;
+    UploadDynamic(frame);
+    UseDynamicProgram(frame, viewProj, view, true);
     glEnable(GL_DEPTH_TEST);
     std::vector<const DynamicDraw*> order;
     order.reserve(frame.dynamic.size());
@@ -563,11 +575,13 @@ void GLDevice::DrawDynamic(const RenderFrame& frame, const Matrix4& viewProj, co
         if (a->transparent != b->transparent) return !a->transparent;
         return a->transparent && a->sortDistance > b->sortDistance;
     });
+    bool blending = false;
     for (const DynamicDraw* d : order) {
-        if (d->transparent) {
+        if (d->transparent && !blending) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
+            blending = true;
         }
         glBindTexture(GL_TEXTURE_2D, TextureFor(d->texture));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d->first), static_cast<GLsizei>(d->count));
@@ -575,6 +589,36 @@ void GLDevice::DrawDynamic(const RenderFrame& frame, const Matrix4& viewProj, co
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+}
+
+void GLDevice::RenderOverlay(const RenderFrame& overlay) {
+    if (overlay.dynamic.empty() || !main_.fbo) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, main_.fbo);
+    glViewport(0, 0, main_.width, main_.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    // Colour blends over the world; the frame's alpha stays opaque for screenshots.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    UploadDynamic(overlay);
+    Matrix4 screen =
+        glm::ortho(0.0f, static_cast<float>(main_.width), 0.0f, static_cast<float>(main_.height), -1.0f, 1.0f);
+    UseDynamicProgram(overlay, screen, Matrix4(1.0f), false);
+    glActiveTexture(GL_TEXTURE0);
+    int gray = 0;
+    for (const DynamicDraw& d : overlay.dynamic) {
+        if ((d.grayscale ? 1 : 0) != gray) {
+            gray = d.grayscale ? 1 : 0;
+            glUniform1i(dynamicProgram_.Loc("uGray"), gray);
+        }
+        glBindTexture(GL_TEXTURE_2D, TextureFor(d.texture));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d.first), static_cast<GLsizei>(d.count));
+        ++drawCalls_;
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
 }
 
 void GLDevice::RenderCamera(const Camera& camera, const RenderFrame& frame) {

@@ -21,6 +21,7 @@ public:
 
     void BeginFrame(int width, int height) override;
     void RenderCamera(const Camera& camera, const RenderFrame& frame) override;
+    void RenderOverlay(const RenderFrame& overlay) override;
     void EndFrame() override;
     bool ReadFrame(int& width, int& height, std::vector<uint8_t>& rgba) override;
     bool ReadRenderTexture(RenderTexture& texture, std::vector<uint8_t>& rgba) override;
@@ -59,6 +60,8 @@ private:
                      const Matrix4& lightViewProj, bool shadows);
     void DrawDynamic(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view);
     void UploadInstances(const MeshBatch& batch);
+    void UploadDynamic(const RenderFrame& frame);
+    void UseDynamicProgram(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view, bool fog);
     void SetFog(Program& p, const RenderFrame& frame);
 
     SDL_Window* window_;

@@ -4,6 +4,19 @@
 
 namespace platform {
 
+Bounds BoundsOf(std::span<const Vector3> points, float margin) {
+    Bounds b;
+    if (points.empty()) return b;
+    Vector3 lo = points[0], hi = points[0];
+    for (const Vector3& p : points) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    b.center = (lo + hi) * 0.5f;
+    b.extents = (hi - lo) * 0.5f + Vector3(margin);
+    return b;
+}
+
 void RenderFrame::Clear() {
     // Batches keep their storage from frame to frame; only the used ones are drawn.
     for (size_t i = 0; i < usedBatches_; ++i)
@@ -45,7 +58,7 @@ void RenderFrame::AddMeshInstances(const Mesh* mesh, const Material* material, c
         b.instances.push_back({models[i], material->color, st});
 }
 
-DynamicDraw& RenderFrame::BeginDynamic(Texture2D* texture, bool transparent, float sortDistance) {
+DynamicDraw& RenderFrame::BeginDynamic(const Texture* texture, bool transparent, float sortDistance) {
     DynamicDraw& d = dynamic.emplace_back();
     d.texture = texture;
     d.transparent = transparent;
@@ -59,6 +72,13 @@ void RenderFrame::EndDynamic() {
     DynamicDraw& d = dynamic.back();
     d.count = vertices.size() - d.first;
     if (d.count == 0) dynamic.pop_back();
+}
+
+void RenderFrame::AddQuad(const Vector3& bottomLeft, const Vector3& bottomRight, const Vector3& topRight,
+                          const Vector3& topLeft, const Vector4& uv, const Color& color) {
+    DynamicVertex a{bottomLeft, {uv.x, uv.y}, color}, b{bottomRight, {uv.z, uv.y}, color};
+    DynamicVertex c{topRight, {uv.z, uv.w}, color}, d{topLeft, {uv.x, uv.w}, color};
+    vertices.insert(vertices.end(), {a, b, c, a, c, d});
 }
 
 int RenderFrame::DrawCalls() const {
