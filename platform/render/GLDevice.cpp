@@ -50,10 +50,11 @@ in vec4 vColor;
 in float vDepth;
 in vec4 vLightPos;
 uniform sampler2D uTex;
-uniform sampler2D uShadowMap;
+uniform sampler2DShadow uShadowMap;
 uniform int uLit;
 uniform int uShadows;
 uniform float uShadowTexel;
+uniform int uShadowTaps;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
@@ -61,14 +62,18 @@ uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 outColor;
+// The sampler compares and filters four texels at once; higher qualities take four such samples.
 float Shadow() {
     vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    p.z -= 0.002;
+    if (uShadowTaps <= 1) return texture(uShadowMap, p);
     float lit = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            lit += p.z - 0.003 > texture(uShadowMap, p.xy + vec2(x, y) * uShadowTexel).r ? 0.0 : 1.0;
-    return lit / 9.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = vec2((i & 1) == 0 ? -0.5 : 0.5, (i & 2) == 0 ? -0.5 : 0.5) * uShadowTexel;
+        lit += texture(uShadowMap, vec3(p.xy + o, p.z));
+    }
+    return lit * 0.25;
 }
 void main() {
     vec4 albedo = texture(uTex, vUv) * vColor;
@@ -389,6 +394,8 @@ void GLDevice::Forget(const Texture* texture) {
 }
 
 void GLDevice::BeginFrame(int width, int height) {
+    // The shadow sampler needs a depth texture bound even when nothing samples it.
+    if (!shadow_.fbo) EnsureTarget(shadow_, 256, 256, true);
     EnsureTarget(main_, width, height, false);
     glBindFramebuffer(GL_FRAMEBUFFER, main_.fbo);
     glViewport(0, 0, width, height);
@@ -423,7 +430,8 @@ void GLDevice::DrawSky(const Camera& camera, const RenderFrame& frame) {
     glUniform3fv(skyProgram_.Loc("uTop"), 1, &t.x);
     glUniform3fv(skyProgram_.Loc("uHorizon"), 1, &h.x);
     glUniform3fv(skyProgram_.Loc("uBottom"), 1, &b.x);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao_);
@@ -432,14 +440,14 @@ void GLDevice::DrawSky(const Camera& camera, const RenderFrame& frame) {
     glDepthMask(GL_TRUE);
 }
 
-void GLDevice::UploadInstances(const MeshBatch& batch) {
-    size_t bytes = batch.instances.size() * sizeof(DrawInstance);
+void GLDevice::UploadInstances(const std::vector<DrawInstance>& instances) {
+    size_t bytes = instances.size() * sizeof(DrawInstance);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     if (bytes > instanceCapacity_) {
         instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), batch.instances.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
 }
 
 Matrix4 GLDevice::RenderShadows(const Camera& camera, const RenderFrame& frame) {
@@ -466,7 +474,11 @@ Matrix4 GLDevice::RenderShadows(const Camera& camera, const RenderFrame& frame) 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_CULL_FACE);
+    // The light's view does not flip z, so this culls the faces turned to the sun: the map keeps the far sides,
+    // which spares lit faces their own shadow and half the fill.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     glUseProgram(depthProgram_.id);
@@ -476,18 +488,35 @@ Matrix4 GLDevice::RenderShadows(const Camera& camera, const RenderFrame& frame) 
         if (!b.castShadows || b.shader == ShaderKind::Transparent || b.instances.empty()) continue;
         GpuMesh& g = MeshFor(*b.mesh);
         if (!g.indexCount) continue;
-        UploadInstances(b);
+        // Only casters within the shadowed square around the view.
+        shadowCasters_.clear();
+        float meshRadius = glm::length(b.mesh->bounds().extents) + glm::length(b.mesh->bounds().center);
+        for (const DrawInstance& inst : b.instances) {
+            float scale = std::max({glm::length(Vector3(inst.model[0])), glm::length(Vector3(inst.model[1])),
+                                    glm::length(Vector3(inst.model[2]))});
+            Vector4 c = lightViewProj * inst.model[3];
+            float margin = 1 + meshRadius * scale / radius;
+            if (std::abs(c.x) <= margin && std::abs(c.y) <= margin) shadowCasters_.push_back(inst);
+        }
+        if (shadowCasters_.empty()) continue;
+        UploadInstances(shadowCasters_);
         glBindVertexArray(g.vao);
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(b.instances.size()));
+                                static_cast<GLsizei>(shadowCasters_.size()));
         ++drawCalls_;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    // Hardware comparison with bilinear filtering: four shadow texels per fetch.
+    glBindTexture(GL_TEXTURE_2D, shadow_.depth);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return lightViewProj;
 }
 
 void GLDevice::DrawBatches(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view,
-                           const Matrix4& lightViewProj, bool shadows) {
+                           const Matrix4& lightViewProj, bool shadows, bool transparentPass) {
     Program& p = meshProgram_;
     glUseProgram(p.id);
     glUniformMatrix4fv(p.Loc("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
@@ -500,9 +529,10 @@ void GLDevice::DrawBatches(const RenderFrame& frame, const Matrix4& viewProj, co
     glUniform1i(p.Loc("uTex"), 0);
     glUniform1i(p.Loc("uShadowMap"), 1);
     glUniform1f(p.Loc("uShadowTexel"), shadow_.width ? 1.0f / shadow_.width : 0.0f);
+    glUniform1i(p.Loc("uShadowTaps"), frame.shadowMapSize >= 2048 ? 4 : 1);
     SetFog(p, frame);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadows ? shadow_.depth : TextureFor(nullptr));
+    glBindTexture(GL_TEXTURE_2D, shadow_.depth);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -510,14 +540,12 @@ void GLDevice::DrawBatches(const RenderFrame& frame, const Matrix4& viewProj, co
     glCullFace(GL_BACK);
     // The view flips z, which keeps what the player sees: front faces run clockwise on screen.
     glFrontFace(GL_CW);
-    // Opaque batches first, then the transparent ones.
-    for (int pass = 0; pass < 2; ++pass) {
-        bool transparentPass = pass == 1;
-        if (transparentPass) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        }
+    if (transparentPass) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    }
+    {
         for (size_t i = 0; i < frame.BatchCount(); ++i) {
             const MeshBatch& b = frame.batches[i];
             if ((b.shader == ShaderKind::Transparent) != transparentPass || b.instances.empty()) continue;
@@ -527,7 +555,7 @@ void GLDevice::DrawBatches(const RenderFrame& frame, const Matrix4& viewProj, co
             glUniform1i(p.Loc("uLit"), b.shader == ShaderKind::Standard ? 1 : 0);
             glUniform1i(p.Loc("uShadows"), shadows && b.receiveShadows ? 1 : 0);
             glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
-            UploadInstances(b);
+            UploadInstances(b.instances);
             glBindVertexArray(g.vao);
             glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(b.instances.size()));
@@ -657,10 +685,12 @@ void GLDevice::RenderCamera(const Camera& camera, const RenderFrame& frame) {
         case CameraClearFlags::Nothing:
             break;
     }
-    if (camera.clearFlags == CameraClearFlags::Skybox && frame.skybox) DrawSky(camera, frame);
     Matrix4 view = camera.worldToCameraMatrix();
     Matrix4 viewProj = camera.projectionMatrix() * view;
-    DrawBatches(frame, viewProj, view, lightViewProj, shadows);
+    DrawBatches(frame, viewProj, view, lightViewProj, shadows, false);
+    // The sky after the opaque world: the depth test leaves only the pixels nothing covers.
+    if (camera.clearFlags == CameraClearFlags::Skybox && frame.skybox) DrawSky(camera, frame);
+    DrawBatches(frame, viewProj, view, lightViewProj, shadows, true);
     DrawDynamic(frame, viewProj, view);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);

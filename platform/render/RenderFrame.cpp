@@ -2,6 +2,8 @@
 
 #include "platform/render/Texture.h"
 
+#include <algorithm>
+
 namespace platform {
 
 Bounds BoundsOf(std::span<const Vector3> points, float margin) {
@@ -79,6 +81,17 @@ void RenderFrame::AddQuad(const Vector3& bottomLeft, const Vector3& bottomRight,
     DynamicVertex a{bottomLeft, {uv.x, uv.y}, color}, b{bottomRight, {uv.z, uv.y}, color};
     DynamicVertex c{topRight, {uv.z, uv.w}, color}, d{topLeft, {uv.x, uv.w}, color};
     vertices.insert(vertices.end(), {a, b, c, a, c, d});
+}
+
+void RenderFrame::SortOpaqueFrontToBack(const Vector3& eye) {
+    for (size_t i = 0; i < usedBatches_; ++i) {
+        MeshBatch& b = batches[i];
+        if (b.shader == ShaderKind::Transparent || b.instances.size() < 2) continue;
+        std::sort(b.instances.begin(), b.instances.end(), [&eye](const DrawInstance& x, const DrawInstance& y) {
+            Vector3 dx = Vector3(x.model[3]) - eye, dy = Vector3(y.model[3]) - eye;
+            return glm::dot(dx, dx) < glm::dot(dy, dy);
+        });
+    }
 }
 
 int RenderFrame::DrawCalls() const {

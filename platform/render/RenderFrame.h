@@ -85,6 +85,8 @@ struct RenderFrame {
     // Two triangles of the open dynamic draw: corners counter-clockwise from the bottom left, uv as u0, v0, u1, v1.
     void AddQuad(const Vector3& bottomLeft, const Vector3& bottomRight, const Vector3& topRight, const Vector3& topLeft,
                  const Vector4& uv, const Color& color);
+    // Orders each opaque batch's copies nearest first, so the depth test spares the shading of hidden pixels.
+    void SortOpaqueFrontToBack(const Vector3& eye);
     int DrawCalls() const;
     size_t BatchCount() const { return usedBatches_; }
 

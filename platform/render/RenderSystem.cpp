@@ -61,6 +61,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     }
     if (!device) return;
     Graphics::AddQueuedTo(frame_, camera);
+    frame_.SortOpaqueFrontToBack(camera.transform()->position());
     device->RenderCamera(camera, frame_);
     drawCalls_ += frame_.DrawCalls();
 }
