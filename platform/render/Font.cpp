@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Texture.h"
+#include "platform/render/UiAtlas.h"
 
 #include <stb_truetype.h>
 
@@ -17,8 +18,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kAtlasSize = 1024;
-constexpr int kPadding = 1;
 constexpr const char* kSystemRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kSystemBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
@@ -35,8 +34,6 @@ bool IsBlank(uint32_t cp) {
 
 struct Font::Impl {
     stbtt_fontinfo info{};
-    Texture2D atlas{kAtlasSize, kAtlasSize, Color(1, 1, 1, 0)};
-    int shelfX = 0, shelfY = 0, shelfHeight = 0;
 };
 
 std::vector<uint32_t> DecodeUtf8(const std::string& text) {
@@ -68,8 +65,6 @@ std::unique_ptr<Font> Font::Load(const std::string& path) {
     std::unique_ptr<Font> font(new Font());
     font->path_ = path;
     font->impl_ = std::make_unique<Impl>();
-    font->impl_->atlas.filterMode = FilterMode::Bilinear;
-    font->impl_->atlas.wrapMode = TextureWrapMode::Clamp;
     std::ifstream in(path, std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (bytes.empty() || stbtt_GetNumberOfFonts(bytes.data()) <= 0 ||
@@ -117,7 +112,7 @@ void Font::ClearCache() {
 Font::~Font() = default;
 
 Texture2D* Font::atlas() const {
-    return &impl_->atlas;
+    return UiAtlas::Get().texture();
 }
 
 float Font::Advance(uint32_t codepoint, float size) const {
@@ -133,29 +128,6 @@ float Font::Advance(uint32_t codepoint, float size) const {
     }
     advances_.emplace(codepoint, em);
     return em * size;
-}
-
-bool Font::Reserve(int w, int h, int& x, int& y) {
-    Impl& s = *impl_;
-    if (w + kPadding > kAtlasSize || h + kPadding > kAtlasSize) return false;
-    if (s.shelfX + w + kPadding > kAtlasSize) {
-        s.shelfY += s.shelfHeight + kPadding;
-        s.shelfX = 0;
-        s.shelfHeight = 0;
-    }
-    if (s.shelfY + h + kPadding > kAtlasSize) {
-        // Full: start over. Glyphs baked before are baked again when next asked for.
-        glyphs_.clear();
-        std::vector<uint8_t>& px = s.atlas.MutableData();
-        for (size_t i = 3; i < px.size(); i += 4)
-            px[i] = 0;
-        s.shelfX = s.shelfY = s.shelfHeight = 0;
-    }
-    x = s.shelfX + kPadding;
-    y = s.shelfY + kPadding;
-    s.shelfX += w + kPadding;
-    s.shelfHeight = std::max(s.shelfHeight, h);
-    return true;
 }
 
 Font::Glyph Font::Bake(uint32_t codepoint, int pixels) {
@@ -187,16 +159,12 @@ Font::Glyph Font::Bake(uint32_t codepoint, int pixels) {
         left = x0;
         top = y0;
     }
+    UiAtlas& atlas = UiAtlas::Get();
     int ax = 0, ay = 0;
-    if (!Reserve(w, h, ax, ay)) return g;
-    // Bitmap rows run top-down; the atlas's row 0 is at the bottom.
-    std::vector<uint8_t>& px = impl_->atlas.MutableData();
-    for (int row = 0; row < h; ++row)
-        for (int col = 0; col < w; ++col)
-            px[(static_cast<size_t>(ay + h - 1 - row) * kAtlasSize + ax + col) * 4 + 3] = coverage[row * w + col];
-    impl_->atlas.Apply();
-    g.uv = Vector4(static_cast<float>(ax) / kAtlasSize, static_cast<float>(ay) / kAtlasSize,
-                   static_cast<float>(ax + w) / kAtlasSize, static_cast<float>(ay + h) / kAtlasSize);
+    if (!atlas.Reserve(w, h, ax, ay)) return g;
+    atlas.WriteCoverage(ax, ay, w, h, coverage.data());
+    constexpr float size = UiAtlas::kSize;
+    g.uv = Vector4(ax / size, ay / size, (ax + w) / size, (ay + h) / size);
     g.min = Vector2(static_cast<float>(left), static_cast<float>(-(top + h)));
     g.size = Vector2(static_cast<float>(w), static_cast<float>(h));
     return g;
@@ -205,10 +173,12 @@ Font::Glyph Font::Bake(uint32_t codepoint, int pixels) {
 const Font::Glyph& Font::GetGlyph(uint32_t codepoint, float size) {
     int pixels = std::clamp(static_cast<int>(std::lround(size)), 4, 256);
     uint64_t key = (static_cast<uint64_t>(codepoint) << 16) | static_cast<uint64_t>(pixels);
+    uint64_t generation = UiAtlas::Get().generation();
     auto it = glyphs_.find(key);
-    if (it != glyphs_.end()) return it->second;
+    if (it != glyphs_.end() && it->second.generation == generation) return it->second.glyph;
     Glyph g = Bake(codepoint, pixels);
-    return glyphs_[key] = g;
+    // Baking may have started the atlas over: the glyph belongs to the generation after it.
+    return (glyphs_[key] = {g, UiAtlas::Get().generation()}).glyph;
 }
 
 }  // namespace platform

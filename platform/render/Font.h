@@ -11,9 +11,9 @@ namespace platform {
 
 class Texture2D;
 
-// A TrueType font whose glyphs are baked on demand, at whole pixel sizes, into one shared atlas texture (white,
-// coverage in alpha). A font that can't be read logs an error once and draws every visible character as a hollow
-// box, so missing text shows on screen instead of vanishing. Sizes are em sizes in pixels.
+// A TrueType font whose glyphs are baked on demand, at whole pixel sizes, into the interface's shared atlas
+// (white, coverage in alpha). A font that can't be read logs an error once and draws every visible character as a
+// hollow box, so missing text shows on screen instead of vanishing. Sizes are em sizes in pixels.
 class Font {
 public:
     struct Glyph {
@@ -50,14 +50,17 @@ private:
     Font() = default;
     struct Impl;
     Glyph Bake(uint32_t codepoint, int pixels);
-    bool Reserve(int w, int h, int& x, int& y);
+    struct Baked {
+        Glyph glyph;
+        uint64_t generation = 0;  // of the atlas it was baked into
+    };
 
     std::string path_;
     std::vector<unsigned char> data_;
     std::unique_ptr<Impl> impl_;
     float ascent_ = 0.93f, descent_ = 0.24f, lineGap_ = 0;
     mutable std::unordered_map<uint32_t, float> advances_;  // em fractions
-    std::unordered_map<uint64_t, Glyph> glyphs_;
+    std::unordered_map<uint64_t, Baked> glyphs_;
 };
 
 // Decodes UTF-8 into code points; a broken sequence reads as U+FFFD and moves on by one byte.

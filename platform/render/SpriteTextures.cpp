@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Texture.h"
+#include "platform/render/UiAtlas.h"
 #include "platform/ui/Sprite.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kShapeSize = 128;
+constexpr int kShapeSize = UiAtlas::kShapeCell;
 
 struct Cache {
     std::map<std::string, std::unique_ptr<Texture2D>> shapes;
@@ -64,12 +65,12 @@ Texture2D* SpriteTextures::Shape(const std::string& name) {
 
 SpriteTextures::Source SpriteTextures::For(const Sprite* sprite) {
     Source s;
-    if (!sprite) {
-        s.texture = Texture2D::White();
-        return s;
-    }
-    if (sprite->texture.empty()) {
-        s.texture = Shape(sprite->shape);
+    // Plain colour and shapes come from the interface's atlas, which its text shares.
+    if (!sprite || sprite->texture.empty()) {
+        std::string shape = sprite ? sprite->shape : "square";
+        if (shape != "square") Shape(shape);  // an unknown one is reported
+        s.texture = UiAtlas::Get().texture();
+        s.uv = UiAtlas::Get().ShapeUv(shape);
         return s;
     }
     auto& slot = C().files[sprite->texture];

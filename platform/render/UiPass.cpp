@@ -7,6 +7,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteTextures.h"
 #include "platform/render/Texture.h"
+#include "platform/render/UiAtlas.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiSystem.h"
 
@@ -50,9 +51,6 @@ void AddText(const UiDrawItem& item, RenderFrame& out) {
     if (item.fontSize <= 0) return;
     Font& font = Font::Default(item.bold);
     std::vector<uint32_t> codepoints = DecodeUtf8(item.text);
-    // Bake first: a full atlas starts over, which must not happen between two glyphs of one run.
-    for (uint32_t cp : codepoints)
-        font.GetGlyph(cp, item.fontSize);
     Open(out, font.atlas(), false);
     float baked = std::round(item.fontSize);
     float scale = baked > 0 ? item.fontSize / baked : 1;
@@ -75,6 +73,15 @@ void AddText(const UiDrawItem& item, RenderFrame& out) {
 }  // namespace
 
 void UiPass::Build(const UiDrawList& list, RenderFrame& out) {
+    // Bake every glyph first; should the atlas start over meanwhile, bake again so all are in one generation.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        uint64_t generation = UiAtlas::Get().generation();
+        for (const UiDrawItem& item : list.items)
+            if (item.kind == UiDrawItem::Kind::Text && item.fontSize > 0)
+                for (uint32_t cp : DecodeUtf8(item.text))
+                    Font::Default(item.bold).GetGlyph(cp, item.fontSize);
+        if (UiAtlas::Get().generation() == generation) break;
+    }
     for (const UiDrawItem& item : list.items) {
         if (item.kind == UiDrawItem::Kind::Text)
             AddText(item, out);

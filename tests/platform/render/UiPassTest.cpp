@@ -122,7 +122,8 @@ TEST_F(UiPassTest, SamplePanelDrawsImageBarButtonAndRichText) {
     // Rich text: yellow letters, then white ones.
     EXPECT_GT(Count(f, {20, 120, 70, 40}, Color(1, 1, 0)), 40);
     EXPECT_GT(Count(f, {90, 120, 70, 40}, Color::White()), 20);
-    EXPECT_LE(RenderSystem::Get().drawCallsLastFrame(), 8);
+    // The world cube and one draw for all of the interface: shapes and glyphs share an atlas.
+    EXPECT_EQ(RenderSystem::Get().drawCallsLastFrame(), 2);
 }
 
 TEST_F(UiPassTest, TextIsDrawnWhereTheLayoutMeasuresIt) {
