@@ -122,8 +122,9 @@ TEST_F(UiPassTest, SamplePanelDrawsImageBarButtonAndRichText) {
     // Rich text: yellow letters, then white ones.
     EXPECT_GT(Count(f, {20, 120, 70, 40}, Color(1, 1, 0)), 40);
     EXPECT_GT(Count(f, {90, 120, 70, 40}, Color::White()), 20);
-    // The world cube and one draw for all of the interface: shapes and glyphs share an atlas.
-    EXPECT_EQ(RenderSystem::Get().drawCallsLastFrame(), 2);
+    // The world cube, then the interface: shapes and glyphs share an atlas, so only the grayscale image, drawn
+    // with its own material between them, splits it in three.
+    EXPECT_EQ(RenderSystem::Get().drawCallsLastFrame(), 4);
 }
 
 TEST_F(UiPassTest, TextIsDrawnWhereTheLayoutMeasuresIt) {
