@@ -8,9 +8,11 @@
 #include "platform/render/SpriteTextures.h"
 #include "platform/render/Texture.h"
 #include "platform/render/UiAtlas.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -27,6 +29,33 @@ void Open(RenderFrame& out, const Texture* texture, bool grayscale) {
     out.BeginDynamic(texture, true, 0).grayscale = grayscale;
 }
 
+// A whole rounded shape on a plain quad keeps round corners of one radius however it is stretched: its corners
+// come from the shape's corners (a quarter of the cell), the rest stretches between them.
+bool AddRoundedSlices(const UiDrawItem& item, const Vector4& uv, RenderFrame& out) {
+    if (!item.sprite || !item.sprite->texture.empty() || item.sprite->shape != "rounded") return false;
+    if (item.vertices.size() != 4 || item.vertices[0].uv != Vector2(0, 0) || item.vertices[2].uv != Vector2(1, 1))
+        return false;
+    const Vector2 origin = item.vertices[0].position;
+    const Vector2 across = item.vertices[1].position - origin, up = item.vertices[3].position - origin;
+    float w = glm::length(across), h = glm::length(up);
+    if (w <= 0 || h <= 0) return false;
+    float border = std::min(w, h) * 0.25f;
+    float xs[4] = {0, border / w, 1 - border / w, 1}, ys[4] = {0, border / h, 1 - border / h, 1};
+    float cells[4] = {0, 0.25f, 0.75f, 1};
+    const Color& c = item.vertices[0].color;
+    auto at = [&](int i, int j) {
+        Vector2 p = origin + across * xs[i] + up * ys[j];
+        Vector2 t(uv.x + (uv.z - uv.x) * cells[i], uv.y + (uv.w - uv.y) * cells[j]);
+        return DynamicVertex{Vector3(p, 0), t, c};
+    };
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            DynamicVertex a = at(i, j), b = at(i + 1, j), d = at(i + 1, j + 1), e = at(i, j + 1);
+            out.vertices.insert(out.vertices.end(), {a, b, d, a, d, e});
+        }
+    return true;
+}
+
 void AddTriangles(const UiDrawItem& item, RenderFrame& out) {
     const Texture* texture = nullptr;
     Vector4 uv(0, 0, 1, 1);
@@ -39,6 +68,7 @@ void AddTriangles(const UiDrawItem& item, RenderFrame& out) {
     }
     if (!texture) texture = Texture2D::White();
     Open(out, texture, item.material == "UI/Grayscale");
+    if (AddRoundedSlices(item, uv, out)) return;
     for (uint16_t i : item.indices) {
         if (i >= item.vertices.size()) continue;
         const UiVertex& v = item.vertices[i];
