@@ -1,8 +1,12 @@
 #include "RenderFixture.h"
 
+#include "TestSupport.h"
+
 #include "platform/core/Log.h"
 #include "platform/render/Font.h"
+#include "platform/render/SpriteTextures.h"
 #include "platform/render/Texture.h"
+#include "platform/render/UiAtlas.h"
 #include "platform/render/UiPass.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -186,4 +190,35 @@ TEST(FontTest, Utf8DecodesAndSurvivesBrokenBytes) {
          {Case{"Ab", {'A', 'b'}}, Case{"\xC3\xA9\xE2\x82\xAC", {0xE9, 0x20AC}}, Case{"\xF0\x9F\x98\x80", {0x1F600}},
           Case{"a\xC3", {'a', 0xFFFD}}, Case{"\xE2\x28\xA1", {0xFFFD, '(', 0xFFFD}}})
         EXPECT_EQ(DecodeUtf8(c.text), c.codepoints) << c.text;
+}
+
+TEST(SpriteTexturesTest, FilesShapesAndMissingPictures) {
+    testing_support::ScopedGameFolders folders;
+    SpriteTextures::ClearCache();
+    // A 4 × 2 picture: the sprite covers its right half.
+    std::vector<uint8_t> rgba(4 * 2 * 4, 255);
+    ASSERT_TRUE(ScreenCapture::WritePng(folders.resources.File("Sprites/pic.png"), 4, 2, rgba));
+    Sprite half;
+    half.texture = "Sprites/pic.png";
+    half.rect = {2, 0, 2, 2};
+    SpriteTextures::Source s = SpriteTextures::For(&half);
+    ASSERT_NE(s.texture, nullptr);
+    EXPECT_EQ(s.texture->width(), 4);
+    EXPECT_EQ(s.uv, Vector4(0.5f, 0, 1, 1));
+    // Shapes and plain colour share the interface's atlas.
+    Sprite circle;
+    circle.shape = "circle";
+    EXPECT_EQ(SpriteTextures::For(&circle).texture, UiAtlas::Get().texture());
+    EXPECT_EQ(SpriteTextures::For(nullptr).texture, UiAtlas::Get().texture());
+    EXPECT_NE(SpriteTextures::For(&circle).uv, SpriteTextures::For(nullptr).uv);
+    // A missing picture or an unknown shape is logged and still drawn.
+    LogCapture log;
+    Sprite missing;
+    missing.texture = "Sprites/none.png";
+    EXPECT_TRUE(SpriteTextures::For(&missing).texture->isPlaceholder());
+    Sprite odd;
+    odd.shape = "hexagon";
+    EXPECT_EQ(SpriteTextures::For(&odd).uv, SpriteTextures::For(nullptr).uv);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    SpriteTextures::ClearCache();
 }
