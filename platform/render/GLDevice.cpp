@@ -545,22 +545,25 @@ void GLDevice::DrawBatches(const RenderFrame& frame, const Matrix4& viewProj, co
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
     }
-    {
-        for (size_t i = 0; i < frame.BatchCount(); ++i) {
-            const MeshBatch& b = frame.batches[i];
-            if ((b.shader == ShaderKind::Transparent) != transparentPass || b.instances.empty()) continue;
-            if (b.shader == ShaderKind::Skybox) continue;
-            GpuMesh& g = MeshFor(*b.mesh);
-            if (!g.indexCount) continue;
-            glUniform1i(p.Loc("uLit"), b.shader == ShaderKind::Standard ? 1 : 0);
-            glUniform1i(p.Loc("uShadows"), shadows && b.receiveShadows ? 1 : 0);
-            glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
-            UploadInstances(b.instances);
-            glBindVertexArray(g.vao);
-            glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(b.instances.size()));
-            ++drawCalls_;
-        }
+    // State is set only where it changes from one batch to the next.
+    int lit = -1, receive = -1;
+    unsigned boundTexture = 0;
+    for (size_t i = 0; i < frame.BatchCount(); ++i) {
+        const MeshBatch& b = frame.batches[i];
+        if ((b.shader == ShaderKind::Transparent) != transparentPass || b.instances.empty()) continue;
+        if (b.shader == ShaderKind::Skybox) continue;
+        GpuMesh& g = MeshFor(*b.mesh);
+        if (!g.indexCount) continue;
+        int wantLit = b.shader == ShaderKind::Standard ? 1 : 0, wantReceive = shadows && b.receiveShadows ? 1 : 0;
+        if (wantLit != lit) glUniform1i(p.Loc("uLit"), lit = wantLit);
+        if (wantReceive != receive) glUniform1i(p.Loc("uShadows"), receive = wantReceive);
+        unsigned texture = TextureFor(b.texture);
+        if (texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = texture);
+        UploadInstances(b.instances);
+        glBindVertexArray(g.vao);
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(b.instances.size()));
+        ++drawCalls_;
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
