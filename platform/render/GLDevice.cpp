@@ -293,6 +293,12 @@ void GLDevice::EnsureTarget(Target& t, int width, int height, bool depthOnly) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depth, 0);
     if (depthOnly) {
+        // A shadow map: hardware comparison with bilinear filtering, four shadow texels per fetch. Set once, at
+        // creation: changing a texture that was just drawn into would wait for that drawing to finish.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glDrawBuffer(GL_NONE);
         glReadBuffer(GL_NONE);
     }
@@ -506,12 +512,6 @@ Matrix4 GLDevice::RenderShadows(const Camera& camera, const RenderFrame& frame) 
         ++drawCalls_;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    // Hardware comparison with bilinear filtering: four shadow texels per fetch.
-    glBindTexture(GL_TEXTURE_2D, shadow_.depth);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return lightViewProj;
 }
 
