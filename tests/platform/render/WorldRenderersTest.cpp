@@ -110,7 +110,7 @@ TEST_F(RenderTest, StopAndClearReachChildSystems) {
     EXPECT_FLOAT_EQ(child->time(), 0.25f);
 }
 
-TEST_F(RenderTest, WorldSpriteTextLineAndParticlesDraw) {
+TEST_F(RenderTest, WorldSpriteDrawsItsSquare) {
     ASSERT_TRUE(OpenWindow());
     Camera* cam = MakeCamera({0, 0, -10});
     cam->clearFlags = CameraClearFlags::SolidColor;
@@ -122,20 +122,50 @@ TEST_F(RenderTest, WorldSpriteTextLineAndParticlesDraw) {
     auto* sr = s->AddComponent<SpriteRenderer>();
     sr->sprite = &square;
     sr->color = Color(0, 1, 0);
-    auto* l = GameObject::Create("Line")->AddComponent<LineRenderer>();
-    Vector3 points[] = {{-2, -2, 0}, {2, -2, 0}};
-    l->SetPositions(points);
-    l->SetWidth(0.2f, 1.0f);
-    l->SetSharedMaterial(MakeMaterial(Color(0, 0, 1)));
     engine.Step(1.0 / 60);
     Frame f = ReadFrame();
     // 90 × 160 frame; 10 m away at 60° the view is 11.5 m tall, so a metre is about 13.9 pixels.
     ExpectColorNear(f.At(45 - 21, 80 - 28), Color(0, 1, 0));  // the sprite, a metre square
     ExpectColorNear(f.At(45 - 21, 80 - 12), Color::Black());
-    ExpectColorNear(f.At(45 + 25, 80 + 28), Color(0, 0, 1));  // the line, wide at its end
-    ExpectColorNear(f.At(45 + 25, 80 + 33), Color(0, 0, 1));
-    ExpectColorNear(f.At(45 - 25, 80 + 33), Color::Black());  // and narrow at its start
-    EXPECT_EQ(l->GetPosition(5), Vector3(0));
+}
+
+// The ribbon's triangles, as the renderer gets them: across the line as the camera sees it, as wide as the curve
+// says at each end, coloured from start to end.
+TEST_F(RenderTest, LineRibbonFollowsTheWidthCurveAndColours) {
+    Camera* cam = MakeCamera({0, 0, -10});
+    auto* l = GameObject::Create("Line")->AddComponent<LineRenderer>();
+    Vector3 points[] = {{-2, 0, 0}, {0, 0, 0}, {2, 0, 0}};
+    l->SetPositions(points);
+    l->SetWidth(0.2f, 1.0f);
+    l->startColor = Color(1, 0, 0);
+    l->endColor = Color(0, 0, 1);
+    l->SetSharedMaterial(MakeMaterial(Color::White()));
+    RenderFrame frame;
+    l->Collect(frame, *cam);
+    ASSERT_EQ(frame.dynamic.size(), 1u);
+    ASSERT_EQ(frame.vertices.size(), 12u);  // two segments of two triangles
+    auto spanAt = [&](float x) {
+        float lo = 1e9f, hi = -1e9f;
+        for (const DynamicVertex& v : frame.vertices)
+            if (std::abs(v.position.x - x) < 1e-4f) {
+                lo = std::min(lo, v.position.y);
+                hi = std::max(hi, v.position.y);
+                EXPECT_NEAR(v.position.z, 0, 1e-5f);
+            }
+        return hi - lo;
+    };
+    EXPECT_NEAR(spanAt(-2), 0.2f, 1e-4f);
+    EXPECT_NEAR(spanAt(0), 0.6f, 1e-4f);
+    EXPECT_NEAR(spanAt(2), 1.0f, 1e-4f);
+    EXPECT_EQ(frame.vertices[0].color, Color(1, 0, 0));
+    EXPECT_EQ(frame.vertices[1].color, Color(0.5f, 0, 0.5f));
+    EXPECT_FALSE(frame.dynamic[0].transparent);  // an opaque material draws an opaque line
+    // Out of range: logged, nothing changes.
+    LogCapture log;
+    l->SetPosition(7, {9, 9, 9});
+    EXPECT_EQ(l->GetPosition(7), Vector3(0));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_EQ(l->GetPosition(2), Vector3(2, 0, 0));
 }
 
 TEST_F(RenderTest, TextMeshWithAMissingFontDrawsBoxes) {
