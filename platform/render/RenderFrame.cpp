@@ -84,13 +84,23 @@ void RenderFrame::AddQuad(const Vector3& bottomLeft, const Vector3& bottomRight,
 }
 
 void RenderFrame::SortOpaqueFrontToBack(const Vector3& eye) {
+    // Sorts small keys, then moves each copy once.
+    std::vector<std::pair<float, uint32_t>> keys;
+    std::vector<DrawInstance> sorted;
     for (size_t i = 0; i < usedBatches_; ++i) {
         MeshBatch& b = batches[i];
         if (b.shader == ShaderKind::Transparent || b.instances.size() < 2) continue;
-        std::sort(b.instances.begin(), b.instances.end(), [&eye](const DrawInstance& x, const DrawInstance& y) {
-            Vector3 dx = Vector3(x.model[3]) - eye, dy = Vector3(y.model[3]) - eye;
-            return glm::dot(dx, dx) < glm::dot(dy, dy);
-        });
+        keys.resize(b.instances.size());
+        for (size_t k = 0; k < b.instances.size(); ++k) {
+            Vector3 d = Vector3(b.instances[k].model[3]) - eye;
+            keys[k] = {glm::dot(d, d), static_cast<uint32_t>(k)};
+        }
+        std::sort(keys.begin(), keys.end());
+        sorted.clear();
+        sorted.reserve(keys.size());
+        for (const auto& key : keys)
+            sorted.push_back(b.instances[key.second]);
+        b.instances.swap(sorted);
     }
 }
 
