@@ -151,9 +151,6 @@ void FactoryController::Awake() {
     if (inThingsTrigger) ListenTrigger(inThingsTrigger.Get(), "acceptor is not triger!", true);
     if (outThingTrigger) ListenTrigger(outThingTrigger.Get(), "giveAway is not triger!", false);
 
-    StartRoutine(ProductionRoutine());
-    StartRoutine(WorkEffectRoutine());
-
     if (InterstitialsController* interstitials = Game::InterstitialsController())
         rewindSubscription = interstitials->OnInterstitialTimePassed.Subscribe([this](int s) { RewindTime(s); });
 
@@ -188,6 +185,12 @@ void FactoryController::Start() {
 
 void FactoryController::Update() {
     if (advertisementModule) advertisementModule->CustomUpdate(platform::Time::deltaTime());
+}
+
+// The routines end with the object's activity, so they start on every enable.
+void FactoryController::OnEnable() {
+    StartRoutine(ProductionRoutine());
+    StartRoutine(WorkEffectRoutine());
 }
 
 void FactoryController::OnDisable() {
