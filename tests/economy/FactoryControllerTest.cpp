@@ -212,3 +212,40 @@ TEST_F(FactoryControllerTest, AdvertisementBonusIsStoredAndShortensThePeriod) {
 }
 
 }  // namespace
+
+namespace {
+
+class FactoryContentTest : public GameFixture {};
+
+TEST_F(FactoryContentTest, AuthoredRecipesAndTemplateLoad) {
+    UseGameResources();
+    struct Case {
+        const char* recipe;
+        const char* in;
+        int inCount;
+        const char* out;
+    };
+    for (Case c : {Case{"Configs/Factories/Sawmill", "Things/Wood", 1, "Things/Planks"},
+                   Case{"Configs/Factories/Carpentry", "Things/Planks", 2, "Things/Stairs"},
+                   Case{"Configs/Factories/Kiln", "Things/Stone", 2, "Things/Brick"}}) {
+        auto* config = platform::Resources::Load<FactoryConfig>(c.recipe);
+        ASSERT_TRUE(config) << c.recipe;
+        ASSERT_EQ(config->InInfos.size(), 1u);
+        ASSERT_EQ(config->OutInfos.size(), 1u);
+        EXPECT_EQ(platform::Resources::NameOf(config->InInfos[0].Thing), c.in);
+        EXPECT_EQ(config->InInfos[0].Count, c.inCount);
+        EXPECT_EQ(platform::Resources::NameOf(config->OutInfos[0].Thing), c.out);
+    }
+    platform::LogCapture logs;
+    platform::GameObject* factory =
+        platform::Instantiate(platform::Resources::LoadTemplate("templates/Factories/Factory"));
+    ASSERT_TRUE(factory);
+    auto* controller = factory->GetComponent<FactoryController>();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->inThingsTrigger);
+    EXPECT_EQ(controller->InSpawnPositions().size(), 1u);
+    EXPECT_FALSE(logs.Contains("not triger"));
+    EXPECT_FALSE(logs.Contains("Error while try to set icons!"));
+}
+
+}  // namespace
