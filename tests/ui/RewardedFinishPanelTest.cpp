@@ -5,6 +5,7 @@
 #include "frame/kit/TovikApp.h"
 #include "frame/levels/LevelsController.h"
 #include "frame/remote/GemsMathController.h"
+#include "frame/states/InGameController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
@@ -12,6 +13,8 @@
 #include "platform/core/Time.h"
 #include "platform/services/KitStandIn.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "ui/BridgeGameRewardsController.h"
 #include "ui/panels/GameUIController.h"
 #include "ui/panels/MineGameFinishPanel.h"
@@ -200,4 +203,58 @@ TEST_F(FinishPanelTest, NextLevelButtonWaitsItsDelayInRealTimeThenFadesIn) {
     EXPECT_LT(proceed->alpha(), 1);
     Steps(20);
     EXPECT_FLOAT_EQ(proceed->alpha(), 1);
+}
+
+// --- a finished level, end to end
+
+class LevelEndTest : public GameFixture {
+protected:
+    void TearDown() override {
+        UiSystem::Get().SetScreenSizeSource(nullptr);
+        GameFixture::TearDown();
+    }
+    static InGameController* Level() { return Scene::FindObjectOfType<InGameController>(); }
+    static bool InGame() { return Level() && Level()->GameState() == GameState::InGame; }
+    static void Tap(RectTransform* target) {
+        Vector2 at = target->ScreenRect().center();
+        UiSystem::Get().QueuePointer(0, PointerPhase::Down, at);
+        UiSystem::Get().QueuePointer(0, PointerPhase::Up, at);
+    }
+};
+
+TEST_F(LevelEndTest, FinishedLevelShowsThePanelAndItsNextButtonLoadsTheNextLevelThatARestartKeeps) {
+    UseGameResources();
+    UiSystem::Get().SetScreenSizeSource([] { return Vector2(1080, 1920); });
+    TovikApp::init();
+    Game::Init();
+    engine.Scenes().LoadScene("Init");
+    ASSERT_TRUE(StepUntil(InGame));
+    ASSERT_EQ(engine.Scenes().ActiveSceneName(), "Level1");
+    auto* panel = Scene::FindObjectOfType<MineGameFinishPanel>(true);
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->gameObject()->activeSelf()) << "closed while the level is played";
+
+    Level()->SetInGameState(GameState::Finished);
+    Steps(90);
+    EXPECT_FALSE(panel->gameObject()->activeSelf()) << "the finish camera has its moment first";
+    ASSERT_TRUE(StepUntil([&] { return panel->gameObject()->activeInHierarchy(); }, 50));
+    EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), 100);
+    EXPECT_EQ(Prefs::GetInt("PP_CLDNX"), 1);
+    ASSERT_TRUE(StepUntil([&] { return panel->proceedGroup->alpha() >= 1; }, 200));
+
+    GameObject* next = nullptr;
+    for (Transform* t : panel->gameObject()->GetComponentsInChildren<Transform>(true))
+        if (t->gameObject()->Name() == "NextButton") next = t->gameObject();
+    ASSERT_TRUE(next);
+    Tap(next->GetComponent<RectTransform>());
+    ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == "Level2" && InGame(); }, 2000));
+    EXPECT_EQ(Game::LevelsController()->Current()->Name(), "Level2");
+
+    // A restart reads both values back from the store's file.
+    std::string store = Prefs::FilePath();
+    Game::Clear();
+    Prefs::Open(store);
+    EXPECT_EQ(Prefs::GetInt("PP_CLDNX"), 1);
+    EXPECT_EQ(Prefs::GetInt("Fpsfmnk"), 100);
+    EXPECT_EQ(Prefs::GetInt("lstnrdwdnswddd"), 1);
 }
