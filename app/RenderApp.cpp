@@ -1,6 +1,7 @@
 #include "app/RenderApp.h"
 
 #include "app/App.h"
+#include "app/PointerToUi.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -68,6 +69,7 @@ RenderRun::~RenderRun() = default;
 
 void RenderRun::Attach(platform::Engine& engine) {
     engine.GetOrAddSystem<platform::InputSystem>();
+    engine.GetOrAddSystem<PointerToUi>();
     engine.GetOrAddSystem<platform::RenderSystem>();
     if (!options_.inputScript.empty()) {
         auto script = std::make_unique<platform::InputScript>();

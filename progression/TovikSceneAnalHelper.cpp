@@ -1,5 +1,7 @@
 #include "progression/TovikSceneAnalHelper.h"
 
+#include "frame/Game.h"
+#include "frame/PlayerData.h"
 #include "frame/kit/Tovik.h"
 
 void TovikSceneAnalHelper::SoftIncome(int amount, int total, const std::string& place) {
@@ -18,4 +20,9 @@ void TovikSceneAnalHelper::SoftOutcome(int amount, int total, const std::string&
 
 void TovikSceneAnalHelper::TrackRewardedOffer(const std::string& offerName) {
     Tovik::trackRewardedOffer(offerName, "");
+}
+
+void TovikSceneAnalHelper::UpgradeEvent(const std::string& upgradeType, int level) {
+    const ::PlayerData* player = Game::PlayerData();
+    Tovik::trackEvent("UserUpgrade", level, player ? player->CurrentLevelIndex() : 0, upgradeType);
 }

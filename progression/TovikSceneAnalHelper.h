@@ -8,4 +8,6 @@ public:
     static void SoftIncome(int amount, int total, const std::string& place);
     static void SoftOutcome(int amount, int total, const std::string& place);
     static void TrackRewardedOffer(const std::string& offerName);
+    // "UserUpgrade" with the new level, the player's level index and the upgrade's name.
+    static void UpgradeEvent(const std::string& upgradeType, int level);
 };

@@ -17,5 +17,15 @@ struct DateTime {
     // Universal time of this date; a local or unspecified date is taken as the device's local time.
     DateTime ToUniversalTime() const;
 
+    // The engine's wall clock as a UTC date and as the device's local date.
+    static DateTime UtcNow();
+    static DateTime Now();
+
+    // The stored-time form: one signed 64-bit number, ticks in bits 0 to 61 and the kind in bits 62 and 63. A local
+    // date keeps the UTC ticks of its moment (so the number is negative) and reads back with the UTC offset in force
+    // when it is read.
+    int64_t ToBinary() const;
+    static DateTime FromBinary(int64_t value);
+
     bool operator==(const DateTime&) const = default;
 };

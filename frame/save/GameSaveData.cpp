@@ -1,5 +1,7 @@
 #include "frame/save/GameSaveData.h"
 
+#include "frame/save/SavableObjectBase.h"
+
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 
@@ -92,6 +94,10 @@ void GameSaveData::WhenLevelFinished() {
     Empty(Chests);
     Empty(Resellers);
     Empty(PveZones);
+}
+
+void GameSaveData::AddWaitedSaver(SavableObjectBase& saver) {
+    WaitedSavers.Set(saver.GetSaveName(), platform::Ref<SavableObjectBase>(&saver));
 }
 
 std::string GameSaveData::GetAutoSaveName(int biomIndex, int index) const {

@@ -8,6 +8,7 @@
 #include "frame/save/MiningZoneSolidSaveData.h"
 #include "frame/save/ResellerSaveData.h"
 #include "frame/save/SaveTable.h"
+#include "platform/core/Object.h"
 
 #include <array>
 #include <cstdint>
@@ -15,6 +16,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+class SavableObjectBase;
 
 // One of the five save instances of the active biome: up to nine sections of named records, written to its own
 // file, which rotates over three copies.
@@ -24,8 +27,14 @@ public:
     static constexpr int AUTO_SAVE_MAX_COUNT = 3;
     static constexpr int SECTION_COUNT = 9;
 
+    using SaverTable = SaveTable<SavableObjectBase, platform::Ref<SavableObjectBase>>;
+
     int autoSaveCounter = 0;
     int mask = 0;
+    // The savers that changed since the instance was last written, by save name.
+    SaverTable WaitedSavers;
+    // Set when the last write of the instance failed: its records in memory are newer than its files.
+    bool unsavedRecords = false;
 
     std::optional<SaveTable<PatternSaveData>> Patterns;
     std::optional<SaveTable<FactorySaveData>> Factories;
@@ -44,6 +53,7 @@ public:
     bool SpecificOnPattern(int info) const { return (info & mask) > 0; }
     void Clear();
     void WhenLevelFinished();
+    void AddWaitedSaver(SavableObjectBase& saver);
 
     void AddPattern(const std::string& name, std::shared_ptr<PatternSaveData> r) { Patterns->Set(name, r); }
     void AddFactory(const std::string& name, std::shared_ptr<FactorySaveData> r) { Factories->Set(name, r); }

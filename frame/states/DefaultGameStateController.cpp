@@ -1,6 +1,8 @@
 #include "frame/states/DefaultGameStateController.h"
 
 #include "bridgerace/InGameControllerBridge.h"
+#include "economy/MainConstructionBuilder.h"
+#include "economy/ThingsPattern.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/Registration.h"
 #include "platform/input/Input.h"
@@ -38,5 +40,8 @@ platform::Routine DefaultGameStateController::WaitFirstTouch() {
 }
 
 void DefaultGameStateController::Update() {
-    // The finish check reads the main construction's fill rate, which comes with the resource economy.
+    if (!inGameController || inGameController->GameState() != GameState::InGame || !mainGameInGameController) return;
+    MainConstructionBuilder* main = mainGameInGameController->MainConstruction();
+    ThingsPattern* pattern = main ? main->Pattern() : nullptr;
+    if (pattern && pattern->FillRate() >= 1) inGameController->SetInGameState(GameState::Finished);
 }

@@ -1,5 +1,9 @@
 #include "frame/states/InGameController.h"
 
+#include "economy/MainConstructionBuilder.h"
+#include "frame/Game.h"
+#include "frame/levels/LevelInfo.h"
+#include "frame/levels/LevelsController.h"
 #include "frame/states/FinishingController.h"
 #include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
@@ -12,8 +16,15 @@ BLOCKYARD_REGISTER(InGameController);
 void InGameController::Awake() {
     InGameControllerBase::Awake();
     finishingController_ = platform::Scene::FindObjectOfType<::FinishingController>(true);
-    // The main construction, the ambient sound and the reseller come with their own subsystems; their
-    // templates are made here once those exist.
+    mainConstruction_ = platform::Scene::FindObjectOfType<MainConstructionBuilder>(true);
+    if (mainConstruction_) {
+        ::LevelsController* levels = Game::LevelsController();
+        LevelInfo* level = levels ? levels->Current() : nullptr;
+        mainConstruction_->SetPattern(level ? level->MainPattern() : nullptr);
+        mainConstruction_->MarkPatternAsMainConstruction();
+    }
+    // The ambient sound and the reseller come with their own subsystems; their templates are made here once
+    // those exist.
     for (const char* name : {"AmbientController", "ResellerController"}) {
         if (platform::Resources::Exists(std::string(name) + ".json"))
             if (auto* t = platform::Resources::LoadTemplate(name)) platform::Instantiate(t);

@@ -3,6 +3,7 @@
 #include "platform/core/Object.h"
 
 class FinishingController;
+class MainConstructionBuilder;
 class InGameContext;
 
 // The controller of building levels.
@@ -12,10 +13,12 @@ public:
 
     ::FinishingController* FinishingController() const { return finishingController_.Get(); }
     ::InGameContext* InGameContext() const;
+    ::MainConstructionBuilder* MainConstruction() const { return mainConstruction_.Get(); }
 
 protected:
     void AfterGameStateChange(::GameState oldState, ::GameState newState) override;
 
 private:
     platform::Ref<::FinishingController> finishingController_;
+    platform::Ref<::MainConstructionBuilder> mainConstruction_;
 };

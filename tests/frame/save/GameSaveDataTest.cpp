@@ -5,8 +5,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <thread>
 
 using platform::LogCapture;
@@ -166,4 +171,51 @@ TEST(GameSaveDataTest, RemoteSaveVersion) {
     EXPECT_EQ(GameSaveData::SaveVersion, 7);
     EXPECT_EQ(Instance(512).GetAutoSaveName(1, 0), "Sa7_1_512_0.dat");
     GameSaveData::SaveVersion = before;
+}
+
+TEST(GameSaveDataTest, AKillDuringWritesLeavesTheNewestCopyReadable) {
+    testing_support::TempDir dir;
+    auto instance = [](uint16_t generation) {
+        GameSaveData data = Instance(110);
+        for (int i = 0; i < 2000; ++i)
+            data.AddFarm("farm" + std::to_string(i), Count(generation));
+        return data;
+    };
+    GameSaveData first = instance(1);
+    ASSERT_FALSE(first.SaveNextCopy(dir.str(), 0).empty());
+    std::random_device seed;
+    std::mt19937 rng(seed());
+    uint16_t newest = 0;
+    for (int round = 0; round < 6; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Writes one copy after another until killed.
+            GameSaveData data = instance(0);
+            data.autoSaveCounter = round % 3;
+            for (uint16_t generation = 2;; ++generation) {
+                for (auto& [name, record] : data.Farms->Entries())
+                    record->Count = generation;
+                data.SaveNextCopy(dir.str(), 0);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(rng)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        // Every copy listed reads whole, and all its records are of one generation.
+        std::vector<std::string> names = first.GetSavesNamesByDescending(0, dir.str());
+        ASSERT_FALSE(names.empty());
+        for (const std::string& name : names) {
+            GameSaveData back = Instance(110);
+            ASSERT_TRUE(back.LoadFromFile(dir.File(name))) << "round " << round << " " << name;
+            ASSERT_EQ(back.Farms->Count(), 2000u);
+            uint16_t generation = back.Farms->Entries().front().second->Count;
+            for (const auto& [n, record] : back.Farms->Entries())
+                ASSERT_EQ(record->Count, generation) << name;
+            newest = std::max(newest, generation);
+        }
+    }
+    EXPECT_GT(newest, 1) << "the writer was killed before it wrote anything";
 }

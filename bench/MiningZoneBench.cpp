@@ -1,0 +1,102 @@
+#include <benchmark/benchmark.h>
+
+#include "bridgerace/ISpawnZone.h"
+#include "economy/DropItemController.h"
+#include "economy/ThingConfig.h"
+#include "economy/ThingsPositionManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "world/MiningUnit.h"
+#include "world/MiningZoneSolid.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class GridPoints : public platform::Component, public ISpawnZone {
+public:
+    std::optional<std::vector<platform::Vector3>> GetSpawnPoints() override {
+        std::vector<platform::Vector3> points;
+        for (int x = 0; x < 20; ++x)
+            for (int z = 0; z < 20; ++z)
+                points.emplace_back(x + 0.5f, 0, z + 0.5f);
+        return points;
+    }
+};
+
+// A level-like zone: 20 × 20 columns of 4 layers with a block visual each, and a miner at its middle.
+struct ZoneSetup {
+    platform::Engine engine;
+    std::unique_ptr<platform::Template> visual = std::make_unique<platform::Template>();
+    ThingConfig wood, stone;
+    MiningZoneSolid* zone = nullptr;
+    MiningUnit* unit = nullptr;
+
+    ZoneSetup() {
+        platform::Log::SetStderr(false);
+        engine.SetClock(std::make_unique<platform::ManualClock>());
+        platform::Random::Seed(7);
+        visual->root = platform::Json::parse(R"({"name": "Block"})");
+        wood.DynamicVisualPrefab = visual.get();
+        stone.DynamicVisualPrefab = visual.get();
+        auto* level = platform::GameObject::Create("Level");
+        level->AddComponent<ThingsPositionManager>();
+        level->AddComponent<DropItemController>();
+        auto* go = platform::GameObject::Create("Zone");
+        go->SetActive(false);
+        go->AddComponent<GridPoints>();
+        zone = go->AddComponent<MiningZoneSolid>();
+        for (int layer = 0; layer < 4; ++layer) {
+            LevelGenerationData data;
+            data.ThingsDatas = {{&wood, 3, {}}, {&stone, 1, {}}};
+            zone->levelsGenerationDatas.push_back(data);
+        }
+        go->SetActive(true);
+        engine.Step(0.02);
+        auto* miner = platform::GameObject::Create("Miner");
+        miner->transform()->SetPosition({10, 0, 10});
+        unit = miner->AddComponent<MiningUnit>();
+    }
+};
+
+// One full generation of 1,600 blocks, the old ones destroyed first.
+void BM_MiningZoneGenerate(benchmark::State& state) {
+    ZoneSetup setup;
+    for (auto _ : state)
+        setup.zone->Generate();
+    state.counters["blocks"] = setup.zone->BlocksCount()[0] * 4.0;
+}
+BENCHMARK(BM_MiningZoneGenerate)->Unit(benchmark::kMillisecond);
+
+// One hit on the column nearest the miner. Out of the timing, frames let the dropped things land and the zone is
+// regrown when mined out.
+void BM_MiningZoneMine(benchmark::State& state) {
+    ZoneSetup setup;
+    int hits = 0;
+    for (auto _ : state) {
+        MiningResult result = setup.zone->Mine(setup.unit, 1, 2);
+        if (!result.Successes || ++hits % 40 == 0) {
+            state.PauseTiming();
+            if (!result.Successes) setup.zone->Generate();
+            setup.engine.Step(0.6);
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_MiningZoneMine)->Unit(benchmark::kMicrosecond);
+
+// Regrowth of one random group of columns on a mined-out zone.
+void BM_MiningZoneRespawnGroup(benchmark::State& state) {
+    ZoneSetup setup;
+    for (auto _ : state) {
+        state.PauseTiming();
+        setup.zone->DestroyAllBlocks();
+        state.ResumeTiming();
+        setup.zone->RespawnRandomGroup();
+    }
+}
+BENCHMARK(BM_MiningZoneRespawnGroup)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "player/units/JoystickController.h"
+
+#include "frame/states/InGameControllerBase.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Registration.h"
+#include "platform/core/Scene.h"
+#include "ui/panels/PanelHider.h"
+#include "ui/widgets/VisibleFloatingJoystick.h"
+
+BLOCKYARD_REGISTER(JoystickController);
+
+void JoystickController::Start() {
+    if (!joystick) joystick = platform::Scene::FindObjectOfType<VisibleFloatingJoystick>(true);
+    panelHider = joystick ? joystick->GetComponent<PanelHider>() : nullptr;
+    inGameController = platform::Scene::FindObjectOfType<InGameControllerBase>(true);
+    if (inGameController)
+        stateSubscription =
+            inGameController->OnChangeInGameState.Subscribe([this](GameState state) { OnChangeInGameState(state); });
+    UpdateJoystick();
+}
+
+void JoystickController::SetJoystickAvailable(bool value) {
+    joystickAvailable = value;
+    UpdateJoystick();
+}
+
+void JoystickController::OnChangeInGameState(GameState) {
+    UpdateJoystick();
+}
+
+void JoystickController::UpdateJoystick() {
+    if (!joystick || !inGameController) return;
+    const bool available = inGameController->GameState() == GameState::InGame && joystickAvailable;
+    joystick->SetIsInteractable(available);
+    if (!panelHider) return;
+    if (available)
+        panelHider->Show(this, false);
+    else
+        panelHider->Hide(this, true);
+}

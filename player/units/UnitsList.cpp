@@ -1,0 +1,22 @@
+#include "player/units/UnitsList.h"
+
+#include "frame/states/InGameContext.h"
+#include "player/units/IUnit.h"
+
+#include <algorithm>
+
+void UnitsList::Add(IUnit* unit) {
+    if (InGameContext* context = InGameContext::Current()) context->AllUnits().push_back(platform::AsObject(unit));
+}
+
+void UnitsList::Remove(IUnit* unit) {
+    if (InGameContext* context = InGameContext::Current()) std::erase(context->AllUnits(), platform::AsObject(unit));
+}
+
+std::vector<IUnit*> UnitsList::All() {
+    std::vector<IUnit*> units;
+    if (InGameContext* context = InGameContext::Current())
+        for (platform::Object* o : context->AllUnits())
+            if (auto* unit = dynamic_cast<IUnit*>(o)) units.push_back(unit);
+    return units;
+}

@@ -1,0 +1,33 @@
+#include "player/units/UserUnit.h"
+
+#include "economy/EditorBackpackFiller.h"
+#include "frame/Game.h"
+#include "frame/GameConfig.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Registration.h"
+#include "player/combat/IUnitHealth.h"
+#include "player/units/PlayerMovement.h"
+#include "player/units/UnitsList.h"
+
+BLOCKYARD_REGISTER(UserUnit);
+
+IUnitHealth* UserUnit::Health() {
+    if (!health) health = GetComponent<IUnitHealth>();
+    return health.Get();
+}
+
+void UserUnit::SetPlayerMovement(::PlayerMovement* value) {
+    playerMovement = value;
+}
+
+void UserUnit::Awake() {
+    UnitsList::Add(this);
+    playerMovement = GetComponent<::PlayerMovement>();
+    const ::GameConfig* config = Game::GameConfig();
+    if (config && config->UseDebugPanel && !GetComponent<EditorBackpackFiller>())
+        gameObject()->AddComponent<EditorBackpackFiller>();
+}
+
+void UserUnit::OnDestroy() {
+    UnitsList::Remove(this);
+}
