@@ -205,6 +205,26 @@ TEST_F(FinishPanelTest, NextLevelButtonWaitsItsDelayInRealTimeThenFadesIn) {
     EXPECT_FLOAT_EQ(proceed->alpha(), 1);
 }
 
+TEST_F(FinishPanelTest, BridgeRewardFromTheTrackAndAnEmptyEntryPaysThePreviousAmount) {
+    Start();
+    auto* track = const_cast<BridgeGameRewardsConfig*>(Game::BridgeGameRewardsController()->rewardsConfig);
+    track->rewards = {{"empty", 0}, {"race", 300}};
+    GameObject* go = GameObject::Create("BridgePanel");
+    auto* bridge = go->AddComponent<BaseRewardedFinishPanel>();
+    bridge->moneyCountText = GameObject::Create("Amount")->AddComponent<Text>();
+    bridge->moneyCountText->SetText("+150");
+    Game::BridgeGameRewardsController()->ActiveRewardId = 0;
+
+    bridge->SetReward();
+    EXPECT_EQ(Money(), 150) << "a fresh panel's amount";
+    EXPECT_EQ(bridge->moneyCountText->text(), "+150");
+    bridge->SetReward();
+    EXPECT_EQ(Money(), 450);
+    EXPECT_EQ(bridge->moneyCountText->text(), "+300");
+    EXPECT_EQ(Prefs::GetInt("lstnrdwdnswddd"), 2);
+    EXPECT_EQ(Income(), (std::vector<std::pair<std::string, int>>{{"finish", 150}, {"finish", 300}}));
+}
+
 // --- a finished level, end to end
 
 class LevelEndTest : public GameFixture {
