@@ -1,14 +1,17 @@
 #include "app/RenderApp.h"
 
 #include "app/App.h"
-#include "app/PointerToUi.h"
+#include "app/ParticleEffects.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/UiPass.h"
 #include "platform/render/Window.h"
+#include "platform/ui/UiPointerInput.h"
+#include "platform/ui/UiSystem.h"
 
 #include <CLI/CLI.hpp>
 
@@ -69,8 +72,10 @@ RenderRun::~RenderRun() = default;
 
 void RenderRun::Attach(platform::Engine& engine) {
     engine.GetOrAddSystem<platform::InputSystem>();
-    engine.GetOrAddSystem<PointerToUi>();
     engine.GetOrAddSystem<platform::RenderSystem>();
+    engine.GetOrAddSystem<platform::UiPointerInput>();
+    platform::UiPass::Install(engine.GetOrAddSystem<platform::UiSystem>());
+    InstallParticleEffects();
     if (!options_.inputScript.empty()) {
         auto script = std::make_unique<platform::InputScript>();
         if (script->Load(options_.inputScript)) engine.AddSystem(std::move(script));

@@ -71,5 +71,5 @@ static void BM_LevelFrame(benchmark::State& state) {
     RenderSettings::Reset();
     QualitySettings::Reset();
 }
-// Argument: the quality level (0: no shadows, 3: the default).
-BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+// Argument: the quality level (0: no shadows, 1: small shadow maps, 3: the default).
+BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);

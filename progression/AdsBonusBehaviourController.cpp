@@ -4,5 +4,5 @@
 #include "frame/remote/RemoteJson.h"
 
 void AdsBonusBehaviourController::OnTovikInitialized() {
-    ReplaceRemoteRecord(Tovik::gameConfig().adsBonusData, RemoteData, "AdsBonusBehaviourController.OnTovikInitialized");
+    ReplaceRemoteRecord(Tovik::gameConfig().adsBonusData, data, "AdsBonusBehaviourController.OnTovikInitialized");
 }

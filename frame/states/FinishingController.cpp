@@ -2,6 +2,7 @@
 
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Registration.h"
+#include "ui/panels/GameUIController.h"
 
 BLOCKYARD_REGISTER(FinishingController);
 
@@ -12,6 +13,7 @@ void FinishingController::StartFinish() {
 
 platform::Routine FinishingController::ShowBoard() {
     co_await platform::Seconds{finishBoardDelay};
-    // The level-end panel of the interface's root shows here; the interface is not built yet.
     finished_ = true;
+    GameUIController* ui = GameUIController::Instance();
+    if (BasePanel* panel = ui ? ui->FinishPanel() : nullptr) panel->Show();
 }

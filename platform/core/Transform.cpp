@@ -5,6 +5,15 @@
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+// Children are mostly taken off the end (pools, rebuilt piles): search from the back.
+void RemoveChild(std::vector<Transform*>& children, Transform* child) {
+    auto it = std::find(children.rbegin(), children.rend(), child);
+    if (it != children.rend()) children.erase(std::next(it).base());
+}
+
+}  // namespace
 
 void Transform::MarkDirty() {
     dirty_ = true;
@@ -100,7 +109,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) RemoveChild(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
@@ -152,7 +161,7 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& v = parent_->children_;
-    std::erase(v, this);
+    RemoveChild(v, this);
     index = std::clamp(index, 0, static_cast<int>(v.size()));
     v.insert(v.begin() + index, this);
     ++version_;
@@ -167,7 +176,7 @@ uint64_t Transform::Version() const {
 }
 
 void Transform::DetachAll() {
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) RemoveChild(parent_->children_, this);
     parent_ = nullptr;
     for (Transform* c : children_)
         c->parent_ = nullptr;

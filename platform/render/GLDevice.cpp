@@ -50,10 +50,11 @@ in vec4 vColor;
 in float vDepth;
 in vec4 vLightPos;
 uniform sampler2D uTex;
-uniform sampler2D uShadowMap;
+uniform sampler2DShadow uShadowMap;
 uniform int uLit;
 uniform int uShadows;
 uniform float uShadowTexel;
+uniform int uShadowTaps;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
@@ -61,14 +62,18 @@ uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 outColor;
+// The sampler compares and filters four texels at once; higher qualities take four such samples.
 float Shadow() {
     vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    p.z -= 0.002;
+    if (uShadowTaps <= 1) return texture(uShadowMap, p);
     float lit = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            lit += p.z - 0.003 > texture(uShadowMap, p.xy + vec2(x, y) * uShadowTexel).r ? 0.0 : 1.0;
-    return lit / 9.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = vec2((i & 1) == 0 ? -0.5 : 0.5, (i & 2) == 0 ? -0.5 : 0.5) * uShadowTexel;
+        lit += texture(uShadowMap, vec3(p.xy + o, p.z));
+    }
+    return lit * 0.25;
 }
 void main() {
     vec4 albedo = texture(uTex, vUv) * vColor;
@@ -121,12 +126,14 @@ in vec4 vColor;
 in float vDepth;
 uniform sampler2D uTex;
 uniform int uFog;
+uniform int uGray;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 outColor;
 void main() {
     vec4 c = texture(uTex, vUv) * vColor;
     if (c.a <= 0.003) discard;
+    if (uGray == 1) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
     if (uFog == 1) {
         float f = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
         c.rgb = mix(uFogColor, c.rgb, f);
@@ -286,6 +293,12 @@ void GLDevice::EnsureTarget(Target& t, int width, int height, bool depthOnly) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depth, 0);
     if (depthOnly) {
+        // A shadow map: hardware comparison with bilinear filtering, four shadow texels per fetch. Set once, at
+        // creation: changing a texture that was just drawn into would wait for that drawing to finish.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glDrawBuffer(GL_NONE);
         glReadBuffer(GL_NONE);
     }
@@ -387,6 +400,8 @@ void GLDevice::Forget(const Texture* texture) {
 }
 
 void GLDevice::BeginFrame(int width, int height) {
+    // The shadow sampler needs a depth texture bound even when nothing samples it.
+    if (!shadow_.fbo) EnsureTarget(shadow_, 256, 256, true);
     EnsureTarget(main_, width, height, false);
     glBindFramebuffer(GL_FRAMEBUFFER, main_.fbo);
     glViewport(0, 0, width, height);
@@ -421,7 +436,8 @@ void GLDevice::DrawSky(const Camera& camera, const RenderFrame& frame) {
     glUniform3fv(skyProgram_.Loc("uTop"), 1, &t.x);
     glUniform3fv(skyProgram_.Loc("uHorizon"), 1, &h.x);
     glUniform3fv(skyProgram_.Loc("uBottom"), 1, &b.x);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao_);
@@ -430,14 +446,14 @@ void GLDevice::DrawSky(const Camera& camera, const RenderFrame& frame) {
     glDepthMask(GL_TRUE);
 }
 
-void GLDevice::UploadInstances(const MeshBatch& batch) {
-    size_t bytes = batch.instances.size() * sizeof(DrawInstance);
+void GLDevice::UploadInstances(const std::vector<DrawInstance>& instances) {
+    size_t bytes = instances.size() * sizeof(DrawInstance);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     if (bytes > instanceCapacity_) {
         instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), batch.instances.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
 }
 
 Matrix4 GLDevice::RenderShadows(const Camera& camera, const RenderFrame& frame) {
@@ -464,7 +480,11 @@ Matrix4 GLDevice::RenderShadows(const Camera& camera, const RenderFrame& frame) 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_CULL_FACE);
+    // The light's view does not flip z, so this culls the faces turned to the sun: the map keeps the far sides,
+    // which spares lit faces their own shadow and half the fill.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     glUseProgram(depthProgram_.id);
@@ -474,10 +494,21 @@ Matrix4 GLDevice::RenderShadows(const Camera& camera, const RenderFrame& frame) 
         if (!b.castShadows || b.shader == ShaderKind::Transparent || b.instances.empty()) continue;
         GpuMesh& g = MeshFor(*b.mesh);
         if (!g.indexCount) continue;
-        UploadInstances(b);
+        // Only casters within the shadowed square around the view.
+        shadowCasters_.clear();
+        float meshRadius = glm::length(b.mesh->bounds().extents) + glm::length(b.mesh->bounds().center);
+        for (const DrawInstance& inst : b.instances) {
+            float scale = std::max({glm::length(Vector3(inst.model[0])), glm::length(Vector3(inst.model[1])),
+                                    glm::length(Vector3(inst.model[2]))});
+            Vector4 c = lightViewProj * inst.model[3];
+            float margin = 1 + meshRadius * scale / radius;
+            if (std::abs(c.x) <= margin && std::abs(c.y) <= margin) shadowCasters_.push_back(inst);
+        }
+        if (shadowCasters_.empty()) continue;
+        UploadInstances(shadowCasters_);
         glBindVertexArray(g.vao);
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(b.instances.size()));
+                                static_cast<GLsizei>(shadowCasters_.size()));
         ++drawCalls_;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -485,7 +516,7 @@ Matrix4 GLDevice::RenderShadows(const Camera& camera, const RenderFrame& frame) 
 }
 
 void GLDevice::DrawBatches(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view,
-                           const Matrix4& lightViewProj, bool shadows) {
+                           const Matrix4& lightViewProj, bool shadows, bool transparentPass) {
     Program& p = meshProgram_;
     glUseProgram(p.id);
     glUniformMatrix4fv(p.Loc("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
@@ -498,9 +529,10 @@ void GLDevice::DrawBatches(const RenderFrame& frame, const Matrix4& viewProj, co
     glUniform1i(p.Loc("uTex"), 0);
     glUniform1i(p.Loc("uShadowMap"), 1);
     glUniform1f(p.Loc("uShadowTexel"), shadow_.width ? 1.0f / shadow_.width : 0.0f);
+    glUniform1i(p.Loc("uShadowTaps"), frame.shadowMapSize >= 2048 ? 4 : 1);
     SetFog(p, frame);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadows ? shadow_.depth : TextureFor(nullptr));
+    glBindTexture(GL_TEXTURE_2D, shadow_.depth);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -508,36 +540,36 @@ void GLDevice::DrawBatches(const RenderFrame& frame, const Matrix4& viewProj, co
     glCullFace(GL_BACK);
     // The view flips z, which keeps what the player sees: front faces run clockwise on screen.
     glFrontFace(GL_CW);
-    // Opaque batches first, then the transparent ones.
-    for (int pass = 0; pass < 2; ++pass) {
-        bool transparentPass = pass == 1;
-        if (transparentPass) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        }
-        for (size_t i = 0; i < frame.BatchCount(); ++i) {
-            const MeshBatch& b = frame.batches[i];
-            if ((b.shader == ShaderKind::Transparent) != transparentPass || b.instances.empty()) continue;
-            if (b.shader == ShaderKind::Skybox) continue;
-            GpuMesh& g = MeshFor(*b.mesh);
-            if (!g.indexCount) continue;
-            glUniform1i(p.Loc("uLit"), b.shader == ShaderKind::Standard ? 1 : 0);
-            glUniform1i(p.Loc("uShadows"), shadows && b.receiveShadows ? 1 : 0);
-            glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
-            UploadInstances(b);
-            glBindVertexArray(g.vao);
-            glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(b.instances.size()));
-            ++drawCalls_;
-        }
+    if (transparentPass) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    }
+    // State is set only where it changes from one batch to the next.
+    int lit = -1, receive = -1;
+    unsigned boundTexture = 0;
+    for (size_t i = 0; i < frame.BatchCount(); ++i) {
+        const MeshBatch& b = frame.batches[i];
+        if ((b.shader == ShaderKind::Transparent) != transparentPass || b.instances.empty()) continue;
+        if (b.shader == ShaderKind::Skybox) continue;
+        GpuMesh& g = MeshFor(*b.mesh);
+        if (!g.indexCount) continue;
+        int wantLit = b.shader == ShaderKind::Standard ? 1 : 0, wantReceive = shadows && b.receiveShadows ? 1 : 0;
+        if (wantLit != lit) glUniform1i(p.Loc("uLit"), lit = wantLit);
+        if (wantReceive != receive) glUniform1i(p.Loc("uShadows"), receive = wantReceive);
+        unsigned texture = TextureFor(b.texture);
+        if (texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = texture);
+        UploadInstances(b.instances);
+        glBindVertexArray(g.vao);
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(b.instances.size()));
+        ++drawCalls_;
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
 
-void GLDevice::DrawDynamic(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view) {
-    if (frame.dynamic.empty()) return;
+void GLDevice::UploadDynamic(const RenderFrame& frame) {
     size_t bytes = frame.vertices.size() * sizeof(DynamicVertex);
     glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
     if (bytes > dynamicCapacity_) {
@@ -545,14 +577,25 @@ void GLDevice::DrawDynamic(const RenderFrame& frame, const Matrix4& viewProj, co
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dynamicCapacity_), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frame.vertices.data());
+}
+
+void GLDevice::UseDynamicProgram(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view, bool fog) {
     Program& p = dynamicProgram_;
     glUseProgram(p.id);
     glUniformMatrix4fv(p.Loc("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
     glUniformMatrix4fv(p.Loc("uView"), 1, GL_FALSE, &view[0][0]);
     glUniform1i(p.Loc("uTex"), 0);
+    glUniform1i(p.Loc("uGray"), 0);
     SetFog(p, frame);
+    if (!fog) glUniform1i(p.Loc("uFog"), 0);
     glBindVertexArray(dynamicVao_);
     glDisable(GL_CULL_FACE);
+}
+
+void GLDevice::DrawDynamic(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view) {
+    if (frame.dynamic.empty()) return;
+    UploadDynamic(frame);
+    UseDynamicProgram(frame, viewProj, view, true);
     glEnable(GL_DEPTH_TEST);
     std::vector<const DynamicDraw*> order;
     order.reserve(frame.dynamic.size());
@@ -563,11 +606,13 @@ void GLDevice::DrawDynamic(const RenderFrame& frame, const Matrix4& viewProj, co
         if (a->transparent != b->transparent) return !a->transparent;
         return a->transparent && a->sortDistance > b->sortDistance;
     });
+    bool blending = false;
     for (const DynamicDraw* d : order) {
-        if (d->transparent) {
+        if (d->transparent && !blending) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
+            blending = true;
         }
         glBindTexture(GL_TEXTURE_2D, TextureFor(d->texture));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d->first), static_cast<GLsizei>(d->count));
@@ -575,6 +620,36 @@ void GLDevice::DrawDynamic(const RenderFrame& frame, const Matrix4& viewProj, co
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+}
+
+void GLDevice::RenderOverlay(const RenderFrame& overlay) {
+    if (overlay.dynamic.empty() || !main_.fbo) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, main_.fbo);
+    glViewport(0, 0, main_.width, main_.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    // Colour blends over the world; the frame's alpha stays opaque for screenshots.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    UploadDynamic(overlay);
+    Matrix4 screen =
+        glm::ortho(0.0f, static_cast<float>(main_.width), 0.0f, static_cast<float>(main_.height), -1.0f, 1.0f);
+    UseDynamicProgram(overlay, screen, Matrix4(1.0f), false);
+    glActiveTexture(GL_TEXTURE0);
+    int gray = 0;
+    for (const DynamicDraw& d : overlay.dynamic) {
+        if ((d.grayscale ? 1 : 0) != gray) {
+            gray = d.grayscale ? 1 : 0;
+            glUniform1i(dynamicProgram_.Loc("uGray"), gray);
+        }
+        glBindTexture(GL_TEXTURE_2D, TextureFor(d.texture));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d.first), static_cast<GLsizei>(d.count));
+        ++drawCalls_;
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
 }
 
 void GLDevice::RenderCamera(const Camera& camera, const RenderFrame& frame) {
@@ -613,10 +688,12 @@ void GLDevice::RenderCamera(const Camera& camera, const RenderFrame& frame) {
         case CameraClearFlags::Nothing:
             break;
     }
-    if (camera.clearFlags == CameraClearFlags::Skybox && frame.skybox) DrawSky(camera, frame);
     Matrix4 view = camera.worldToCameraMatrix();
     Matrix4 viewProj = camera.projectionMatrix() * view;
-    DrawBatches(frame, viewProj, view, lightViewProj, shadows);
+    DrawBatches(frame, viewProj, view, lightViewProj, shadows, false);
+    // The sky after the opaque world: the depth test leaves only the pixels nothing covers.
+    if (camera.clearFlags == CameraClearFlags::Skybox && frame.skybox) DrawSky(camera, frame);
+    DrawBatches(frame, viewProj, view, lightViewProj, shadows, true);
     DrawDynamic(frame, viewProj, view);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Math.h"
 #include "platform/render/GraphicsDevice.h"
+#include "platform/render/RenderFrame.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -9,8 +10,6 @@
 struct SDL_Window;
 
 namespace platform {
-
-struct MeshBatch;
 
 // OpenGL 3.3 core backend. Draws every camera into one offscreen frame buffer of the screen's size, which is
 // copied to the window (when there is one) and read back for screenshots. Needs a current GL context.
@@ -21,6 +20,7 @@ public:
 
     void BeginFrame(int width, int height) override;
     void RenderCamera(const Camera& camera, const RenderFrame& frame) override;
+    void RenderOverlay(const RenderFrame& overlay) override;
     void EndFrame() override;
     bool ReadFrame(int& width, int& height, std::vector<uint8_t>& rgba) override;
     bool ReadRenderTexture(RenderTexture& texture, std::vector<uint8_t>& rgba) override;
@@ -56,9 +56,11 @@ private:
     void DrawSky(const Camera& camera, const RenderFrame& frame);
     Matrix4 RenderShadows(const Camera& camera, const RenderFrame& frame);
     void DrawBatches(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view,
-                     const Matrix4& lightViewProj, bool shadows);
+                     const Matrix4& lightViewProj, bool shadows, bool transparentPass);
     void DrawDynamic(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view);
-    void UploadInstances(const MeshBatch& batch);
+    void UploadInstances(const std::vector<DrawInstance>& instances);
+    void UploadDynamic(const RenderFrame& frame);
+    void UseDynamicProgram(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view, bool fog);
     void SetFog(Program& p, const RenderFrame& frame);
 
     SDL_Window* window_;
@@ -68,6 +70,7 @@ private:
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture*, GpuTexture> textures_;
     Program meshProgram_, depthProgram_, dynamicProgram_, skyProgram_;
+    std::vector<DrawInstance> shadowCasters_;
     unsigned instanceVbo_ = 0;
     size_t instanceCapacity_ = 0;
     unsigned dynamicVao_ = 0, dynamicVbo_ = 0;

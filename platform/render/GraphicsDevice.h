@@ -21,6 +21,8 @@ public:
 
     virtual void BeginFrame(int width, int height) = 0;
     virtual void RenderCamera(const Camera& camera, const RenderFrame& frame) = 0;
+    // Draws screen-space triangles (pixels, y up) over everything the cameras drew this frame.
+    virtual void RenderOverlay(const RenderFrame& /*overlay*/) {}
     // Shows the frame (window) and keeps it for ReadFrame.
     virtual void EndFrame() = 0;
     // The last finished frame as RGBA8 rows, top row first.

@@ -2,7 +2,22 @@
 
 #include "platform/render/Texture.h"
 
+#include <algorithm>
+
 namespace platform {
+
+Bounds BoundsOf(std::span<const Vector3> points, float margin) {
+    Bounds b;
+    if (points.empty()) return b;
+    Vector3 lo = points[0], hi = points[0];
+    for (const Vector3& p : points) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    b.center = (lo + hi) * 0.5f;
+    b.extents = (hi - lo) * 0.5f + Vector3(margin);
+    return b;
+}
 
 void RenderFrame::Clear() {
     // Batches keep their storage from frame to frame; only the used ones are drawn.
@@ -45,7 +60,7 @@ void RenderFrame::AddMeshInstances(const Mesh* mesh, const Material* material, c
         b.instances.push_back({models[i], material->color, st});
 }
 
-DynamicDraw& RenderFrame::BeginDynamic(Texture2D* texture, bool transparent, float sortDistance) {
+DynamicDraw& RenderFrame::BeginDynamic(const Texture* texture, bool transparent, float sortDistance) {
     DynamicDraw& d = dynamic.emplace_back();
     d.texture = texture;
     d.transparent = transparent;
@@ -59,6 +74,34 @@ void RenderFrame::EndDynamic() {
     DynamicDraw& d = dynamic.back();
     d.count = vertices.size() - d.first;
     if (d.count == 0) dynamic.pop_back();
+}
+
+void RenderFrame::AddQuad(const Vector3& bottomLeft, const Vector3& bottomRight, const Vector3& topRight,
+                          const Vector3& topLeft, const Vector4& uv, const Color& color) {
+    DynamicVertex a{bottomLeft, {uv.x, uv.y}, color}, b{bottomRight, {uv.z, uv.y}, color};
+    DynamicVertex c{topRight, {uv.z, uv.w}, color}, d{topLeft, {uv.x, uv.w}, color};
+    vertices.insert(vertices.end(), {a, b, c, a, c, d});
+}
+
+void RenderFrame::SortOpaqueFrontToBack(const Vector3& eye) {
+    // Sorts small keys, then moves each copy once.
+    std::vector<std::pair<float, uint32_t>> keys;
+    std::vector<DrawInstance> sorted;
+    for (size_t i = 0; i < usedBatches_; ++i) {
+        MeshBatch& b = batches[i];
+        if (b.shader == ShaderKind::Transparent || b.instances.size() < 2) continue;
+        keys.resize(b.instances.size());
+        for (size_t k = 0; k < b.instances.size(); ++k) {
+            Vector3 d = Vector3(b.instances[k].model[3]) - eye;
+            keys[k] = {glm::dot(d, d), static_cast<uint32_t>(k)};
+        }
+        std::sort(keys.begin(), keys.end());
+        sorted.clear();
+        sorted.reserve(keys.size());
+        for (const auto& key : keys)
+            sorted.push_back(b.instances[key.second]);
+        b.instances.swap(sorted);
+    }
 }
 
 int RenderFrame::DrawCalls() const {

@@ -1,17 +1,27 @@
 #pragma once
 #include "platform/core/Color.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/Math.h"
 #include "platform/render/Material.h"
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 namespace platform {
 
 class Mesh;
+class Texture;
 class Texture2D;
 class Renderer;
+
+// The component-wise product of two colours (a tint).
+inline Color Tint(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+// The world box around points, grown by a margin on every side (a box at the origin for no points).
+Bounds BoundsOf(std::span<const Vector3> points, float margin = 0);
 
 // One copy of a mesh in a batch.
 struct DrawInstance {
@@ -38,8 +48,9 @@ struct DynamicVertex {
 
 // World-space triangles built on the CPU each frame (sprites, text, lines, particles).
 struct DynamicDraw {
-    Texture2D* texture = nullptr;
+    const Texture* texture = nullptr;
     bool transparent = true;
+    bool grayscale = false;  // the screen interface's "UI/Grayscale" material
     float sortDistance = 0;  // from the camera; far ones first
     size_t first = 0;        // into RenderFrame::vertices
     size_t count = 0;
@@ -69,8 +80,13 @@ struct RenderFrame {
     void AddMeshInstances(const Mesh* mesh, const Material* material, const Matrix4* models, int count,
                           bool castShadows, bool receiveShadows);
     // Starts a dynamic draw; append its vertices (three per triangle) to `vertices` after this call.
-    DynamicDraw& BeginDynamic(Texture2D* texture, bool transparent, float sortDistance);
+    DynamicDraw& BeginDynamic(const Texture* texture, bool transparent, float sortDistance);
     void EndDynamic();
+    // Two triangles of the open dynamic draw: corners counter-clockwise from the bottom left, uv as u0, v0, u1, v1.
+    void AddQuad(const Vector3& bottomLeft, const Vector3& bottomRight, const Vector3& topRight, const Vector3& topLeft,
+                 const Vector4& uv, const Color& color);
+    // Orders each opaque batch's copies nearest first, so the depth test spares the shading of hidden pixels.
+    void SortOpaqueFrontToBack(const Vector3& eye);
     int DrawCalls() const;
     size_t BatchCount() const { return usedBatches_; }
 

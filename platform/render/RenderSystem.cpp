@@ -10,6 +10,8 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/UiPass.h"
+#include "platform/ui/UiSystem.h"
 
 #include <fmt/format.h>
 #include <stb_image_write.h>
@@ -59,8 +61,19 @@ void RenderSystem::RenderCamera(Camera& camera) {
     }
     if (!device) return;
     Graphics::AddQueuedTo(frame_, camera);
+    frame_.SortOpaqueFrontToBack(camera.transform()->position());
     device->RenderCamera(camera, frame_);
     drawCalls_ += frame_.DrawCalls();
+}
+
+void RenderSystem::RenderUi(GraphicsDevice& device) {
+    // The UI system built its list earlier in this phase; a run without one has no interface.
+    auto* ui = Engine::Current().GetSystem<UiSystem>();
+    if (!ui) return;
+    overlay_.Clear();
+    UiPass::Build(ui->DrawList(), overlay_);
+    device.RenderOverlay(overlay_);
+    drawCalls_ += overlay_.DrawCalls();
 }
 
 void RenderSystem::OnRender() {
@@ -75,7 +88,10 @@ void RenderSystem::OnRender() {
     if (device) device->BeginFrame(Screen::width(), Screen::height());
     for (Camera* c : cameras)
         RenderCamera(*c);
-    if (device) device->EndFrame();
+    if (device) {
+        RenderUi(*device);
+        device->EndFrame();
+    }
     rendered_ = device != nullptr;
     Graphics::ClearQueue();
 

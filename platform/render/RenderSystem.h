@@ -8,9 +8,11 @@
 namespace platform {
 
 class Camera;
+class GraphicsDevice;
 
 // Draws every enabled camera each frame in ascending depth: culls renderers against the camera's layers and
-// view, raises the visibility callbacks, and hands the batches to the graphics device when there is one.
+// view, raises the visibility callbacks, and hands the batches to the graphics device when there is one; then
+// draws the screen interface over them.
 // Writes requested screenshots once the frame is finished.
 class RenderSystem : public EngineSystem {
 public:
@@ -31,7 +33,9 @@ public:
 private:
     void RenderCamera(Camera& camera);
     void FillEnvironment(const Camera& camera);
+    void RenderUi(GraphicsDevice& device);
     RenderFrame frame_;
+    RenderFrame overlay_;
     std::vector<std::string> pendingShots_;
     int everyN_ = 0;
     std::string everyFolder_;

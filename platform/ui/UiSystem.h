@@ -48,7 +48,8 @@ public:
     void OnInput() override;
     void OnAfterLateUpdate() override { Layout(); }
     void OnRender() override { BuildDrawList(); }
-    int Order() const override { return 100; }  // after the world's renderer
+    // Before the renderer, which draws the list over the world in the same phase.
+    int Order() const override { return 90; }
 
 private:
     struct Pointer {

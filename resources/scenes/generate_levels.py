@@ -209,6 +209,10 @@ def hud(ids):
         children=[obj(ids(), "Joystick", template="templates/Joystick")])
 
 
+def level_ui(ids):
+    return obj(ids(), "[LevelUI]", template="templates/ui/LevelUI")
+
+
 def zone(ids, z):
     x0, z0 = z["at"]
     w, d = z["size"]
@@ -256,6 +260,7 @@ def scene(level):
     objects.append(main_construction(ids, level))
     objects.append(player(player_id, level))
     objects.append(hud(ids))
+    objects.append(level_ui(ids))
     return {"objects": objects}
 
 

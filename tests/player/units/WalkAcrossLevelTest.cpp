@@ -1,10 +1,10 @@
-#include "app/PointerToUi.h"
 #include "frame/GameFixture.h"
 #include "frame/kit/TovikApp.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
+#include "platform/ui/UiPointerInput.h"
 #include "player/units/PlayerMovement.h"
 #include "player/units/UserUnit.h"
 #include "ui/widgets/VisibleFloatingJoystick.h"
@@ -26,7 +26,7 @@ TEST_F(WalkAcrossLevelTest, KeysAndAMouseDragWalkThePlayerWhereTheScriptSays) {
     TovikApp::init();
     Game::Init();
     engine.GetOrAddSystem<platform::InputSystem>();
-    engine.GetOrAddSystem<PointerToUi>();
+    engine.GetOrAddSystem<platform::UiPointerInput>();
     platform::LogCapture log;
     engine.Scenes().LoadScene("Init");
     ASSERT_TRUE(StepUntil([] {

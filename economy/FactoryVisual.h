@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+#include <memory>
+
+namespace platform {
+class Material;
+class MeshRenderer;
+}  // namespace platform
+
+// A factory's look. Its work effects are objects that emit while active.
+class FactoryVisual : public platform::Component {
+public:
+    platform::Ref<platform::GameObject> WorkFX;
+    platform::Ref<platform::GameObject> GreatFX;
+    platform::Ref<platform::MeshRenderer> selfRenderer;
+
+    template <class V>
+    void Fields(V& v) {
+        v("WorkFX", WorkFX);
+        v("GreatFX", GreatFX);
+        v("selfRenderer", selfRenderer);
+    }
+
+    // Puts a copy of the material, keeping the renderer's main texture, in the first slot; the other slots stay.
+    void SetEnchantedMaterial(platform::Material* material);
+
+private:
+    platform::MeshRenderer* FindRenderer();
+    std::unique_ptr<platform::Material> enchanted;
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+class IHasProgress;
+namespace platform {
+class Image;
+}
+
+// A fill over a factory showing the progress of its running cycle.
+class FactoryProgressbar : public platform::Component {
+public:
+    platform::Ref<platform::Image> progressImage;
+
+    template <class V>
+    void Fields(V& v) {
+        v("progressImage", progressImage);
+    }
+
+    // The target must outlive the widget or call Init(nullptr) first.
+    void Init(IHasProgress* value);
+    IHasProgress* Target() const { return target; }
+    void LateUpdate() override;
+
+private:
+    void Refresh();
+    IHasProgress* target = nullptr;
+};

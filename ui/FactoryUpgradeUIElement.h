@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+#include <string>
+
+class AdvertesimentModule;
+class LandscapeZoneConfig;
+namespace platform {
+class Text;
+}
+
+// The offer of a factory's advertisement bonus, kept over the factory. Shown while the player is in the offer
+// area; hidden for good once the bonus is on.
+class FactoryUpgradeUIElement : public platform::Component {
+public:
+    platform::Ref<platform::GameObject> content;
+    platform::Ref<platform::Text> delayText;
+
+    template <class V>
+    void Fields(V& v) {
+        v("content", content);
+        v("delayText", delayText);
+    }
+
+    void Initialize(AdvertesimentModule* module, LandscapeZoneConfig* landscapeZone);
+    void Show();
+    void Hide();
+    void HideImmediatelly();
+    // Hides the offer for the rest of the scene.
+    void HideAll();
+    void ShowDelay(float value);
+    // The rewarded advertisement of the offer was watched to its end.
+    void OnRewardedWatched();
+
+    bool IsShown() const { return shown && !hiddenForGood; }
+    bool HiddenForGood() const { return hiddenForGood; }
+    LandscapeZoneConfig* LandscapeZone() const { return landscapeZone; }
+
+private:
+    void Apply();
+
+    AdvertesimentModule* module = nullptr;
+    LandscapeZoneConfig* landscapeZone = nullptr;
+    bool shown = false;
+    bool hiddenForGood = false;
+};
