@@ -4,6 +4,7 @@
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
 #include "frame/loading/LoadingController.h"
+#include "ui/panels/MineGameFinishPanel.h"
 
 #include <filesystem>
 #include <string>
@@ -35,10 +36,14 @@ TEST_P(FirstBiomeLevelTest, IsBuiltToTheEndAndLeadsToTheNextLevel) {
     ASSERT_TRUE(BuildSite(600)) << "fill " << Site()->FillRate();
     ASSERT_TRUE(StepUntil([] { return Level()->GameState() == GameState::Finished; }, 200));
 
-    // The level-end panel's next button.
-    Game::LevelsController()->CompleteCurrent();
-    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), level.index + 1);
-    Game::LevelsController()->LoadNext(true, true);
+    // The level-end panel pays the completion reward, counts the level as done and offers the next one.
+    auto* panel = platform::Scene::FindObjectOfType<MineGameFinishPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return panel->gameObject()->activeInHierarchy(); }, 500));
+    EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), Game::LevelsController()->Current()->CompletionReward);
+    EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), level.index + 1);
+    ASSERT_TRUE(StepUntil([&] { return panel->proceedGroup->alpha() >= 1; }, 500));
+    Tap(panel, "NextButton");
     ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == level.next && InGame(); }, 2000));
     EXPECT_EQ(Site()->FillRate(), 0) << "the next level starts with an empty site";
     EXPECT_EQ(log.Count(LogLevel::Error), 0);

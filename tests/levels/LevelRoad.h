@@ -9,6 +9,8 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "player/units/UserUnit.h"
 #include "world/MiningZoneSolid.h"
 
@@ -26,10 +28,23 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         UseGameResources();
+        platform::UiSystem::Get().SetScreenSizeSource([] { return platform::Vector2(1080, 1920); });
     }
     void TearDown() override {
         platform::Input::Reset();
+        platform::UiSystem::Get().SetScreenSizeSource(nullptr);
         GameFixture::TearDown();
+    }
+
+    // A finger down and up on the named button among the object's children.
+    static void Tap(platform::Component* within, const std::string& button) {
+        for (auto* t : within->gameObject()->GetComponentsInChildren<platform::Transform>(true))
+            if (t->gameObject()->Name() == button)
+                if (auto* rect = t->gameObject()->GetComponent<platform::RectTransform>()) {
+                    const platform::Vector2 at = rect->ScreenRect().center();
+                    platform::UiSystem::Get().QueuePointer(0, platform::PointerPhase::Down, at);
+                    platform::UiSystem::Get().QueuePointer(0, platform::PointerPhase::Up, at);
+                }
     }
 
     // Stores the level index as an earlier run would have, starts the game and waits until the level plays.
