@@ -2,6 +2,8 @@
 #include "frame/GlobalConstants.h"
 #include "frame/PlayerData.h"
 #include "frame/SavesController.h"
+#include "frame/levels/BiomInfo.h"
+#include "frame/levels/LevelsController.h"
 #include "frame/save/SavableObjectBase.h"
 #include "frame/states/IGameStateController.h"
 #include "platform/core/DataFolder.h"
@@ -207,9 +209,9 @@ TEST_F(SavesControllerTest, FilesAreReadOnlyOnABiomeChangeAndOnlyAfterTheFirstWr
     StartLevel();
     EXPECT_EQ(AddSaver("farm")->count, 4);
 
-    // A level of another biome reads that biome's files.
+    // A level of another biome (the first endgame level, past the game biome's levels) reads that biome's files.
     EndLevel();
-    Game::PlayerData()->SetCurrentLevelIndex(2);
+    Game::PlayerData()->SetCurrentLevelIndex(Game::LevelsController()->GameBioms()[0].LevelCount());
     StartLevel();
     EXPECT_EQ(Saves().BiomIndex(), 1);
     EXPECT_EQ(AddSaver("farm")->count, 0);
