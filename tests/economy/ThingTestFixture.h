@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "TestAssets.h"
 #include "economy/Thing.h"
 #include "economy/ThingConfig.h"
 #include "economy/ThingType.h"
@@ -28,26 +29,14 @@ protected:
 
     template <class T>
     static T* Add(const std::string& name) {
-        auto asset = std::make_unique<T>();
-        T* raw = asset.get();
-        platform::Resources::Add(name, std::move(asset));
-        return raw;
+        return test_assets::Add<T>(name);
     }
     static platform::Template* AddTemplate(const std::string& name, const char* json) {
-        auto t = std::make_unique<platform::Template>();
-        t->root = platform::Json::parse(json);
-        t->file = name;
-        platform::Template* raw = t.get();
-        platform::Resources::Add(name, std::move(t));
-        return raw;
+        return test_assets::AddTemplate(name, json);
     }
     static ThingConfig* MakeConfig(const std::string& name, ThingType* family, platform::Template* dynamic,
                                    platform::Template* dropped) {
-        ThingConfig* config = Add<ThingConfig>(name);
-        config->ThingType = family;
-        config->DynamicVisualPrefab = dynamic;
-        config->DroppedVisualObjectPrefab = dropped;
-        return config;
+        return test_assets::MakeConfig(name, family, dynamic, dropped);
     }
     ThingPtr Make(ThingConfig* config, platform::Vector3 position = {0, 0, 0},
                   platform::Quaternion rotation = platform::IdentityRotation()) {
