@@ -4,7 +4,10 @@
 #include "platform/core/Object.h"
 
 class ThingsPattern;
+class UiObjectInfosPanel;
+class UiThingsPatternInfoElement;
 namespace platform {
+class GameObject;
 class Transform;
 class Template;
 }  // namespace platform
@@ -27,9 +30,16 @@ public:
         v("drawAlways", drawAlways);
     }
 
+    platform::Ref<UiObjectInfosPanel> InfosPanel;
+    platform::Ref<platform::GameObject> elementObject;
+
     void Awake() override;
+    // The widget exists while this is enabled and the scene has a widget layer.
+    void OnEnable() override;
+    void OnDisable() override;
 
     platform::Transform* TargetTransform() const { return targetTransform.Get(); }
     // Moves the target to the world position unless it was placed by hand.
     void TrySetTargetTransformPosition(const platform::Vector3& worldPosition);
+    UiThingsPatternInfoElement* Element() const;
 };

@@ -206,7 +206,13 @@ def hud(ids):
     return obj(ids(), "[LevelCanvas]", components=[
         comp("RectTransform"), comp("Canvas"),
         comp("CanvasScaler", referenceResolution=[1080, 1920], matchWidthOrHeight=0.5)],
-        children=[obj(ids(), "Joystick", template="templates/Joystick")])
+        children=[infos_panel(ids), obj(ids(), "Joystick", template="templates/Joystick")])
+
+
+def infos_panel(ids):
+    """The layer of widgets that float over world objects, under the joystick."""
+    return obj(ids(), "ObjectInfos", components=[
+        comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), comp("UiObjectInfosPanel")])
 
 
 def level_ui(ids):
@@ -235,12 +241,15 @@ def main_construction(ids, level):
     """The site: the builder fits the pattern, its blocking box and its delivery trigger to the level's layout."""
     main = level["main"]
     x, z = main["at"]
-    root, pattern, trigger, blocking = ids(), ids(), ids(), ids()
+    root, pattern, trigger, blocking, info_target = ids(), ids(), ids(), ids(), ids()
     return obj(root, main["name"], position=[x, 0, z], components=[
         comp("MainConstructionBuilder", pattern={"ref": pattern}, collider={"ref": blocking}, trigerBorderSize=1,
              cornerPrefab="templates/Construction/BorderCorner", edgePrefab="templates/Construction/BorderEdge",
              standPrefab="templates/Construction/Stand", additionalZoom=1),
+        comp("UiThingsPatternInfo", targetPattern={"ref": pattern}, elementPrefab="templates/ui/ThingsPatternInfo",
+             targetTransform={"ref": info_target}),
     ], children=[
+        obj(info_target, "InfoTarget"),
         obj(ids(), "Pattern", components=[
             comp("ThingsPattern", pattern, triggerCollider={"ref": trigger}, customSaveName=level["name"] + "Main")]),
         obj(ids(), "Blocking", components=[comp("BoxCollider", blocking)]),

@@ -1,0 +1,75 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+#include <utility>
+#include <vector>
+
+class IInLandscapeZone;
+class LandscapeZoneConfig;
+class ThingConfig;
+class ThingsPattern;
+class UiThingCounter;
+namespace platform {
+class RectTransform;
+class Template;
+class Transform;
+}  // namespace platform
+
+// The widget over a construction site: one counter per kind still to bring, shown only while the player is in the
+// site's landscape zone, shrinking with the camera's distance and gone beyond it.
+class UiThingsPatternInfoElement : public platform::Component {
+public:
+    struct ScaleOptions {
+        bool UseScale = false;
+        float StartDistance = 0;  // full size up to this camera distance
+        float Diapason = 0;       // the distance range over which it shrinks
+        float EndFactor = 1;      // the scale at the far end of the range
+        template <class V>
+        void Fields(V& v) {
+            v("UseScale", UseScale);
+            v("StartDistance", StartDistance);
+            v("Diapason", Diapason);
+            v("EndFactor", EndFactor);
+        }
+        // The scale at a camera distance, or nothing when it is too far to show.
+        bool ScaleAt(float distance, float* scale) const;
+    };
+
+    platform::Template* thingCounter = nullptr;
+    platform::Ref<platform::RectTransform> countersRoot;
+    platform::Ref<platform::GameObject> content;
+    ScaleOptions scaleOptions;
+
+    template <class V>
+    void Fields(V& v) {
+        v("thingCounter", thingCounter);
+        v("countersRoot", countersRoot);
+        v("content", content);
+        v("scaleOptions", scaleOptions);
+    }
+
+    void SetPattern(ThingsPattern* newPattern, LandscapeZoneConfig* newZoneConfig, bool newDrawInAllZones,
+                    platform::Transform* targetTransform);
+    void LateUpdate() override;
+
+    ThingsPattern* Pattern() const { return pattern.Get(); }
+    // The live counters in creation order.
+    const std::vector<std::pair<ThingConfig*, platform::Ref<UiThingCounter>>>& Counters() const { return counters; }
+
+private:
+    void SetContent(bool shown);
+    bool InSiteZone() const;
+    void UpdateCounters();
+    UiThingCounter* CounterOf(const ThingConfig* kind);
+    void RemoveCounter(const ThingConfig* kind);
+
+    platform::Ref<ThingsPattern> pattern;
+    std::vector<std::pair<ThingConfig*, platform::Ref<UiThingCounter>>> counters;
+    LandscapeZoneConfig* zoneConfig = nullptr;
+    IInLandscapeZone* playerLandscapeZone = nullptr;
+    platform::Ref<platform::Component> playerLandscapeZoneComponent;
+    bool drawInAllZones = false;
+    platform::Ref<platform::Transform> targetTransform;
+    platform::Ref<platform::Transform> cameraTransform;
+};
