@@ -1,0 +1,84 @@
+#include "LevelRoad.h"
+#include "economy/PatternSaveData.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Window.h"
+#include "platform/ui/Graphic.h"
+#include "ui/UiThingCounter.h"
+#include "ui/UiThingsPatternInfo.h"
+#include "ui/UiThingsPatternInfoElement.h"
+
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ConstructionScreenshotsTest : public LevelRoad {
+protected:
+    static std::string OutFolder() {
+        const std::string folder = std::string(BLOCKYARD_SOURCE_DIR) + "/out";
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+    // Writes the next frame and reads it back.
+    bool Shot(const std::string& name, std::vector<unsigned char>& pixels) {
+        const std::string path = OutFolder() + "/" + name;
+        std::filesystem::remove(path);
+        if (!platform::RenderSystem::Get().RequestScreenshot(path)) return false;
+        engine.Step(DT);
+        int width = 0, height = 0, channels = 0;
+        unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 3);
+        if (!data) return false;
+        pixels.assign(data, data + static_cast<size_t>(width) * height * 3);
+        stbi_image_free(data);
+        return true;
+    }
+};
+
+// The first level's main construction seen from its front, half filled with its counter widget over it, and
+// filled; the frames go to out/ for a look.
+TEST_F(ConstructionScreenshotsTest, HalfFilledAndFilledMainConstruction) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto window = platform::Window::Open("Blockyard", 720, 1280, false);
+    if (!window) GTEST_SKIP() << "no GL context";
+    engine.GetOrAddSystem<platform::RenderSystem>();
+    engine.AddSystem(std::unique_ptr<platform::EngineSystem>(window.release()));
+    ASSERT_TRUE(StartGameAt(0));
+    ThingsPattern* site = Site();
+    ASSERT_NE(site, nullptr);
+
+    // The player stands before the site's front, outside its delivery volume.
+    const platform::Vector3 front = site->GetComponentInParent<UiThingsPatternInfo>()->TargetTransform()->position();
+    Player()->transform()->SetPosition(front + platform::Vector3(0, 0, -5));
+    PatternSaveData half;
+    int nodes = 0;
+    for (const auto& [kind, list] : site->NodesMap())
+        nodes += static_cast<int>(list.size());
+    for (uint16_t i = 0; i < nodes / 2; ++i)
+        half.Indexes.push_back(i);
+    site->ApplySaveData(half);
+    Steps(60, DT);  // the things land, the camera follows and the loading screen is gone
+
+    auto* info = site->GetComponentInParent<UiThingsPatternInfo>();
+    UiThingsPatternInfoElement* element = info->Element();
+    ASSERT_NE(element, nullptr);
+    EXPECT_TRUE(element->content->activeSelf());
+    int shown = 0;
+    for (auto& [kind, counter] : element->Counters())
+        shown += std::stoi(counter->counterText->text());
+    EXPECT_EQ(shown, nodes - nodes / 2);
+
+    std::vector<unsigned char> halfFilled, filled;
+    ASSERT_TRUE(Shot("construction-half.png", halfFilled));
+    site->ForceFill();
+    Steps(25, DT);
+    EXPECT_TRUE(site->IsCompleted());
+    EXPECT_FALSE(element->content->activeSelf()) << "nothing left to bring";
+    ASSERT_TRUE(Shot("construction-filled.png", filled));
+    EXPECT_NE(halfFilled, filled);
+}
+
+}  // namespace
