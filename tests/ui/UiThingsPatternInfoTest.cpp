@@ -1,3 +1,4 @@
+#include "economy/BuildableConstruction.h"
 #include "economy/IncreasedCoefficientEditor.h"
 #include "economy/PatternTestFixture.h"
 #include "platform/core/GameObject.h"
@@ -213,6 +214,27 @@ TEST_F(UiThingsPatternInfoTest, WithoutAWidgetLayerNothingIsMade) {
     info->SetEnabled(false);
     info->SetEnabled(true);
     EXPECT_EQ(info->elementObject.Get(), nullptr);
+}
+
+TEST_F(UiThingsPatternInfoTest, AConstructionShowsTheWidgetOnlyWhileUnlockedAndUnbuilt) {
+    UiThingsPatternInfo* info = MakeSite(Layout("Shed", {{wood, 2}}), siteZone);
+    info->gameObject()->SetActive(false);
+    auto* construction = info->gameObject()->AddComponent<BuildableConstruction>();
+    construction->thingsPattern = pattern;
+    info->gameObject()->SetActive(true);
+    Frames(2, kFrame);
+    EXPECT_EQ(panel->elements.size(), 1u);
+    construction->IsLocked().SetValue(true, "quest");
+    EXPECT_TRUE(panel->elements.empty());
+    construction->IsLocked().SetValue(false, "quest");
+    ASSERT_EQ(panel->elements.size(), 1u);
+    Frames(2, kFrame);
+    EXPECT_TRUE(Shown(info));
+
+    pattern->ForceFill();
+    Frames(30, kFrame);
+    ASSERT_TRUE(construction->IsBuilt());
+    EXPECT_TRUE(panel->elements.empty());
 }
 
 // --- one counter
