@@ -23,6 +23,8 @@ void CanvasSafeAreaReverter::OnDestroy() {
 
 void CanvasSafeAreaReverter::Apply() {
     RectTransform* rect = rectTransform.Get();
+    // The scale comes from the rectangle's current width: a canvas made this frame is not laid out yet.
+    UiSystem::Get().Layout();
     Vector2 screen = UiSystem::Get().ScreenSize();
     if (!rect || screen.x <= 0) return;
     UiRect safeArea = CanvasSafeAreaController::SafeArea();
