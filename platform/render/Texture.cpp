@@ -45,8 +45,10 @@ void Texture2D::OnLoaded() {
 
 bool Texture2D::LoadFromFile(const std::string& path) {
     int w = 0, h = 0, channels = 0;
+    // GL rows go bottom first; the flag is stb's global, so put its default back for other readers.
     stbi_set_flip_vertically_on_load(1);
     unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    stbi_set_flip_vertically_on_load(0);
     if (!data) {
         Log::Error("Can't read texture \"{}\": {}", path, stbi_failure_reason() ? stbi_failure_reason() : "unknown");
         MakePlaceholder();

@@ -1,5 +1,6 @@
 #include "frame/GameFixture.h"
 #include "frame/PlayerMoneyController.h"
+#include "frame/kit/TovikApp.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/UiSystem.h"
 #include "progression/AdsFadeController.h"
 #include "progression/ads/AdsFadePanelBase.h"
+#include "progression/ads/AdsFadePanelBig.h"
+#include "progression/ads/AdsFadePanelSmall.h"
 #include "ui/FadeUI.h"
 #include "ui/UiObjectInfosPanel.h"
 #include "ui/panels/MoneyInfoBlock.h"
@@ -220,6 +223,49 @@ TEST_F(FadeUITest, AdsCoverChoosesItsPanelOrFallsBackToThePlainFade) {
         }
         Destroy(fade->gameObject());
     }
+}
+
+TEST_F(FadeUITest, AuthoredOverlayCountsDownOnItsBigPanelFirstThenOnTheSmallOne) {
+    UseGameResources();
+    TovikApp::init();
+    Game::Init();
+    FadeUI* fade = Game::FadeUI();
+    ASSERT_TRUE(fade);
+    ASSERT_EQ(fade->adsPanels.size(), 2u);
+    auto* big = dynamic_cast<AdsFadePanelBig*>(fade->adsPanels[0].Get());
+    auto* small = dynamic_cast<AdsFadePanelSmall*>(fade->adsPanels[1].Get());
+    ASSERT_TRUE(big && small);
+    AdsFadeRemoteInfo& settings = Game::AdsFadeController()->data;
+    settings = AdsFadeRemoteInfo{};
+    settings.nextAdsType = 1;
+    settings.nextAdsReadDelay = 2;
+
+    int requested = 0;
+    fade->ShowAds([&] { ++requested; }, 0.1f, 0.5f);
+    EXPECT_TRUE(big->gameObject()->activeSelf());
+    EXPECT_FALSE(small->gameObject()->activeSelf());
+    EXPECT_TRUE(big->timerBlock->activeSelf());
+    Steps(10, 0.1);  // the appear animation plays, then the count starts
+    EXPECT_TRUE(big->update) << "the animation's event started the count";
+    Steps(10, 0.1);
+    EXPECT_NEAR(big->timeImage->fillAmount(), 0.47f, 0.05f) << "1.6 s of a 3 s count";
+    Steps(13, 0.1);
+    EXPECT_EQ(requested, 0);
+    Steps(2, 0.1);
+    EXPECT_EQ(requested, 1);
+    fade->Deactivate();
+
+    fade->ShowAds([&] { ++requested; }, 0.1f, 0.5f);
+    EXPECT_FALSE(big->gameObject()->activeSelf());
+    EXPECT_TRUE(small->gameObject()->activeSelf());
+    EXPECT_EQ(small->text->text(), "Ad in 2");
+    Steps(10, 0.1);
+    EXPECT_EQ(small->text->text(), "Ad in 2");
+    Steps(6, 0.1);
+    EXPECT_EQ(small->text->text(), "Ad in 1");
+    EXPECT_EQ(requested, 1);
+    Steps(10, 0.1);
+    EXPECT_EQ(requested, 2);
 }
 
 // --- money counter

@@ -34,6 +34,8 @@ void CanvasSafeAreaController::Update() {
 
 void CanvasSafeAreaController::Apply(const UiRect& safeArea) {
     lastSafeArea = safeArea;
+    // The scale comes from the rectangle's current width: a canvas made this frame is not laid out yet.
+    UiSystem::Get().Layout();
     Vector2 screen = UiSystem::Get().ScreenSize();
     if (screen.x > 0) {
         for (auto& area : safeAreas) {

@@ -25,6 +25,8 @@ void CanvasSafeAreaReverter::Apply() {
     RectTransform* rect = rectTransform.Get();
     Vector2 screen = UiSystem::Get().ScreenSize();
     if (!rect || screen.x <= 0) return;
+    // The scale comes from the rectangle's current width: a canvas made this frame is not laid out yet.
+    UiSystem::Get().Layout();
     UiRect safeArea = CanvasSafeAreaController::SafeArea();
     float k = rect->rect().width / screen.x;
     rect->SetOffsetMin(Vector2(-(safeArea.xMin() * k), -(safeArea.yMin() * k)));
