@@ -21,9 +21,10 @@ CAMERA_PITCH = 52
 CAMERA_FOV = 60
 
 
-def house(width, depth, wall_height, wall, roof, frame=None):
-    """Nodes of a house: a ring of walls (corners of `frame` when given) with a door in the middle of the front
-    wall (the side facing the camera), a flat roof over it and a ridge one block narrower on each side."""
+def house(width, depth, wall_height, wall, roof, frame=None, ridge=None, base=None):
+    """Nodes of a house: a ring of walls (corners of `frame` and the bottom layer of `base` when given) with a door
+    in the middle of the front wall (the side facing the camera), a flat roof over it and a ridge (of `ridge`, or
+    the roof's kind) one block narrower on each side."""
     nodes = []
     door = {width // 2} if width % 2 else {width // 2 - 1, width // 2}
     for y in range(wall_height):
@@ -34,37 +35,45 @@ def house(width, depth, wall_height, wall, roof, frame=None):
                 if z == 0 and x in door and y < 2:
                     continue
                 corner = x in (0, width - 1) and z in (0, depth - 1)
-                nodes.append((frame if frame and corner else wall, x, y, z))
+                kind = base if base and y == 0 else frame if frame and corner else wall
+                nodes.append((kind, x, y, z))
     for x in range(width):
         for z in range(depth):
             nodes.append((roof, x, wall_height, z))
     if width > 2:
         for x in range(1, width - 1):
             for z in range(depth):
-                nodes.append((roof, x, wall_height + 1, z))
+                nodes.append((ridge or roof, x, wall_height + 1, z))
     return nodes
 
 
-def tower(width, height, wall, top):
-    """Nodes of a square tower: hollow walls and a full top layer with merlons on its corners."""
+def tower(width, height, wall, top, frame=None, rim=None, door=False):
+    """Nodes of a square tower: hollow walls (corners of `frame` when given, a door in the front when asked), a full
+    top layer whose outer ring is of `rim` when given, and merlons on its corners."""
     nodes = []
+    doorway = {width // 2} if width % 2 else {width // 2 - 1, width // 2}
     for y in range(height):
         for x in range(width):
             for z in range(width):
                 if 0 < x < width - 1 and 0 < z < width - 1:
                     continue
-                nodes.append((wall, x, y, z))
+                if door and z == 0 and x in doorway and y < 2:
+                    continue
+                corner = x in (0, width - 1) and z in (0, width - 1)
+                nodes.append((frame if frame and corner else wall, x, y, z))
     for x in range(width):
         for z in range(width):
-            nodes.append((top, x, height, z))
+            ring = x in (0, width - 1) or z in (0, width - 1)
+            nodes.append((rim if rim and ring else top, x, height, z))
     for x in (0, width - 1):
         for z in (0, width - 1):
-            nodes.append((top, x, height + 1, z))
+            nodes.append((frame or top, x, height + 1, z))
     return nodes
 
 
 # Each level: the island's size, where the player starts, the mining zones (kind of each layer, bottom first),
-# and the main construction with its nodes. Positions are on the island's ground, x to the right, z away from
+# the factories (a recipe under Configs/Factories; input on the left, output on the right unless turned) and the
+# main construction with its nodes. Positions are on the island's ground, x to the right, z away from
 # the camera.
 LEVELS = [
     {
@@ -84,7 +93,9 @@ LEVELS = [
             {"name": "Wood Zone", "at": [-6, -1], "size": [3, 4], "layers": ["Wood", "Wood", "Wood"]},
             {"name": "Stone Zone", "at": [5, -1], "size": [3, 3], "layers": ["Stone", "Stone", "Stone"]},
         ],
-        "main": {"name": "Cabin", "at": [0, 6], "nodes": house(5, 4, 2, "Wood", "Stone", frame="Stone")},
+        "factories": [{"name": "Sawmill", "at": [-4, -6]}],
+        "main": {"name": "Cabin", "at": [0, 6],
+                 "nodes": house(5, 4, 2, "Planks", "Planks", frame="Wood", ridge="Wood", base="Stone")},
     },
     {
         "name": "Level3",
@@ -95,7 +106,9 @@ LEVELS = [
             {"name": "Stone Zone", "at": [7, -3], "size": [4, 3], "layers": ["Stone", "Stone", "Stone"]},
             {"name": "Mixed Zone", "at": [-7, 6], "size": [3, 3], "layers": ["Stone", "Wood", "Wood"]},
         ],
-        "main": {"name": "Long House", "at": [2, 7], "nodes": house(6, 4, 3, "Wood", "Wood", frame="Stone")},
+        "factories": [{"name": "Sawmill", "at": [-5, -7]}, {"name": "Kiln", "at": [5, -7], "turned": True}],
+        "main": {"name": "Brick House", "at": [2, 7],
+                 "nodes": house(6, 4, 3, "Brick", "Planks", frame="Stone", ridge="Wood", base="Stone")},
     },
     {
         "name": "Level4",
@@ -106,13 +119,15 @@ LEVELS = [
             {"name": "Stone Zone", "at": [9, -4], "size": [4, 4], "layers": ["Stone", "Stone", "Stone"]},
             {"name": "North Stone Zone", "at": [9, 8], "size": [3, 3], "layers": ["Stone", "Stone", "Stone"]},
         ],
-        "main": {"name": "Watch Tower", "at": [-1, 8], "nodes": tower(4, 6, "Stone", "Wood")},
+        "factories": [{"name": "Sawmill", "at": [-5, -9]}, {"name": "Carpentry", "at": [4, -6]}],
+        "main": {"name": "Watch Tower", "at": [-1, 8],
+                 "nodes": tower(5, 4, "Stone", "Planks", frame="Wood", rim="Stairs", door=True)},
     },
 ]
 
 
 def obj(oid, name, position=None, rotation=None, scale=None, components=None, children=None, **extra):
-    o = {"id": oid, "name": name}
+    o = {"name": name} if oid is None else {"id": oid, "name": name}
     o.update(extra)
     if position is not None:
         o["position"] = position
@@ -195,11 +210,7 @@ def level_systems(ids):
 
 def player(pid, level):
     x, z = level["spawn"]
-    return obj(pid, "Player", template="templates/Player", position=[x, 0, z], components=[
-        comp("BackPackController", keepsDifferentTypes=True, ableBuildThings=True, ableGetFromFactory=True, ableGiveToFactory=True),
-        comp("DropItemPickUpUnit", pickUpRadius=1.5),
-        comp("MiningUnit"),
-    ])
+    return obj(pid, "Player", template="templates/Player", position=[x, 0, z])
 
 
 def hud(ids):
@@ -227,6 +238,35 @@ def zone(ids, z):
         comp("SpawnZoneBounds", cellSize=1, spawnBoundsCenter=[w / 2, 0, d / 2], spawnBoundsExtents=[w / 2, 0, d / 2]),
         comp("MiningZoneSolid", autoRespawn=True, levelsGenerationDatas=layers, dropRadius=1),
     ])
+
+
+def recipe_kinds(recipe):
+    """The first input and output kinds of a factory recipe, as thing names (Stone, Brick...)."""
+    with open(os.path.join(RESOURCES, "Configs", "Factories", recipe + ".json"), encoding="utf-8") as f:
+        fields = json.load(f)["fields"]
+    return fields["InInfos"][0]["Thing"].split("/")[-1], fields["OutInfos"][0]["Thing"].split("/")[-1]
+
+
+def block(name, material, position, scale):
+    return obj(None, name, position=position, scale=scale, components=[
+        comp("MeshFilter", primitive="Cube"), comp("MeshRenderer", materials=["Materials/Things/" + material])])
+
+
+def factory(ids, f):
+    """A factory from the template with its recipe, and a look that tells what it takes and makes: walls of its
+    input, a roof of its output and a pad of each under its input and output triggers."""
+    x, z = f["at"]
+    kind_in, kind_out = recipe_kinds(f["name"])
+    return obj(ids(), f["name"], template="templates/Factories/Factory", position=[x, 0, z],
+               rotation=[0, 180, 0] if f.get("turned") else None, components=[
+                   comp("Building", defaultBuildingName=f["name"]),
+                   comp("FactoryController", factoryConfig="Configs/Factories/" + f["name"])],
+               children=[
+                   block("Walls", kind_in, [0, 0.6, 0], [1.8, 1.2, 1.6]),
+                   block("Roof", kind_out, [0, 1.35, 0], [2.1, 0.3, 1.9]),
+                   block("InPad", kind_in, [-2, 0.02, 0], [1.8, 0.04, 1.8]),
+                   block("OutPad", kind_out, [2, 0.02, 0], [1.8, 0.04, 1.8]),
+               ])
 
 
 def pattern_nodes(nodes):
@@ -266,6 +306,8 @@ def scene(level):
     objects += level_systems(ids)
     for z in level["zones"]:
         objects.append(zone(ids, z))
+    for f in level.get("factories", []):
+        objects.append(factory(ids, f))
     objects.append(main_construction(ids, level))
     objects.append(player(player_id, level))
     objects.append(hud(ids))

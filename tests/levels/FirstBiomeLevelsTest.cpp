@@ -6,8 +6,11 @@
 #include "frame/loading/LoadingController.h"
 #include "ui/panels/MineGameFinishPanel.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,12 +20,14 @@ struct LevelCase {
     int index;
     const char* scene;
     const char* next;
+    std::vector<std::string> factories;
 };
 
 class FirstBiomeLevelTest : public LevelRoad, public testing::WithParamInterface<LevelCase> {};
 
 // Each level, started at its index as a returning player would: its zones are mined, the things carried to the
-// site until the main construction is full, the level ends and the next one loads.
+// site or through the level's factories, whose products the main construction needs, until it is full; the level
+// ends and the next one loads.
 TEST_P(FirstBiomeLevelTest, IsBuiltToTheEndAndLeadsToTheNextLevel) {
     const LevelCase level = GetParam();
     platform::LogCapture log;
@@ -33,7 +38,21 @@ TEST_P(FirstBiomeLevelTest, IsBuiltToTheEndAndLeadsToTheNextLevel) {
     EXPECT_FALSE(Site()->TotalThingCount().Empty());
     EXPECT_EQ(Site()->FillRate(), 0);
 
-    ASSERT_TRUE(BuildSite(600)) << "fill " << Site()->FillRate();
+    std::vector<std::string> factories;
+    std::map<std::string, int> produced;
+    std::vector<platform::Subscription> productions;
+    for (FactoryController* f : Factories()) {
+        const std::string name = f->gameObject()->Name();
+        factories.push_back(name);
+        EXPECT_TRUE(Site()->TotalThingCount().Contains(Out(f).Thing)) << name << "'s product is not used";
+        productions.push_back(f->OnProduced.Subscribe([&produced, name] { ++produced[name]; }));
+    }
+    std::ranges::sort(factories);
+    EXPECT_EQ(factories, level.factories);
+
+    ASSERT_TRUE(BuildSite(900)) << "fill " << Site()->FillRate();
+    for (const std::string& name : level.factories)
+        EXPECT_GT(produced[name], 0) << name;
     ASSERT_TRUE(StepUntil([] { return Level()->GameState() == GameState::Finished; }, 200));
 
     // The level-end panel pays the completion reward, counts the level as done and offers the next one.
@@ -50,25 +69,37 @@ TEST_P(FirstBiomeLevelTest, IsBuiltToTheEndAndLeadsToTheNextLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Meadow, FirstBiomeLevelTest,
-                         testing::Values(LevelCase{0, "Level1", "Level2"}, LevelCase{1, "Level2", "Level3"},
-                                         LevelCase{2, "Level3", "Level4"}, LevelCase{3, "Level4", "Level1"}),
+                         testing::Values(LevelCase{0, "Level1", "Level2", {}},
+                                         LevelCase{1, "Level2", "Level3", {"Sawmill"}},
+                                         LevelCase{2, "Level3", "Level4", {"Kiln", "Sawmill"}},
+                                         LevelCase{3, "Level4", "Level1", {"Carpentry", "Sawmill"}}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 class FirstBiomeRestartTest : public LevelRoad {};
 
-// A player who quits half-way through the second level comes back to it with the same money, the site as far
-// as it was built, and save files on disk.
+// A player who quits half-way through the second level, with things at its sawmill, comes back to it with the
+// same money, the site as far as it was built, the factory's stocks and the backpack's load, and save files on
+// disk.
 TEST_F(FirstBiomeRestartTest, RestartInTheMiddleOfALevelKeepsItsIndexMoneyAndSite) {
     platform::Prefs::SetInt(PlayerMoneyController::playerPrefsKey, 250);
     ASSERT_TRUE(StartGameAt(1));
     ASSERT_EQ(engine.Scenes().ActiveSceneName(), "Level2");
-    for (int i = 0; i < 20000 && Site()->FillRate() < 0.5f; ++i)
+    auto atSawmill = [] {
+        return Stocked(Factories().at(0)->AllInThings()) + Stocked(Factories().at(0)->AllOutThings());
+    };
+    for (int i = 0; i < 20000 && (Site()->FillRate() < 0.4f || atSawmill() == 0); ++i)
         ASSERT_TRUE(PlayStep());
     pilot.Release();
-    Steps(150, DT);  // things in flight land; the autosave comes round
+    // Things in flight land, the factory ends its cycles, the autosave comes round.
+    ASSERT_TRUE(StepUntil([] { return !Producing(Factories().at(0)); }, 2000));
+    Steps(150, DT);
     const float built = Site()->FillRate();
-    ASSERT_GE(built, 0.5f);
+    ASSERT_GE(built, 0.4f);
     ASSERT_LT(built, 1);
+    const int sawmillIn = Stocked(Factories().at(0)->AllInThings());
+    const int sawmillOut = Stocked(Factories().at(0)->AllOutThings());
+    ASSERT_GT(sawmillIn + sawmillOut, 0);
+    const int carried = Backpack()->Count();
 
     bool saveFiles = false;
     for (const auto& entry : std::filesystem::directory_iterator(folders.data.path()))
@@ -85,6 +116,10 @@ TEST_F(FirstBiomeRestartTest, RestartInTheMiddleOfALevelKeepsItsIndexMoneyAndSit
     EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 1);
     EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), 250);
     EXPECT_NEAR(Site()->FillRate(), built, 1e-4f);
+    ASSERT_EQ(Factories().size(), 1u);
+    EXPECT_EQ(Stocked(Factories()[0]->AllInThings()), sawmillIn);
+    EXPECT_EQ(Stocked(Factories()[0]->AllOutThings()), sawmillOut);
+    EXPECT_EQ(Backpack()->Count(), carried);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include "Autopilot.h"
 #include "economy/BackPackController.h"
+#include "economy/FactoryController.h"
 #include "economy/ThingConfig.h"
 #include "economy/ThingsPattern.h"
 #include "frame/GameFixture.h"
@@ -14,16 +15,23 @@
 #include "player/units/UserUnit.h"
 #include "world/MiningZoneSolid.h"
 
+#include <algorithm>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
-// The game started from its start-up scene at a chosen level, and a player who plays it: walks to a zone that
-// has a kind the main construction still needs, mines until the backpack holds what is needed or is full,
-// carries it to the site and stands there while it is delivered.
+// The game started from its start-up scene at a chosen level, and a player who plays it: mines the kinds the
+// main construction still needs, directly or through the level's factories; carries what the site takes to it,
+// feeds the rest to the factory that turns it into something needed, stands at a factory's output for what it
+// made, and waits there when nothing else is left to do.
 class LevelRoad : public GameFixture {
 protected:
     static constexpr double DT = 0.04;
+
+    // What the player is on the way to do; kept until it is done, then chosen anew.
+    enum class Errand { None, Mine, Deliver, Feed, Fetch };
+    using Counts = std::map<const ThingConfig*, int>;
 
     void SetUp() override {
         GameFixture::SetUp();
@@ -80,11 +88,50 @@ protected:
         const int* count = site->RemainsToBringThingCount().Find(kind);
         return count ? *count : 0;
     }
-    // The first kind the site still needs more of than the backpack holds.
-    static const ThingConfig* ShortKind(ThingsPattern* site, BackPackController* backpack) {
+    static std::vector<FactoryController*> Factories() {
+        return platform::Scene::FindObjectsOfType<FactoryController>();
+    }
+    // Our recipes have one line in and one out.
+    static const ProductionInfo& In(const FactoryController* f) { return f->Config()->InInfos.front(); }
+    static const ProductionInfo& Out(const FactoryController* f) { return f->Config()->OutInfos.front(); }
+    static int Stocked(const FactoryController::Stocks& stocks) {
+        int count = 0;
+        for (const auto& stock : stocks)
+            count += static_cast<int>(stock.things.size());
+        return count;
+    }
+    static platform::Vector3 InPoint(const FactoryController* f) { return f->inThingsTrigger->transform()->position(); }
+    static platform::Vector3 OutPoint(const FactoryController* f) {
+        return f->outThingTrigger->transform()->position();
+    }
+
+    // How many of each kind the site still asks for, directly or as the inputs of a factory making what it asks
+    // for, less what the backpack and the factories already hold. A factory is counted once no other factory that
+    // is left takes its output, so a product's inputs are known before they are counted themselves.
+    static Counts Missing(ThingsPattern* site, BackPackController* backpack) {
+        Counts wanted;
         for (auto& [kind, count] : site->RemainsToBringThingCount())
-            if (count > backpack->CountOfThings(kind)) return kind;
-        return nullptr;
+            wanted[kind] += count;
+        Counts missing;
+        std::vector<FactoryController*> left = Factories();
+        while (!left.empty()) {
+            auto next = std::find_if(left.begin(), left.end(), [&](FactoryController* f) {
+                return std::none_of(left.begin(), left.end(),
+                                    [&](FactoryController* g) { return g != f && In(g).Thing == Out(f).Thing; });
+            });
+            if (next == left.end()) break;
+            FactoryController* f = *next;
+            left.erase(next);
+            const ProductionInfo &in = In(f), &out = Out(f);
+            const int coming = Stocked(f->AllInThings()) / in.Count * out.Count;
+            const int lacking =
+                wanted[out.Thing] - backpack->CountOfThings(out.Thing) - Stocked(f->AllOutThings()) - coming;
+            missing[out.Thing] = std::max(lacking, 0);
+            if (lacking > 0) wanted[in.Thing] += (lacking + out.Count - 1) / out.Count * in.Count;
+        }
+        for (auto& [kind, count] : wanted)
+            if (!missing.contains(kind)) missing[kind] = std::max(count - backpack->CountOfThings(kind), 0);
+        return missing;
     }
     // The standing block of the kind nearest to the player, over every zone.
     static bool NearestBlock(const ThingConfig* kind, platform::Vector3& out) {
@@ -99,22 +146,102 @@ protected:
                 }
         return best < std::numeric_limits<float>::max();
     }
+    // A block of a kind still missing, when the backpack has room.
+    static bool BlockToMine(const Counts& missing, BackPackController* backpack, platform::Vector3& at) {
+        if (backpack->IsFull()) return false;
+        for (auto& [kind, count] : missing)
+            if (count > 0 && NearestBlock(kind, at)) return true;
+        return false;
+    }
+    static bool HoldsForSite(ThingsPattern* site, BackPackController* backpack) {
+        return backpack->ContainsAnyThing(site->RemainsToBringThingTypes());
+    }
+    // The backpack holds inputs of the factory and its product is still missing.
+    static bool HoldsToFeed(const FactoryController* f, const Counts& missing, BackPackController* backpack) {
+        return backpack->CountOfThings(In(f).Thing) > 0 && missing.contains(Out(f).Thing) &&
+               missing.at(Out(f).Thing) + backpack->CountOfThings(Out(f).Thing) > 0;
+    }
+    static bool Producing(const FactoryController* f) { return Stocked(f->AllInThings()) >= In(f).Count; }
+    // The site or a factory whose product is missing takes the kind, beyond what the backpack holds.
+    static bool Wanted(const ThingConfig* kind, ThingsPattern* site, BackPackController* backpack,
+                       const Counts& missing) {
+        if (Remaining(site, kind) > backpack->CountOfThings(kind)) return true;
+        for (FactoryController* g : Factories())
+            if (In(g).Thing == kind && missing.contains(Out(g).Thing) && missing.at(Out(g).Thing) > 0) return true;
+        return false;
+    }
+
+    // Chooses what to do next: deliver what the site takes, feed a factory, take what one made, mine, or wait at
+    // the output of a factory that is still at work.
+    void ChooseErrand(ThingsPattern* site, BackPackController* backpack, const Counts& missing) {
+        platform::Vector3 block;
+        errand = Errand::None;
+        if (HoldsForSite(site, backpack) && (backpack->IsFull() || !BlockToMine(missing, backpack, block))) {
+            errand = Errand::Deliver;
+            return;
+        }
+        for (FactoryController* f : Factories())
+            if (HoldsToFeed(f, missing, backpack) && !BlockToMine(missing, backpack, block)) {
+                errand = Errand::Feed, factory = f;
+                return;
+            }
+        for (FactoryController* f : Factories())
+            if (!backpack->IsFull() && Stocked(f->AllOutThings()) > 0 &&
+                Wanted(Out(f).Thing, site, backpack, missing)) {
+                errand = Errand::Fetch, factory = f;
+                return;
+            }
+        if (BlockToMine(missing, backpack, block)) {
+            errand = Errand::Mine;
+            return;
+        }
+        for (FactoryController* f : Factories())
+            if (Producing(f) && Wanted(Out(f).Thing, site, backpack, missing)) {
+                errand = Errand::Fetch, factory = f;
+                return;
+            }
+        errand = Errand::Deliver;
+    }
+    bool ErrandDone(ThingsPattern* site, BackPackController* backpack, const Counts& missing) {
+        platform::Vector3 block;
+        switch (errand) {
+            case Errand::None:
+                return true;
+            case Errand::Mine:
+                return !BlockToMine(missing, backpack, block);
+            case Errand::Deliver:
+                return !HoldsForSite(site, backpack);
+            case Errand::Feed:
+                return !factory || backpack->CountOfThings(In(factory.Get()).Thing) == 0;
+            case Errand::Fetch:
+                return !factory || backpack->IsFull() ||
+                       (Stocked(factory->AllOutThings()) == 0 && !Producing(factory.Get())) ||
+                       (Stocked(factory->AllOutThings()) == 0 && BlockToMine(missing, backpack, block));
+        }
+        return true;
+    }
 
     // Plays one step toward building the site; false once there is nothing left to do.
     bool PlayStep() {
         ThingsPattern* site = Site();
         BackPackController* backpack = Backpack();
         if (!site || !backpack || site->IsCompleted()) return false;
-        const ThingConfig* shortKind = backpack->IsFull() ? nullptr : ShortKind(site, backpack);
-        const bool delivering = delivering_ && backpack->ContainsAnyThing(site->RemainsToBringThingTypes());
+        const Counts missing = Missing(site, backpack);
+        if (ErrandDone(site, backpack, missing)) ChooseErrand(site, backpack, missing);
         platform::Vector3 block;
-        if (!delivering && shortKind && NearestBlock(shortKind, block)) {
-            delivering_ = false;
-            pilot.Steer(PlayerPosition(), block, 1.1f);  // mining reaches blocks beside the player
-        } else {
-            delivering_ = true;
-            if (pilot.Steer(PlayerPosition(), site->transform()->position(), 1.5f)) pilot.Release();
-            if (!backpack->ContainsAnyThing(site->RemainsToBringThingTypes())) delivering_ = false;
+        switch (errand) {
+            case Errand::Mine:
+                if (BlockToMine(missing, backpack, block))
+                    pilot.Steer(PlayerPosition(), block, 1.1f);  // mining reaches blocks beside the player
+                break;
+            case Errand::Feed:
+                if (pilot.Steer(PlayerPosition(), InPoint(factory.Get()), 0.4f)) pilot.Release();
+                break;
+            case Errand::Fetch:
+                if (pilot.Steer(PlayerPosition(), OutPoint(factory.Get()), 0.4f)) pilot.Release();
+                break;
+            default:
+                if (pilot.Steer(PlayerPosition(), site->transform()->position(), 1.5f)) pilot.Release();
         }
         engine.Step(DT);
         return true;
@@ -127,5 +254,6 @@ protected:
     }
 
     Autopilot pilot;
-    bool delivering_ = false;
+    Errand errand = Errand::None;
+    platform::Ref<FactoryController> factory;
 };
