@@ -18,6 +18,7 @@ void UVMaterialMover::Awake() {
     if (!image) return;
     movedMaterial = std::make_unique<platform::Material>(platform::ShaderKind::Unlit);
     movedMaterial->SetName((image->material.empty() ? "UI/Default" : image->material) + " (Instance)");
+    image->materialAsset = movedMaterial.get();
 }
 
 void UVMaterialMover::OnEnable() {

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
+#include <unordered_map>
 
 namespace platform {
 
@@ -81,7 +83,7 @@ void main() {
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
         float diffuse = max(dot(n, -uSunDir), 0.0);
-        float s = uShadows == 1 ? Shadow() : 1.0;
+        float s = uShadows == 1 && diffuse > 0.0 ? Shadow() : 1.0;
         c = albedo.rgb * (uAmbient + uSunColor * diffuse * s);
     }
     if (uFog == 1) {
@@ -101,6 +103,31 @@ void main() { gl_Position = uLightViewProj * iModel * vec4(aPos, 1.0); }
 
 const char* kDepthFragment = R"(#version 330 core
 void main() {}
+)";
+
+// Outlines: the mask draws the mesh as is; the fill pushes each vertex outwards on screen by a width in pixels,
+// along its normal averaged over the vertices at the same place, so flat faces stay closed at their corners.
+const char* kOutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 3) in vec3 aSmooth;
+layout(location = 4) in mat4 iModel;
+uniform mat4 uViewProj;
+uniform vec2 uViewport;
+uniform float uWidth;
+void main() {
+    vec4 clip = uViewProj * iModel * vec4(aPos, 1.0);
+    vec4 n = uViewProj * vec4(mat3(iModel) * aSmooth, 0.0);
+    vec2 screen = (n.xy * clip.w - clip.xy * n.w) * uViewport;
+    if (uWidth > 0.0 && dot(screen, screen) > 1e-12)
+        clip.xy += normalize(screen) / uViewport * 2.0 * uWidth * clip.w;
+    gl_Position = clip;
+}
+)";
+
+const char* kOutlineFragment = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 outColor;
+void main() { outColor = uColor; }
 )";
 
 const char* kDynamicVertex = R"(#version 330 core
@@ -199,6 +226,36 @@ unsigned Link(const char* vs, const char* fs) {
     return p;
 }
 
+GLenum DepthFunction(int code) {
+    static const GLenum functions[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                                       GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+    return code >= 0 && code <= 8 ? functions[code] : GL_ALWAYS;
+}
+
+// Normals averaged over the vertices that share a position.
+std::vector<Vector3> SharedPositionNormals(const Mesh& mesh) {
+    size_t n = mesh.vertices.size();
+    std::vector<Vector3> smooth(n, Vector3(0));
+    std::unordered_map<uint64_t, std::vector<uint32_t>> byPosition;
+    auto key = [](const Vector3& p) {
+        auto q = [](float v) {
+            return static_cast<uint64_t>(static_cast<int64_t>(std::lround(v * 4096.0f)) & 0x1FFFFF);
+        };
+        return q(p.x) | q(p.y) << 21 | q(p.z) << 42;
+    };
+    for (uint32_t i = 0; i < n; ++i)
+        byPosition[key(mesh.vertices[i])].push_back(i);
+    for (auto& [k, group] : byPosition) {
+        Vector3 sum(0);
+        for (uint32_t i : group)
+            if (i < mesh.normals.size()) sum += mesh.normals[i];
+        float length = glm::length(sum);
+        for (uint32_t i : group)
+            smooth[i] = length > 1e-6f ? sum / length : (i < mesh.normals.size() ? mesh.normals[i] : Vector3(0));
+    }
+    return smooth;
+}
+
 Vector3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
 }
@@ -249,7 +306,7 @@ GLDevice::~GLDevice() {
     glDeleteBuffers(1, &dynamicVbo_);
     glDeleteVertexArrays(1, &dynamicVao_);
     glDeleteVertexArrays(1, &emptyVao_);
-    for (Program* p : {&meshProgram_, &depthProgram_, &dynamicProgram_, &skyProgram_})
+    for (Program* p : {&meshProgram_, &depthProgram_, &dynamicProgram_, &skyProgram_, &outlineProgram_})
         glDeleteProgram(p->id);
 }
 
@@ -258,6 +315,7 @@ void GLDevice::CreatePrograms() {
     depthProgram_.id = Link(kDepthVertex, kDepthFragment);
     dynamicProgram_.id = Link(kDynamicVertex, kDynamicFragment);
     skyProgram_.id = Link(kSkyVertex, kSkyFragment);
+    outlineProgram_.id = Link(kOutlineVertex, kOutlineFragment);
 }
 
 void GLDevice::ReleaseTarget(Target& t) {
@@ -286,12 +344,18 @@ void GLDevice::EnsureTarget(Target& t, int width, int height, bool depthOnly) {
     }
     glGenTextures(1, &t.depth);
     glBindTexture(GL_TEXTURE_2D, t.depth);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    // Pictures carry a stencil for the outline mask.
+    if (depthOnly)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, width, height, 0, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8,
+                     nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depth, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, depthOnly ? GL_DEPTH_ATTACHMENT : GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D,
+                           t.depth, 0);
     if (depthOnly) {
         // A shadow map: hardware comparison with bilinear filtering, four shadow texels per fetch. Set once, at
         // creation: changing a texture that was just drawn into would wait for that drawing to finish.
@@ -316,13 +380,15 @@ GLDevice::GpuMesh& GLDevice::MeshFor(const Mesh& mesh) {
     }
     g.version = mesh.Version();
     size_t n = mesh.vertices.size();
+    std::vector<Vector3> smooth = SharedPositionNormals(mesh);
     std::vector<float> data;
-    data.reserve(n * 8);
+    data.reserve(n * 11);
     for (size_t i = 0; i < n; ++i) {
         const Vector3& p = mesh.vertices[i];
         Vector3 nn = i < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0);
         Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2(0);
-        data.insert(data.end(), {p.x, p.y, p.z, nn.x, nn.y, nn.z, uv.x, uv.y});
+        const Vector3& sn = smooth[i];
+        data.insert(data.end(), {p.x, p.y, p.z, nn.x, nn.y, nn.z, uv.x, uv.y, sn.x, sn.y, sn.z});
     }
     std::vector<uint32_t> indices;
     indices.reserve(mesh.triangles.size());
@@ -335,13 +401,15 @@ GLDevice::GpuMesh& GLDevice::MeshFor(const Mesh& mesh) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = 8 * sizeof(float);
+    const GLsizei stride = 11 * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     const GLsizei istride = sizeof(DrawInstance);
     for (int i = 0; i < 6; ++i) {
@@ -408,8 +476,10 @@ void GLDevice::BeginFrame(int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClearDepth(1);
+    glClearStencil(0);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     drawCalls_ = 0;
     frameReady_ = false;
 }
@@ -446,7 +516,7 @@ void GLDevice::DrawSky(const Camera& camera, const RenderFrame& frame) {
     glDepthMask(GL_TRUE);
 }
 
-void GLDevice::UploadInstances(const std::vector<DrawInstance>& instances) {
+void GLDevice::UploadInstances(std::span<const DrawInstance> instances) {
     size_t bytes = instances.size() * sizeof(DrawInstance);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     if (bytes > instanceCapacity_) {
@@ -569,6 +639,55 @@ void GLDevice::DrawBatches(const RenderFrame& frame, const Matrix4& viewProj, co
     glDepthMask(GL_TRUE);
 }
 
+// Every mask first, then every fill: an outline shows outside all outlined silhouettes. Neither writes depth.
+void GLDevice::DrawOutlines(const RenderFrame& frame, const Matrix4& viewProj, int width, int height,
+                            bool stencilCleared) {
+    if (frame.outlines.empty()) return;
+    Program& p = outlineProgram_;
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.Loc("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
+    glUniform2f(p.Loc("uViewport"), static_cast<float>(width), static_cast<float>(height));
+    glStencilMask(0xFF);
+    if (!stencilCleared) glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    for (bool fill : {false, true}) {
+        if (fill) {
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        } else {
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glStencilFunc(GL_ALWAYS, 1, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        }
+        for (const OutlineDraw& d : frame.outlines) {
+            if (d.fill != fill) continue;
+            GpuMesh& g = MeshFor(*d.mesh);
+            if (!g.indexCount) continue;
+            glDepthFunc(DepthFunction(d.zTest));
+            glUniform1f(p.Loc("uWidth"), fill ? d.width : 0.0f);
+            glUniform4f(p.Loc("uColor"), d.color.r, d.color.g, d.color.b, fill ? d.color.a : 0.0f);
+            DrawInstance instance{d.model, d.color, Vector4(1, 1, 0, 0)};
+            UploadInstances({&instance, 1});
+            glBindVertexArray(g.vao);
+            glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+            ++drawCalls_;
+        }
+    }
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+}
+
 void GLDevice::UploadDynamic(const RenderFrame& frame) {
     size_t bytes = frame.vertices.size() * sizeof(DynamicVertex);
     glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
@@ -680,10 +799,10 @@ void GLDevice::RenderCamera(const Camera& camera, const RenderFrame& frame) {
         case CameraClearFlags::Skybox:
         case CameraClearFlags::SolidColor:
             glClearColor(bg.r, bg.g, bg.b, bg.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             break;
         case CameraClearFlags::Depth:
-            glClear(GL_DEPTH_BUFFER_BIT);
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             break;
         case CameraClearFlags::Nothing:
             break;
@@ -694,6 +813,7 @@ void GLDevice::RenderCamera(const Camera& camera, const RenderFrame& frame) {
     // The sky after the opaque world: the depth test leaves only the pixels nothing covers.
     if (camera.clearFlags == CameraClearFlags::Skybox && frame.skybox) DrawSky(camera, frame);
     DrawBatches(frame, viewProj, view, lightViewProj, shadows, true);
+    DrawOutlines(frame, viewProj, w, h, camera.clearFlags != CameraClearFlags::Nothing);
     DrawDynamic(frame, viewProj, view);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);

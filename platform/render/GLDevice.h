@@ -4,6 +4,7 @@
 #include "platform/render/RenderFrame.h"
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -57,8 +58,9 @@ private:
     Matrix4 RenderShadows(const Camera& camera, const RenderFrame& frame);
     void DrawBatches(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view,
                      const Matrix4& lightViewProj, bool shadows, bool transparentPass);
+    void DrawOutlines(const RenderFrame& frame, const Matrix4& viewProj, int width, int height, bool stencilCleared);
     void DrawDynamic(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view);
-    void UploadInstances(const std::vector<DrawInstance>& instances);
+    void UploadInstances(std::span<const DrawInstance> instances);
     void UploadDynamic(const RenderFrame& frame);
     void UseDynamicProgram(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view, bool fog);
     void SetFog(Program& p, const RenderFrame& frame);
@@ -69,7 +71,7 @@ private:
     std::unordered_map<const Texture*, Target> renderTargets_;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture*, GpuTexture> textures_;
-    Program meshProgram_, depthProgram_, dynamicProgram_, skyProgram_;
+    Program meshProgram_, depthProgram_, dynamicProgram_, skyProgram_, outlineProgram_;
     std::vector<DrawInstance> shadowCasters_;
     unsigned instanceVbo_ = 0;
     size_t instanceCapacity_ = 0;

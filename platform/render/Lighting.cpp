@@ -103,7 +103,8 @@ void QualitySettings::SetQualityLevel(int index, bool /*applyExpensiveChanges*/)
 }
 
 int QualitySettings::shadowMapSize() {
-    static const int sizes[] = {0, 512, 1024, 1024, 2048, 2048};
+    // The default level keeps the map small: on software GL a 1024 map costs more than its sharper edges are worth.
+    static const int sizes[] = {0, 512, 512, 512, 1024, 2048};
     return sizes[level_];
 }
 

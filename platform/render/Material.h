@@ -15,16 +15,20 @@ class Texture2D;
 
 // How a material is drawn. "Standard": lit by the sun and ambient, with shadows and fog. "Unlit": its colour and
 // texture only (still fogged). "Transparent": unlit, alpha blended. "Skybox": a sky made of "_TopColor",
-// "_HorizonColor" and "_BottomColor" (the colour alone when they are absent).
-enum class ShaderKind { Standard, Unlit, Transparent, Skybox };
+// "_HorizonColor" and "_BottomColor" (the colour alone when they are absent). "OutlineMask" and "OutlineFill" draw
+// nothing of their own: after the world, the mask marks the renderer's silhouette where its depth test ("_ZTest")
+// passes, and the fill paints "_OutlineColor" over the silhouette grown by "_OutlineWidth" pixels (times the global
+// "_globalWidthScale") wherever the mask is not and its own depth test passes. Depth-test codes: 1 never, 2 less,
+// 3 equal, 4 less or equal, 5 greater, 6 not equal, 7 greater or equal, 8 (or any other) always.
+enum class ShaderKind { Standard, Unlit, Transparent, Skybox, OutlineMask, OutlineFill };
 
 template <>
 struct EnumNames<ShaderKind> {
     static constexpr bool defined = true;
-    static constexpr std::pair<const char*, ShaderKind> values[] = {{"Standard", ShaderKind::Standard},
-                                                                    {"Unlit", ShaderKind::Unlit},
-                                                                    {"Transparent", ShaderKind::Transparent},
-                                                                    {"Skybox", ShaderKind::Skybox}};
+    static constexpr std::pair<const char*, ShaderKind> values[] = {
+        {"Standard", ShaderKind::Standard},       {"Unlit", ShaderKind::Unlit},
+        {"Transparent", ShaderKind::Transparent}, {"Skybox", ShaderKind::Skybox},
+        {"OutlineMask", ShaderKind::OutlineMask}, {"OutlineFill", ShaderKind::OutlineFill}};
 };
 
 // Colour, main texture with offset and scale, and named float, colour and texture properties. "_Color" and

@@ -27,6 +27,7 @@ void RenderFrame::Clear() {
     index_.clear();
     dynamic.clear();
     vertices.clear();
+    outlines.clear();
 }
 
 MeshBatch& RenderFrame::BatchFor(const Mesh* mesh, const Material* material, bool cast, bool receive) {
@@ -54,10 +55,29 @@ void RenderFrame::AddMeshInstances(const Mesh* mesh, const Material* material, c
                                    bool castShadows, bool receiveShadows) {
     if (!mesh || count <= 0) return;
     if (!material) material = Material::Default();
+    if (material->shader == ShaderKind::OutlineMask || material->shader == ShaderKind::OutlineFill) {
+        AddOutline(mesh, *material, models, count);
+        return;
+    }
     MeshBatch& b = BatchFor(mesh, material, castShadows, receiveShadows);
     Vector4 st(material->mainTextureScale, material->mainTextureOffset);
     for (int i = 0; i < count; ++i)
         b.instances.push_back({models[i], material->color, st});
+}
+
+void RenderFrame::AddOutline(const Mesh* mesh, const Material& material, const Matrix4* models, int count) {
+    OutlineDraw d;
+    d.mesh = mesh;
+    d.fill = material.shader == ShaderKind::OutlineFill;
+    d.zTest = material.HasProperty("_ZTest") ? material.GetInt("_ZTest") : 8;
+    if (d.fill) {
+        d.color = material.HasProperty("_OutlineColor") ? material.GetColor("_OutlineColor") : Color::White();
+        d.width = std::max(material.GetFloat("_OutlineWidth") * Shader::GetGlobalFloat("_globalWidthScale"), 0.0f);
+    }
+    for (int i = 0; i < count; ++i) {
+        d.model = models[i];
+        outlines.push_back(d);
+    }
 }
 
 DynamicDraw& RenderFrame::BeginDynamic(const Texture* texture, bool transparent, float sortDistance) {
@@ -105,7 +125,7 @@ void RenderFrame::SortOpaqueFrontToBack(const Vector3& eye) {
 }
 
 int RenderFrame::DrawCalls() const {
-    return static_cast<int>(usedBatches_ + dynamic.size());
+    return static_cast<int>(usedBatches_ + dynamic.size() + outlines.size());
 }
 
 }  // namespace platform

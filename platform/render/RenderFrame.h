@@ -40,6 +40,16 @@ struct MeshBatch {
     std::vector<DrawInstance> instances;
 };
 
+// An outline material's draw of one renderer's mesh.
+struct OutlineDraw {
+    const Mesh* mesh = nullptr;
+    Matrix4 model{1.0f};
+    bool fill = false;  // else the mask
+    int zTest = 8;      // the depth-test code of the outline materials
+    Color color;
+    float width = 0;  // pixels, the global scale applied
+};
+
 struct DynamicVertex {
     Vector3 position;
     Vector2 uv;
@@ -61,6 +71,7 @@ struct RenderFrame {
     std::vector<MeshBatch> batches;
     std::vector<DynamicDraw> dynamic;
     std::vector<DynamicVertex> vertices;
+    std::vector<OutlineDraw> outlines;
 
     Vector3 sunDirection{0, -1, 0};  // the way the light travels
     Color sunColor = Color::Black();
@@ -91,6 +102,7 @@ struct RenderFrame {
     size_t BatchCount() const { return usedBatches_; }
 
 private:
+    void AddOutline(const Mesh* mesh, const Material& material, const Matrix4* models, int count);
     MeshBatch& BatchFor(const Mesh* mesh, const Material* material, bool cast, bool receive);
     struct Key {
         const void* mesh;

@@ -3,6 +3,7 @@
 #include "platform/core/Object.h"
 #include "platform/render/Font.h"
 #include "platform/render/FontUiMetrics.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteTextures.h"
@@ -59,8 +60,15 @@ bool AddRoundedSlices(const UiDrawItem& item, const Vector4& uv, RenderFrame& ou
 void AddTriangles(const UiDrawItem& item, RenderFrame& out) {
     const Texture* texture = nullptr;
     Vector4 uv(0, 0, 1, 1);
-    if (item.texture) {
-        texture = dynamic_cast<const Texture*>(item.texture);
+    auto* material = dynamic_cast<const Material*>(item.materialAsset);
+    if (item.texture || material) {
+        texture = item.texture ? dynamic_cast<const Texture*>(item.texture) : nullptr;
+        if (!texture && material) texture = material->mainTexture;
+        if (material) {
+            // The texture's wrap mode decides what shows past its edges.
+            Vector2 lo = material->mainTextureOffset, hi = lo + material->mainTextureScale;
+            uv = Vector4(lo, hi);
+        }
     } else {
         SpriteTextures::Source s = SpriteTextures::For(item.sprite);
         texture = s.texture;
@@ -73,7 +81,7 @@ void AddTriangles(const UiDrawItem& item, RenderFrame& out) {
         if (i >= item.vertices.size()) continue;
         const UiVertex& v = item.vertices[i];
         Vector2 t(uv.x + (uv.z - uv.x) * v.uv.x, uv.y + (uv.w - uv.y) * v.uv.y);
-        out.vertices.push_back({Vector3(v.position, 0), t, v.color});
+        out.vertices.push_back({Vector3(v.position, 0), t, material ? Tint(v.color, material->color) : v.color});
     }
 }
 

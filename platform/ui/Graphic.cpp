@@ -133,6 +133,7 @@ void RawImage::Populate(UiDrawList& list, float groupAlpha, const UiFontMetrics&
     UiDrawItem item;
     item.texture = texture.Get();
     item.material = material;
+    item.materialAsset = materialAsset.Get();
     AddQuad(item, transform(), rt->rect(), {0, 0, 1, 1}, c);
     list.items.push_back(std::move(item));
 }

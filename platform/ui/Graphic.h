@@ -90,6 +90,8 @@ private:
 class RawImage : public Graphic {
 public:
     Ref<Object> texture;
+    // A material of the image's own (a render material), drawn with its colour and main texture's offset and scale.
+    Ref<Object> materialAsset;
     void SetTexture(Object* t) { texture = t; }
     void Populate(UiDrawList& list, float groupAlpha, const UiFontMetrics& font) override;
 };

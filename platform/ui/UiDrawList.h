@@ -21,9 +21,10 @@ struct UiVertex {
 struct UiDrawItem {
     enum class Kind { Triangles, Text };
     Kind kind = Kind::Triangles;
-    const Sprite* sprite = nullptr;   // none: plain colour
-    const Object* texture = nullptr;  // a texture drawn as is (raw images)
-    std::string material;             // "" or "UI/Grayscale"
+    const Sprite* sprite = nullptr;         // none: plain colour
+    const Object* texture = nullptr;        // a texture drawn as is (raw images)
+    std::string material;                   // "" or "UI/Grayscale"
+    const Object* materialAsset = nullptr;  // a material of the element's own: its colour, main texture, offset, scale
     std::vector<UiVertex> vertices;
     std::vector<uint16_t> indices;
     // Text: one run of one size and colour, its baseline's left end in screen pixels.

@@ -41,6 +41,7 @@ TEST_F(DecorativeVisualsTest, TheMoverScrollsInUnscaledTimeAndRestartsWhenEnable
     go->AddComponent<platform::RawImage>();
     auto* mover = go->AddComponent<UVMaterialMover>();
     ASSERT_NE(mover->MovedMaterial(), nullptr);
+    EXPECT_EQ(go->GetComponent<platform::RawImage>()->materialAsset.Get(), mover->MovedMaterial());
     platform::Time::SetTimeScale(0);  // paused
     for (int i = 0; i < 4; ++i)
         engine.Step(0.25);

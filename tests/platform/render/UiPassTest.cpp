@@ -169,6 +169,47 @@ TEST_F(UiPassTest, RawImageShowsARenderTexture) {
     GraphicsDevice::Current()->Forget(&preview);
 }
 
+// A raw image's own material moves and scales its texture (repeating past the edges) and tints it.
+TEST_F(UiPassTest, RawImageMaterialOffsetsScalesAndTintsItsTexture) {
+    Texture2D stripes(2, 1);
+    stripes.SetPixel(0, 0, Color(1, 0, 0));
+    stripes.SetPixel(1, 0, Color(0, 1, 0));
+    stripes.filterMode = FilterMode::Point;
+    stripes.Apply();
+    Material own(ShaderKind::Unlit);
+    auto* raw = Element("Raw", canvas, {40, 100, 80, 40})->AddComponent<RawImage>();
+    raw->SetTexture(&stripes);
+    raw->materialAsset = &own;
+    const Color red(1, 0, 0), green(0, 1, 0), darkRed(0.5f, 0, 0);
+    struct Case {
+        Vector2 offset, scale;
+        Color tint;
+        Color quarters[4];  // colours at the image's four quarters, left to right
+    };
+    for (const Case& c : {Case{{0, 0}, {1, 1}, Color::White(), {red, red, green, green}},
+                          Case{{0.5f, 0}, {1, 1}, Color::White(), {green, green, red, red}},
+                          Case{{0.75f, 0}, {1, 1}, Color::White(), {green, red, red, green}},
+                          Case{{-3.5f, 0}, {1, 1}, Color::White(), {green, green, red, red}},
+                          Case{{0, 0}, {2, 1}, Color::White(), {red, green, red, green}},
+                          Case{{0, 0}, {1, 1}, Color(0.5f, 1, 1), {darkRed, darkRed, green, green}}}) {
+        own.mainTextureOffset = c.offset;
+        own.mainTextureScale = c.scale;
+        own.color = c.tint;
+        engine.Step(1.0 / 60);
+        Frame f = ReadFrame();
+        for (int q = 0; q < 4; ++q) {
+            Color at = Pixel(f, 40 + 20 * q + 10.5f, 120);
+            EXPECT_TRUE(IsNear(at, c.quarters[q])) << "offset " << c.offset.x << " scale " << c.scale.x << " quarter "
+                                                   << q << ": " << at.r << " " << at.g << " " << at.b;
+        }
+    }
+    // Without the material the image is drawn as it is.
+    raw->materialAsset = nullptr;
+    engine.Step(1.0 / 60);
+    EXPECT_TRUE(IsNear(Pixel(ReadFrame(), 50.5f, 120), red));
+    GraphicsDevice::Current()->Forget(&stripes);
+}
+
 TEST(FontTest, AMissingFontIsAPlaceholderOfBoxes) {
     LogCapture log;
     auto font = Font::Load("/nonexistent/NoSuch.ttf");
