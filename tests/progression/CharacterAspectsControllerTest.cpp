@@ -16,6 +16,7 @@
 #include "progression/boosts/RidingAnimalAspect.h"
 #include "progression/boosts/RidingAnimalAspectConfig.h"
 #include "progression/boosts/SpeedUpSeveralFactoriesAspectConfig.h"
+#include "ui/panels/BaseRewardedFinishPanel.h"
 #include "world/MiningUnit.h"
 
 #include <string>
@@ -306,6 +307,20 @@ TEST_F(CharacterAspectsTest, BridgeGameCharacterAnnouncesRestoredBoostsButNeverR
     EXPECT_FLOAT_EQ(restored->CurrentDuration, 30);
     aspects->OnChangeInGameState(GameState::Finished);
     EXPECT_TRUE(aspects->HasAspectOfType(AspectType::Backpack));
+}
+
+TEST_F(CharacterAspectsTest, RewardTrackEntryWithABoostGrantsAndSavesIt) {
+    folders.resources.Write("Configs/BridgeGameRewardsConfig.json", R"({"type": "BridgeGameRewardsConfig", "fields": {
+        "rewards": [{"RewardCount": 5, "AddAspect": true, "RewardedAspect": "Backpack"}], "cycledRewards": [
+        {"RewardCount": 7}]}})");
+    Game::Init();
+    CharacterAspectsController* aspects = MakeCharacter();
+    auto* panel = GameObject::Create("Finish")->AddComponent<BaseRewardedFinishPanel>();
+    panel->SetReward();
+    EXPECT_TRUE(aspects->HasAspectOfType(AspectType::Backpack));
+    EXPECT_EQ(Prefs::GetInt(CharacterAspectsController::aspectsCountKey), 1);
+    panel->SetReward();
+    EXPECT_EQ(aspects->ActiveAspects().size(), 1u) << "the next entry brings no boost";
 }
 
 }  // namespace
