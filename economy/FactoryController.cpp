@@ -23,7 +23,9 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Graphic.h"
 #include "player/units/OnTriggerObserver.h"
+#include "player/units/UserUnit.h"
 #include "progression/InterstitialsController.h"
+#include "progression/boosts/CharacterAspectsController.h"
 #include "ui/FactoryProgressbar.h"
 #include "ui/UiObjectInfosPanel.h"
 #include "world/Building.h"
@@ -180,7 +182,13 @@ void FactoryController::Start() {
     if (advertisementModule && advertisementModule->BonusActive()) {
         currentProgressTime = 0;
         ApplyEnchantedLook();
+        return;
     }
+    UserUnit* player = platform::Scene::FindObjectOfType<UserUnit>();
+    auto* aspects = player ? player->GetComponent<CharacterAspectsController>() : nullptr;
+    if (!aspects) return;
+    aspectSubscription = aspects->OnAspectAdded.Subscribe([this](BaseAspect* aspect) { OnAspectAdded(aspect); });
+    OnAspectAdded(aspects->GetAspectOfType(AspectType::UpgradeSeveralFactories));
 }
 
 void FactoryController::Update() {
@@ -200,6 +208,7 @@ void FactoryController::OnDisable() {
 void FactoryController::OnDestroy() {
     rewindSubscription.Reset();
     upgradeSubscription.Reset();
+    aspectSubscription.Reset();
     usedSubscription.Reset();
     if (advertisementModule) advertisementModule->Release();
     if (platform::GameObject* widget = progressbar.Get()) {
@@ -309,6 +318,12 @@ void FactoryController::SetProgressbarShown(bool shown) {
 void FactoryController::OnAdverstiseUsed() {
     currentProgressTime = 0;
     ApplyEnchantedLook();
+}
+
+void FactoryController::OnAspectAdded(BaseAspect* aspect) {
+    if (!aspect || aspect->AspectType() != AspectType::UpgradeSeveralFactories) return;
+    if (advertisementModule) advertisementModule->Deactivate();
+    OnAdverstiseUsed();
 }
 
 // Stocks

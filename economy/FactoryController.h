@@ -20,6 +20,7 @@
 #include <vector>
 
 class BackPackController;
+class BaseAspect;
 class FactorySaveData;
 class FactoryVisual;
 class LandscapeZoneConfig;
@@ -141,6 +142,8 @@ public:
     void Load() override;
 
     void OnAdverstiseUsed();
+    // The several-factories boost switches the bonus on without an advertisement.
+    void OnAspectAdded(BaseAspect* aspect);
     void OnChangeIsLocked(bool locked);
     void OnUpgradeIncreased(UpgradeType type);
 
@@ -204,5 +207,6 @@ private:
     platform::Subscription rewindSubscription;
     platform::Subscription upgradeSubscription;
     platform::Subscription lockSubscription;
+    platform::Subscription aspectSubscription;
     std::vector<platform::Subscription> triggerSubscriptions;
 };

@@ -1,9 +1,16 @@
 #pragma once
 #include "platform/core/Resources.h"
+#include "progression/boosts/RidingAnimalAspectConfig.h"
 
-// Every riding animal of the game; the animal configurations come with the mounts.
+#include <vector>
+
+// Every riding animal of the game, in catalogue order.
 class AllAnimalsConfig : public platform::DataAsset {
 public:
+    std::vector<RidingAnimalAspectConfig*> AllAnimals;
+
     template <class V>
-    void Fields(V&) {}
+    void Fields(V& v) {
+        v("AllAnimals", AllAnimals);
+    }
 };

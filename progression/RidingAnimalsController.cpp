@@ -1,15 +1,105 @@
 #include "progression/RidingAnimalsController.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Resources.h"
+#include "progression/AllAnimalsConfig.h"
+#include "progression/boosts/RidingAnimalAspectConfig.h"
+
+#include <fmt/format.h>
+
 #include <algorithm>
 
-RidingAnimalsController::RidingAnimalsController(AllAnimalsConfig* config) : allAnimalsConfig(config) {}
+RidingAnimalsController::RidingAnimalsController(AllAnimalsConfig* config) {
+    if (config) allAnimals = config->AllAnimals;
+    for (RidingAnimalAspectConfig* animal : allAnimals)
+        if (animal && animal->FromAds) adsAnimalsConfigs.push_back(animal);
+    Load();
+}
+
+std::string RidingAnimalsController::GetNumberedAnimalIndex(int index) {
+    return fmt::format("RNSSCTN_{0}", index);
+}
+
+bool RidingAnimalsController::Owns(const RidingAnimalAspectConfig* animal) const {
+    return std::find(activeAnimals.begin(), activeAnimals.end(), animal) != activeAnimals.end();
+}
+
+RidingAnimalAspectConfig* RidingAnimalsController::FindByName(const std::string& name) const {
+    for (RidingAnimalAspectConfig* animal : allAnimals)
+        if (animal && platform::Resources::NameOf(animal) == name) return animal;
+    return nullptr;
+}
+
+void RidingAnimalsController::Load() {
+    int count = platform::Prefs::GetInt(NUMBERS_KEY, 0);
+    for (int i = 0; i < count; ++i) {
+        RidingAnimalAspectConfig* animal = FindByName(platform::Prefs::GetString(GetNumberedAnimalIndex(i)));
+        if (animal && !Owns(animal)) activeAnimals.push_back(animal);
+    }
+    int index = platform::Prefs::GetInt(ACTIVE_ANIMAL_KEY, -1);
+    if (index >= 0 && index < static_cast<int>(activeAnimals.size())) Mount(activeAnimals[index]);
+}
+
+void RidingAnimalsController::Save() {
+    platform::Prefs::SetInt(NUMBERS_KEY, static_cast<int>(activeAnimals.size()));
+    for (size_t i = 0; i < activeAnimals.size(); ++i) {
+        platform::Prefs::SetString(GetNumberedAnimalIndex(static_cast<int>(i)),
+                                   platform::Resources::NameOf(activeAnimals[i]));
+        if (activeAnimals[i] == activeAnimal) platform::Prefs::SetInt(ACTIVE_ANIMAL_KEY, static_cast<int>(i));
+    }
+    if (!activeAnimal) platform::Prefs::SetInt(ACTIVE_ANIMAL_KEY, -1);
+    platform::Prefs::Save();
+}
+
+void RidingAnimalsController::Mount(RidingAnimalAspectConfig* animal) {
+    if (animal == activeAnimal) return;
+    if (activeAnimal) {
+        activeAnimal = nullptr;
+        OnActiveAnimalChanged.Raise(nullptr);
+    }
+    activeAnimal = animal;
+    Save();
+    OnActiveAnimalChanged.Raise(activeAnimal);
+}
+
+void RidingAnimalsController::Unmount() {
+    if (!activeAnimal) return;
+    activeAnimal = nullptr;
+    Save();
+    OnActiveAnimalChanged.Raise(nullptr);
+}
+
+void RidingAnimalsController::AddActiveAnimal(const std::vector<RidingAnimalAspectConfig*>& animals) {
+    for (RidingAnimalAspectConfig* animal : animals) {
+        if (Owns(animal)) continue;
+        if (std::find(allAnimals.begin(), allAnimals.end(), animal) != allAnimals.end()) {
+            activeAnimals.push_back(animal);
+            continue;
+        }
+        platform::Log::Error("Didn't find animal with config = {0}",
+                             animal ? platform::Resources::NameOf(animal) : std::string("none"));
+    }
+}
+
+void RidingAnimalsController::AddMounts(const std::vector<RidingAnimalAspectConfig*>& animals, bool addAdsAnimals) {
+    AddActiveAnimal(animals);
+    if (addAdsAnimals) AddActiveAnimal(adsAnimalsConfigs);
+    for (RidingAnimalAspectConfig* animal : animals) {
+        if (!Owns(animal)) continue;
+        Mount(animal);
+        return;
+    }
+    Save();
+}
 
 void RidingAnimalsController::OnGameStateChanged(GameState newState) {
-    if (newState != GameState::Finished || ownedAnimals.empty()) return;
-    bool onlyFromAds = std::all_of(ownedAnimals.begin(), ownedAnimals.end(), [this](const std::string& a) {
-        return std::find(adsAnimals.begin(), adsAnimals.end(), a) != adsAnimals.end();
+    if (newState != GameState::Finished || activeAnimals.empty()) return;
+    bool onlyFromAds = std::all_of(activeAnimals.begin(), activeAnimals.end(), [this](RidingAnimalAspectConfig* a) {
+        return std::find(adsAnimalsConfigs.begin(), adsAnimalsConfigs.end(), a) != adsAnimalsConfigs.end();
     });
     if (!onlyFromAds) return;
-    ownedAnimals.clear();
-    mounted.clear();
+    ClearActiveAnimals();
+    activeAnimal = nullptr;
+    Save();
 }

@@ -24,12 +24,15 @@ public:
     }
 
     void Initialize(AdvertesimentModule* module, LandscapeZoneConfig* landscapeZone);
+    // Shown only while the player is in the element's landscape zone.
     void Show();
     void Hide();
     void HideImmediatelly();
     // Hides the offer for the rest of the scene.
     void HideAll();
     void ShowDelay(float value);
+    // The button: shows the factory advertisement when one is ready, else the not-ready hint.
+    void OnPress();
     // The rewarded advertisement of the offer was watched to its end.
     void OnRewardedWatched();
 
@@ -39,6 +42,7 @@ public:
 
 private:
     void Apply();
+    static LandscapeZoneConfig* PlayerZone();
 
     AdvertesimentModule* module = nullptr;
     LandscapeZoneConfig* landscapeZone = nullptr;

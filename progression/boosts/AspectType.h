@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 // The kinds of timed boost, stored as their integer values.
@@ -25,3 +26,10 @@ struct platform::EnumNames<AspectType> {
         {"UpgradeSeveralFactories", AspectType::UpgradeSeveralFactories},
     }};
 };
+
+// The enumerator's name, or the number for a value without one (a broken save).
+inline std::string AspectTypeName(AspectType type) {
+    for (const auto& [name, value] : platform::EnumNames<AspectType>::values)
+        if (value == type) return name;
+    return std::to_string(static_cast<int32_t>(type));
+}

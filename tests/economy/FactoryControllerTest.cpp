@@ -1,12 +1,25 @@
+#include "ScriptedAdPresenter.h"
 #include "economy/DropsFixture.h"
 #include "economy/FactoryController.h"
 #include "frame/SavesController.h"
+#include "frame/kit/TovikApp.h"
+#include "frame/kit/VxManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/PhysicsTestKit.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/services/KitStandIn.h"
+#include "platform/tween/TweenSystem.h"
+#include "player/units/UserUnit.h"
 #include "progression/InterstitialsController.h"
+#include "progression/RewardedController.h"
+#include "progression/boosts/CharacterAspectsController.h"
+#include "progression/boosts/SpeedUpSeveralFactoriesAspectConfig.h"
+#include "ui/FactoryUpgradeUIElement.h"
 #include "world/Building.h"
+#include "world/LandscapeZoneObjectBase.h"
 
 namespace {
 
@@ -209,6 +222,132 @@ TEST_F(FactoryControllerTest, AdvertisementBonusIsStoredAndShortensThePeriod) {
     EXPECT_TRUE(again->AdvertisementModule()->BonusActive()) << "read back from the preferences";
     again->AdvertisementModule()->InGameControllerOnOnChangeInGameState(GameState::Finished);
     EXPECT_FALSE(platform::Prefs::HasKey("FacSawmill"));
+}
+
+TEST_F(FactoryControllerTest, PlayerCapsuleWalkingThroughTheTriggersDeliversAndCollects) {
+    physics_test::MakeBox("Ground", {10, -0.5f, 20}, {40, 1, 40});
+    platform::GameObject* in = physics_test::MakeBox("In", {8, 1, 20}, {2, 2, 2}, true);
+    platform::GameObject* out = physics_test::MakeBox("Out", {12, 1, 20}, {2, 2, 2}, true);
+    platform::GameObject* object = platform::GameObject::Create("Sawmill");
+    object->SetActive(false);
+    object->transform()->SetPosition({10, 0, 20});
+    auto* factory = object->AddComponent<FactoryController>();
+    factory->factoryConfig = Recipe("Recipes/Walk", 0.5f, {Line(wood)}, {Line(brick)});
+    factory->inPositions = {{"one", {{-2, 0, 0}}}};
+    factory->outPositions = {{"one", {{2, 0, 0}}}};
+    factory->inThingsTrigger = in->GetComponent<platform::BoxCollider>();
+    factory->outThingTrigger = out->GetComponent<platform::BoxCollider>();
+    object->SetActive(true);
+
+    BackPackController* carrier = MakeCarrier("Player", ThingContainerType::UserUnit);
+    carrier->gameObject()->AddComponent<UserUnit>();
+    auto* capsule = carrier->gameObject()->AddComponent<platform::CharacterController>();
+    capsule->SetRadius(0.35f);
+    capsule->SetHeight(1.8f);
+    capsule->SetCenter({0, 0.9f, 0});
+    carrier->transform()->SetPosition({4, 0.05f, 20});
+    for (int i = 0; i < 4; ++i)
+        carrier->AddThing(Make(wood), false);
+    // Walks along +x at 3 m/s, with a little gravity as the movement code does.
+    auto walkTo = [&](float x) {
+        for (int frame = 0; frame < 500 && carrier->transform()->position().x < x; ++frame) {
+            capsule->Move(platform::Vector3(3, -1, 0) * 0.02f);
+            engine.Step(0.02);
+        }
+        return carrier->transform()->position().x >= x;
+    };
+
+    ASSERT_TRUE(walkTo(6));
+    Steps(20);
+    EXPECT_EQ(carrier->Count(), 4) << "nothing is handed over outside the trigger";
+    ASSERT_TRUE(walkTo(8));
+    ASSERT_TRUE(StepUntil([&] { return carrier->IsEmpty(); }));
+    EXPECT_TRUE(factory->HasInputRoutine(carrier));
+    ASSERT_TRUE(walkTo(12));
+    EXPECT_FALSE(factory->HasInputRoutine(carrier)) << "left the input trigger";
+    ASSERT_TRUE(StepUntil([&] { return carrier->CountOfThings(brick) == 4; }, 1000));
+    EXPECT_EQ(factory->OutThingsCount(), 0);
+}
+
+// A player with the boosts controller and a zone tracker, and the kit's rewarded advertisements answered by script.
+class FactoryBonusTest : public FactoryControllerTest {
+protected:
+    void SetUp() override {
+        FactoryControllerTest::SetUp();
+        boost = Add<SpeedUpSeveralFactoriesAspectConfig>("Boosts/Factories");
+        boost->duration = 30;
+        boost->isInfinite = false;
+        auto* catalogue = Add<CharacterAspectsConfig>("Boosts/Catalogue");
+        catalogue->Configs = {boost};
+        platform::GameObject* player = platform::GameObject::Create("Player");
+        player->SetActive(false);
+        player->AddComponent<UserUnit>();
+        zoneTracker = player->AddComponent<InLandscapeZoneCharacter>();
+        aspects = player->AddComponent<CharacterAspectsController>();
+        aspects->characterAspects = catalogue;
+        player->SetActive(true);
+        platform::TweenSystem::Get();  // the engine's system list may not grow while the kit's system runs
+        VxManager::Instance().Kit().Ads().SetPresenter(&presenter);
+        TovikApp::init();
+    }
+
+    SpeedUpSeveralFactoriesAspectConfig* boost = nullptr;
+    CharacterAspectsController* aspects = nullptr;
+    InLandscapeZoneCharacter* zoneTracker = nullptr;
+    ScriptedAdPresenter presenter;
+};
+
+TEST_F(FactoryBonusTest, SeveralFactoriesBoostTurnsTheBonusOnWithoutStoringIt) {
+    FactoryController* running = MakeFactory(Recipe("Recipes/Now", 5, {}, {Line(brick)}), "Now");
+    Steps(50);
+    EXPECT_FALSE(running->AdvertisementModule()->BonusActive());
+    EXPECT_GT(running->CurrentProgressTime(), 0.9f);
+    aspects->AddAspect(AspectType::UpgradeSeveralFactories, false, false);
+    EXPECT_TRUE(running->AdvertisementModule()->BonusActive());
+    EXPECT_FLOAT_EQ(running->CurrentProgressTime(), 0) << "the running cycle ends at the next frame";
+    EXPECT_FLOAT_EQ(running->CalculateProductionTime(), 2);
+
+    FactoryController* later = MakeFactory(Recipe("Recipes/Later", 5, {}, {Line(brick)}), "Later");
+    Steps(1);
+    EXPECT_TRUE(later->AdvertisementModule()->BonusActive()) << "a boost already active when the factory starts";
+    EXPECT_FALSE(platform::Prefs::HasKey("FacNow"));
+    EXPECT_FALSE(platform::Prefs::HasKey("FacLater"));
+
+    Steps(2000);
+    EXPECT_FALSE(aspects->HasAspectOfType(AspectType::UpgradeSeveralFactories));
+    EXPECT_TRUE(running->AdvertisementModule()->BonusActive()) << "the factory keeps the bonus after the boost";
+}
+
+TEST_F(FactoryBonusTest, OfferShowsOnlyInThePlayersZoneAndAWatchedAdGrantsTheBonus) {
+    auto* meadow = Add<LandscapeZoneConfig>("Zones/Meadow");
+    auto* cave = Add<LandscapeZoneConfig>("Zones/Cave");
+    FactoryController* factory = MakeFactory(Recipe("Recipes/Offer", 5, {}, {Line(brick)}));
+    platform::GameObject* widget = platform::GameObject::Create("Offer");
+    auto* offer = widget->AddComponent<FactoryUpgradeUIElement>();
+    offer->content = platform::GameObject::Create("Content");
+    offer->Initialize(factory->AdvertisementModule(), meadow);
+
+    zoneTracker->SetCurrentLandscapeZone(cave);
+    offer->Show();
+    EXPECT_FALSE(offer->IsShown()) << "the player is in another zone";
+    offer->OnPress();
+    EXPECT_TRUE(presenter.opened.empty()) << "a hidden offer takes no press";
+    zoneTracker->SetCurrentLandscapeZone(meadow);
+    offer->Show();
+    EXPECT_TRUE(offer->IsShown());
+    EXPECT_TRUE(offer->content->activeSelf());
+
+    RewardedController* rewarded = Game::RewardedController();
+    using platform::AdAction;
+    for (AdAction action : {AdAction::Close, AdAction::Claim}) {
+        ASSERT_TRUE(
+            StepUntil([&] { return rewarded->RewardReady(RewardedController::RewardType::UpgradeFactory); }, 2000));
+        presenter.action = action;
+        offer->OnPress();
+        ASSERT_TRUE(StepUntil([&] { return !rewarded->IsShowing(); }, 2000));
+        EXPECT_EQ(factory->AdvertisementModule()->BonusActive(), action == AdAction::Claim);
+    }
+    EXPECT_FLOAT_EQ(platform::Prefs::GetFloat("FacSawmill"), 100);
 }
 
 }  // namespace

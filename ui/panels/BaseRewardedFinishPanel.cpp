@@ -6,8 +6,10 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Scene.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
+#include "progression/boosts/CharacterAspectsController.h"
 #include "ui/BridgeGameRewardsController.h"
 #include "ui/panels/GameUIController.h"
 
@@ -42,8 +44,11 @@ void BaseRewardedFinishPanel::SetReward() {
     if (reward.RewardCount > 0) {
         moneyCountOnVictory = reward.RewardCount;
         UpdateVictoryMoneyCount(moneyCountOnVictory);
-        // The reward's model and boost need the preview stage and the boosts controller, which levels do not
-        // carry yet.
+        // The reward's model needs the preview stage, which levels do not carry yet.
+        if (reward.AddAspect) {
+            if (auto* aspects = Scene::FindObjectOfType<CharacterAspectsController>())
+                aspects->AddAspect(reward.RewardedAspect, true, false);
+        }
     }
     PayReward(moneyCountOnVictory, "finish");
     AdvanceRewardTrack();

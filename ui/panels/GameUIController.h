@@ -5,6 +5,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Resources.h"
 #include "ui/FlyingUIItemsController.h"
+#include "ui/panels/AdsItemPanel.h"
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/MoneyInfoBlock.h"
 #include "ui/panels/UiContainer.h"
@@ -20,7 +21,7 @@ class GameUIController : public platform::Component {
 public:
     static GameUIController* Instance() { return instance_; }
 
-    platform::Ref<BasePanel> adsPanel;
+    platform::Ref<AdsItemPanel> adsPanel;
     platform::Ref<BasePanel> upgradesPanel;
     platform::Ref<BasePanel> upgradePanelComponent;
     platform::Ref<BasePanel> finishPanel;
@@ -54,7 +55,7 @@ public:
         v("flyingUIItemsController", flyingUIItemsController);
     }
 
-    BasePanel* AdsPanel() const { return adsPanel.Get(); }
+    AdsItemPanel* AdsPanel() const { return adsPanel.Get(); }
     BasePanel* UpgradesPanel() const { return upgradesPanel.Get(); }
     BasePanel* UpgradePanelComponent() const { return upgradePanelComponent.Get(); }
     ::MoneyInfoBlock* MoneyBlock() const { return moneyBlock.Get(); }
