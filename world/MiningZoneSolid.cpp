@@ -88,20 +88,48 @@ bool MiningZoneSolid::CanMine() const {
 }
 
 void MiningZoneSolid::DestroyAllBlocks() {
-    for (auto& layer : blocks)
-        for (auto& block : layer) {
+    DestroyBlocks(true);
+}
+
+// Newest first: each object then leaves the end of the zone's child list, where it was added.
+void MiningZoneSolid::DestroyBlocks(bool withCollisions) {
+    for (int layer = LayerCount() - 1; layer >= 0; --layer) {
+        auto& slots = blocks[layer];
+        for (int index = static_cast<int>(slots.size()) - 1; index >= 0; --index) {
+            if (withCollisions && layer == 0 && index < static_cast<int>(collisions.size())) ReleaseCollision(index);
+            Block& block = slots[index];
             if (block.Thing) block.Thing->Destroy(0);
             block = Block{};
         }
-    std::fill(blocksCount.begin(), blocksCount.end(), 0);
-    for (auto& collision : collisions) {
-        if (collision) ObjectsPool::Push(collision.Get());
-        collision = nullptr;
     }
+    std::fill(blocksCount.begin(), blocksCount.end(), 0);
+    if (withCollisions)
+        for (int index = static_cast<int>(collisions.size()) - 1; index >= 0; --index)
+            ReleaseCollision(index);
 }
 
+void MiningZoneSolid::ReleaseCollision(int index) {
+    auto& collision = collisions[index];
+    if (collision) ObjectsPool::Push(collision.Get());
+    collision = nullptr;
+}
+
+// Columns that get blocks again keep their collision box, so it is neither pooled nor carved anew.
 void MiningZoneSolid::Generate() {
-    DestroyAllBlocks();
+    DestroyBlocks(false);
+    GenerateBlocks();
+    for (int index = 0; index < static_cast<int>(collisions.size()); ++index)
+        if (!ColumnHasCollision(index)) ReleaseCollision(index);
+    UpdateTrigger();
+    hasBlocks = true;
+}
+
+bool MiningZoneSolid::ColumnHasCollision(int index) const {
+    if (structureType == StructureType::Random) return ColumnHasBlock(index);
+    return !blocks.empty() && blocks[0][index].Thing;
+}
+
+void MiningZoneSolid::GenerateBlocks() {
     for (int layer = 0; layer < LayerCount(); ++layer) {
         const float fillRate = levelsGenerationDatas[layer].FillRate;
         for (int index = 0; index < PointCount(); ++index) {
@@ -110,8 +138,6 @@ void MiningZoneSolid::Generate() {
             CreateBlockAt({layer, index});
         }
     }
-    UpdateTrigger();
-    hasBlocks = true;
 }
 
 Vector3 MiningZoneSolid::GetPosition(BlockIndex index) const {

@@ -116,6 +116,11 @@ private:
     void DropThing(const ThingPtr& thing, const Vector3& slotPosition);
     void AllocateBlocks();
     bool ColumnHasBlock(int index) const;
+    // Whether the column should have its collision box: a ground block, or any block in random structures.
+    bool ColumnHasCollision(int index) const;
+    void DestroyBlocks(bool withCollisions);
+    void GenerateBlocks();
+    void ReleaseCollision(int index);
     // Another zone of the scene saves under the same name.
     bool SharesSaveName() const;
     void LoadFrom(const MiningZoneSolidSaveData& record);

@@ -17,6 +17,7 @@ void RemoveChild(std::vector<Transform*>& children, Transform* child) {
 
 void Transform::MarkDirty() {
     dirty_ = true;
+    inverseDirty_ = true;
     ++version_;
     ++globalVersion_;
     for (Transform* c : children_)
@@ -51,6 +52,14 @@ const Matrix4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
+const Matrix4& Transform::worldToLocalMatrix() const {
+    if (inverseDirty_) {
+        inverseWorld_ = glm::inverse(localToWorldMatrix());
+        inverseDirty_ = false;
+    }
+    return inverseWorld_;
+}
+
 Vector3 Transform::position() const {
     if (!parent_) return localPosition_;
     return Vector3(localToWorldMatrix()[3]);
@@ -82,7 +91,7 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(p, 1));
+    return Vector3(worldToLocalMatrix() * Vector4(p, 1));
 }
 
 Vector3 Transform::TransformVector(const Vector3& v) const {
@@ -90,7 +99,7 @@ Vector3 Transform::TransformVector(const Vector3& v) const {
 }
 
 Vector3 Transform::InverseTransformVector(const Vector3& v) const {
-    return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(v, 0));
+    return Vector3(worldToLocalMatrix() * Vector4(v, 0));
 }
 
 void Transform::Rotate(const Vector3& e) {

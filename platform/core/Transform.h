@@ -36,7 +36,7 @@ public:
     void SetForward(const Vector3& f) { SetRotation(LookRotation(f)); }
 
     const Matrix4& localToWorldMatrix() const;
-    Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    const Matrix4& worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
     Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
@@ -79,7 +79,9 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable Matrix4 world_{1.0f};
+    mutable Matrix4 inverseWorld_{1.0f};
     mutable bool dirty_ = true;
+    mutable bool inverseDirty_ = true;
     uint64_t version_ = 1;
     uint64_t localVersion_ = 1;
     static inline uint64_t globalVersion_ = 1;

@@ -50,15 +50,38 @@ Vector3 ToVector(const float* v) {
     return Vector3(v[0], v[1], v[2]);
 }
 
+// How far the goal is, across the ground, from the box around a polygon's corners: never more than its distance to
+// the polygon's closest point.
+float DistanceToFootprint(const dtNavMesh& mesh, dtPolyRef ref, const Vector3& goal) {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusFailed(mesh.getTileAndPolyByRef(ref, &tile, &poly)) || poly->vertCount == 0) return 0;
+    const float* first = &tile->verts[poly->verts[0] * 3];
+    float minX = first[0], maxX = first[0], minZ = first[2], maxZ = first[2];
+    for (int i = 1; i < poly->vertCount; ++i) {
+        const float* v = &tile->verts[poly->verts[i] * 3];
+        minX = std::min(minX, v[0]);
+        maxX = std::max(maxX, v[0]);
+        minZ = std::min(minZ, v[2]);
+        maxZ = std::max(maxZ, v[2]);
+    }
+    float dx = std::max({minX - goal.x, 0.0f, goal.x - maxX});
+    float dz = std::max({minZ - goal.z, 0.0f, goal.z - maxZ});
+    return std::sqrt(dx * dx + dz * dz);
+}
+
 // After a search that could not reach the goal: the polygon searched whose closest point to the goal is nearest,
 // the corridor to it rebuilt from the search's nodes, and that point.
 int ClosestReachable(const dtNavMeshQuery& query, const Vector3& goal, std::vector<dtPolyRef>& polys, Vector3& point) {
     const dtNodePool* pool = query.getNodePool();
+    const dtNavMesh& mesh = *query.getAttachedNavMesh();
     const dtNode* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
     for (int i = 1; i <= pool->getNodeCount(); ++i) {
         const dtNode* node = pool->getNodeAtIdx(i);
         if (!node->id || !(node->flags & (DT_NODE_OPEN | DT_NODE_CLOSED))) continue;
+        // Polygons that can't come nearer are skipped (the margin keeps rounding from dropping a tie).
+        if (DistanceToFootprint(mesh, node->id, goal) > bestDistance * 1.0001f + 1e-4f) continue;
         Vector3 closest;
         if (dtStatusFailed(query.closestPointOnPoly(node->id, &goal.x, &closest.x, nullptr))) continue;
         float distance = glm::length(closest - goal);
@@ -163,7 +186,8 @@ bool NavMeshSystem::CalculatePath(const Vector3& source, const Vector3& target, 
     }
     dtNavMeshQuery* query = data_->Query();
     dtQueryFilter filter = FilterFor(areaMask);
-    std::vector<dtPolyRef> polys(kMaxPathPolys);
+    std::vector<dtPolyRef>& polys = pathPolys_;
+    polys.resize(kMaxPathPolys);
     int polyCount = 0;
     dtStatus status =
         query->findPath(startRef, endRef, &start.x, &end.x, &filter, polys.data(), &polyCount, kMaxPathPolys);
@@ -178,7 +202,8 @@ bool NavMeshSystem::CalculatePath(const Vector3& source, const Vector3& target, 
             query->closestPointOnPoly(polys[polyCount - 1], &end.x, &goal.x, nullptr);
     }
 
-    std::vector<float> straight(kMaxCorners * 3);
+    std::vector<float>& straight = straightPath_;
+    straight.resize(kMaxCorners * 3);
     int cornerCount = 0;
     if (dtStatusFailed(query->findStraightPath(&start.x, &goal.x, polys.data(), polyCount, straight.data(), nullptr,
                                                nullptr, &cornerCount, kMaxCorners)) ||

@@ -78,6 +78,9 @@ private:
     bool obstaclesDirty_ = false;
     dtCrowd* crowd_ = nullptr;
     std::vector<int> filterMasks_;  // the area mask of each crowd filter in use
+    // Scratch buffers of the path queries, kept between calls.
+    std::vector<dtPolyRef> pathPolys_;
+    std::vector<float> straightPath_;
     Subscription sceneLoaded_;
 };
 

@@ -55,6 +55,43 @@ TEST_F(MiningZoneSolidTest, ColumnsStandOnlyOnBlocksAndEachColumnHasOneBox) {
     EXPECT_EQ(zone->ExpectedThings().size(), 2u);
 }
 
+// Generating again keeps the box of a column that has blocks again, takes away the others and leaves none behind.
+class MiningZoneRegenerate : public MiningZoneSolidTest, public testing::WithParamInterface<Structure> {};
+
+TEST_P(MiningZoneRegenerate, EachColumnThatNeedsABoxHasExactlyOne) {
+    const Structure type = GetParam();
+    MiningZoneSolid* zone = MakeZone(Grid(10, 10), {Layer(0.5f, {{&wood, 1}}), Layer(0.5f, {{&stone, 1}})}, type);
+    Frames(1);
+    std::vector<platform::GameObject*> before(zone->Collisions().size());
+    int kept = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = 0; i < before.size(); ++i)
+            before[i] = zone->Collisions()[i].Get();
+        zone->Generate();
+        const auto& blocks = zone->Blocks();
+        int boxes = 0;
+        for (size_t i = 0; i < before.size(); ++i) {
+            const bool needed =
+                type == Structure::Columns ? blocks[0][i].Thing != nullptr : blocks[0][i].Thing || blocks[1][i].Thing;
+            platform::GameObject* box = zone->Collisions()[i].Get();
+            ASSERT_EQ(box != nullptr, needed) << "round " << round << " point " << i;
+            if (!box) continue;
+            ++boxes;
+            kept += box == before[i] ? 1 : 0;
+            EXPECT_TRUE(box->activeInHierarchy());
+            EXPECT_EQ(box->transform()->parent(), zone->transform());
+            EXPECT_EQ(box->transform()->position(), zone->SpawnPoints()[i] + Vector3(0, 0.5f, 0));
+        }
+        int attached = 0;
+        for (platform::Transform* child : zone->transform()->children())
+            attached += child->gameObject()->Name().starts_with("BlockCollide") ? 1 : 0;
+        EXPECT_EQ(attached, boxes) << "round " << round;
+    }
+    EXPECT_GT(kept, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Structures, MiningZoneRegenerate, testing::Values(Structure::Columns, Structure::Random));
+
 TEST_F(MiningZoneSolidTest, ColumnIsMinedTopDownAndItsBoxGoesWithTheBottomBlock) {
     UseSaves();
     MiningZoneSolid* zone =

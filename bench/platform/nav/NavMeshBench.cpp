@@ -6,6 +6,7 @@
 #include "platform/nav/NavMeshBoxSource.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavMeshObstacle.h"
+#include "platform/nav/NavMeshSystem.h"
 
 #include <random>
 
@@ -93,6 +94,17 @@ private:
     std::vector<Pair> pairs_;
 };
 
+// Polygons of the carved mesh: what a path search walks over.
+double PolygonCount() {
+    NavMeshData* data = NavMeshSystem::Get()->Ready();
+    if (!data) return 0;
+    const dtNavMesh* mesh = data->Mesh();
+    long polys = 0;
+    for (int i = 0; i < mesh->getMaxTiles(); ++i)
+        if (const dtMeshTile* tile = mesh->getTile(i); tile->header) polys += tile->header->polyCount;
+    return static_cast<double>(polys);
+}
+
 // The argument is the number of block columns scattered over the level (each carves its own hole).
 void BM_HundredPathQueries(benchmark::State& state) {
     LevelScene scene(static_cast<int>(state.range(0)));
@@ -108,6 +120,7 @@ void BM_HundredPathQueries(benchmark::State& state) {
     state.counters["found"] = static_cast<double>(found) / state.iterations();
     state.counters["corners"] = static_cast<double>(corners) / state.iterations();
     state.counters["partial"] = static_cast<double>(partial) / state.iterations();
+    state.counters["polys"] = PolygonCount();
 }
 BENCHMARK(BM_HundredPathQueries)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
