@@ -78,22 +78,17 @@ void Engine::Run(long maxFrames) {
 
 void Engine::Step(double unscaledDt) {
     Time::BeginFrame(unscaledDt);
-    for (auto& s : systems_)
-        s->OnInput();
+    ForEachSystem([&](EngineSystem& s) { s.OnInput(); });
     RunFixedSteps();
     RunStarts();
     RunUpdates();
     Routines::RunFrameWaits();
-    for (auto& s : systems_)
-        s->OnAfterRoutines();
+    ForEachSystem([&](EngineSystem& s) { s.OnAfterRoutines(); });
     RunLateUpdates();
-    for (auto& s : systems_)
-        s->OnAfterLateUpdate();
-    for (auto& s : systems_)
-        s->OnRender();
+    ForEachSystem([&](EngineSystem& s) { s.OnAfterLateUpdate(); });
+    ForEachSystem([&](EngineSystem& s) { s.OnRender(); });
     Routines::RunEndOfFrame();
-    for (auto& s : systems_)
-        s->OnEndOfFrame();
+    ForEachSystem([&](EngineSystem& s) { s.OnEndOfFrame(); });
     ProcessDestroys();
     scenes_->Process();
     CompactStores();
@@ -116,8 +111,7 @@ void Engine::RunFixedSteps() {
             if (c && c->started_ && c->enabledState_) c->FixedUpdate();
         }
         updating_ = false;
-        for (auto& s : systems_)
-            s->OnFixedStep(fixed);
+        ForEachSystem([&](EngineSystem& s) { s.OnFixedStep(fixed); });
         Time::SetInFixed(false);
     }
     if (steps == maxSteps) fixedAccumulator_ = std::min<double>(fixedAccumulator_, fixed);
@@ -278,8 +272,7 @@ void Engine::DestroySceneObjects(Scene* scene) {
 }
 
 void Engine::NotifySceneUnloaded(Scene& scene) {
-    for (auto& s : systems_)
-        s->OnSceneUnloaded(scene);
+    ForEachSystem([&](EngineSystem& s) { s.OnSceneUnloaded(scene); });
 }
 
 void Engine::CompactStores() {

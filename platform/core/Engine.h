@@ -77,6 +77,16 @@ public:
 private:
     std::vector<EngineSystem*> SystemsSnapshot() const;
     void RunFixedSteps();
+    // A hook may create a system: run over a copy so the list can grow meanwhile.
+    template <class F>
+    void ForEachSystem(F&& f) {
+        std::vector<EngineSystem*> snapshot;
+        snapshot.reserve(systems_.size());
+        for (auto& s : systems_)
+            snapshot.push_back(s.get());
+        for (EngineSystem* s : snapshot)
+            f(*s);
+    }
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();

@@ -13,6 +13,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/UIExtensions.h"
+#include "ui/panels/AdsItemPanel.h"
 #include "ui/panels/CanvasGroupPanel.h"
 #include "ui/panels/CanvasSafeAreaController.h"
 #include "ui/panels/CanvasSafeAreaReverter.h"
@@ -69,7 +70,7 @@ TEST_F(GameUIControllerTest, CreationClosesEveryPanelItHoldsAndSkipsTheMissingOn
     SpyPanel* inventory = Panel("Inventory");
     SpyPanel* blacksmith = Panel("Blacksmith");
     SpyPanel* popup = Panel("Popup");
-    SpyPanel* shop = Panel("AdsPanel");  // not one of those closed at creation
+    auto* shop = GameObject::Create("AdsPanel")->AddComponent<AdsItemPanel>();  // not one of those closed at creation
     GameObject* hint = GameObject::Create("AdsNotReady");
     auto* hintAnimator = hint->AddComponent<Animator>();
 
@@ -92,7 +93,6 @@ TEST_F(GameUIControllerTest, CreationClosesEveryPanelItHoldsAndSkipsTheMissingOn
         EXPECT_EQ(p->deactivations, 1) << p->gameObject()->Name();
         EXPECT_FALSE(p->gameObject()->activeSelf()) << p->gameObject()->Name();
     }
-    EXPECT_EQ(shop->deactivations, 0);
     EXPECT_TRUE(shop->gameObject()->activeSelf());
     EXPECT_FALSE(hint->activeSelf());
 

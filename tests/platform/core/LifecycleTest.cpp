@@ -229,3 +229,37 @@ TEST_F(LifecycleTest, ObjectsKeptAcrossLoadsSurviveTheSceneChange) {
     EXPECT_EQ(unloaded, "Untitled");
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Empty");
 }
+
+namespace {
+
+template <int N>
+struct CountingSystem : EngineSystem {
+    int renders = 0;
+    int Order() const override { return -N; }
+    void OnRender() override { ++renders; }
+};
+
+// Creates a batch of other systems from inside its own hook, as a facility created on first use does.
+struct SystemMaker : EngineSystem {
+    void OnInput() override {
+        auto& e = Engine::Current();
+        e.GetOrAddSystem<CountingSystem<1>>();
+        e.GetOrAddSystem<CountingSystem<2>>();
+        e.GetOrAddSystem<CountingSystem<3>>();
+        e.GetOrAddSystem<CountingSystem<4>>();
+        e.GetOrAddSystem<CountingSystem<5>>();
+    }
+};
+
+}  // namespace
+
+TEST(EngineSystems, SystemsCreatedDuringAHookJoinFromTheirNextPhase) {
+    Engine engine;
+    engine.GetOrAddSystem<SystemMaker>();
+    engine.Step(0.02);
+    ASSERT_NE(engine.GetSystem<CountingSystem<5>>(), nullptr);
+    EXPECT_EQ(engine.GetSystem<CountingSystem<1>>()->renders, 1);
+    EXPECT_EQ(engine.GetSystem<CountingSystem<5>>()->renders, 1);
+    engine.Step(0.02);
+    EXPECT_EQ(engine.GetSystem<CountingSystem<3>>()->renders, 2);
+}
