@@ -22,6 +22,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Graphic.h"
+#include "player/units/CharacterSoundsController.h"
 #include "player/units/OnTriggerObserver.h"
 #include "progression/InterstitialsController.h"
 #include "ui/FactoryProgressbar.h"
@@ -473,6 +474,7 @@ platform::Routine FactoryController::InputRoutine(platform::Ref<BackPackControll
             total += carrier->CountOfThings(line.Thing);
         return total;
     };
+    platform::Ref<CharacterSoundsController> sounds = carrier->GetComponent<CharacterSoundsController>();
     bool interstitialArmed = holdsInputs() >= countThingsToShowAds;
     Vector3 origin = transform()->position();
     while (carrier) {
@@ -501,6 +503,7 @@ platform::Routine FactoryController::InputRoutine(platform::Ref<BackPackControll
             stock.push_back(thing);
             OnChange.Raise();
             OnPlaced.Raise(thing->Config());
+            if (sounds) sounds->PlayDropItem();
             break;
         }
         if (interstitialArmed && carrier && holdsInputs() == 0) {
