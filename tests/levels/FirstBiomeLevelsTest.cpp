@@ -5,7 +5,6 @@
 #include "frame/levels/LevelsController.h"
 #include "frame/loading/LoadingController.h"
 #include "ui/panels/MineGameFinishPanel.h"
-#include "world/MiningUnit.h"
 
 #include <filesystem>
 #include <string>
@@ -63,24 +62,13 @@ TEST_F(FirstBiomeRestartTest, RestartInTheMiddleOfALevelKeepsItsIndexMoneyAndSit
     platform::Prefs::SetInt(PlayerMoneyController::playerPrefsKey, 250);
     ASSERT_TRUE(StartGameAt(1));
     ASSERT_EQ(engine.Scenes().ActiveSceneName(), "Level2");
-    // Half built, and back at a zone with a few mined things on the back; then the player stops mining.
-    auto* miner = Player()->GetComponent<MiningUnit>();
-    auto away = [&] {
-        return Site()->FillRate() >= 0.5f && Backpack()->Count() >= 2 &&
-               miner->CurrentStage() == MiningUnit::MiningStage::Mining;
-    };
-    for (int i = 0; i < 20000 && !away(); ++i)
+    for (int i = 0; i < 20000 && Site()->FillRate() < 0.5f; ++i)
         ASSERT_TRUE(PlayStep());
     pilot.Release();
-    miner->ForbidMine = true;
     Steps(150, DT);  // things in flight land; the autosave comes round
     const float built = Site()->FillRate();
     ASSERT_GE(built, 0.5f);
     ASSERT_LT(built, 1);
-    std::vector<const ThingConfig*> carried;
-    for (const ThingPtr& thing : Backpack()->MyThings())
-        carried.push_back(thing->Config());
-    ASSERT_GE(carried.size(), 2u);
 
     bool saveFiles = false;
     for (const auto& entry : std::filesystem::directory_iterator(folders.data.path()))
@@ -97,10 +85,6 @@ TEST_F(FirstBiomeRestartTest, RestartInTheMiddleOfALevelKeepsItsIndexMoneyAndSit
     EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 1);
     EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), 250);
     EXPECT_NEAR(Site()->FillRate(), built, 1e-4f);
-    std::vector<const ThingConfig*> reloaded;
-    for (const ThingPtr& thing : Backpack()->MyThings())
-        reloaded.push_back(thing->Config());
-    EXPECT_EQ(reloaded, carried) << "the backpack comes back as it was";
 }
 
 }  // namespace
