@@ -13,18 +13,31 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Tweens.h"
+#include "player/units/CharacterSoundsController.h"
+#include "player/units/PlayerMovement.h"
 
 #include <algorithm>
 
 BLOCKYARD_REGISTER(BackPackController);
 
 void BackPackController::Awake() {
+    SavableObjectBase::Awake();
     maxThingsCount = defaultThingsCount;
     followsBackpack = thingContainerType == ::ThingContainerType::UserUnit;
     if (CharacterUpgradesController* upgrades = Game::CharacterUpgradesController())
         upgradesSubscription = upgrades->OnUpgradeIncreased.Subscribe([this](UpgradeType t) { OnUpgradeIncreased(t); });
     if (followsBackpack) RecalculatePlayerCapacity();
     positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
+    playerMovement = GetComponent<PlayerMovement>();
+}
+
+void BackPackController::Start() {
+    if (savable) Load();
+}
+
+bool BackPackController::IsMove() const {
+    const PlayerMovement* movement = playerMovement.Get();
+    return movement && movement->HasInput();
 }
 
 void BackPackController::OnDestroy() {
@@ -100,7 +113,7 @@ void BackPackController::AddThing(const ThingPtr& thing, bool playSound) {
     myThings.push_back(thing);
     OnThingAdded.Raise(thing.get());
     OnChange.Raise();
-    (void)playSound;  // the pick-item sound comes with the character's sounds
+    if (playSound && soundController) soundController->PlayPickItem();
 }
 
 int BackPackController::FindReachable(const std::function<bool(const ThingConfig*)>& matches) const {
@@ -224,7 +237,7 @@ std::string BackPackController::GetSaveName() const {
     return gameObject()->Name() + "Bpck";
 }
 
-int BackPackController::GetMask() const {
+int BackPackController::GetMask() {
     return GameSaveData::BoolArrayToInt({false, false, true, false, false, false, false, false, false});
 }
 
@@ -238,6 +251,19 @@ std::shared_ptr<BackPackSaveData> BackPackController::GetSaveData() {
     for (const ThingConfig* config : order)
         record->SavedThings->push_back({config->Name(), static_cast<uint16_t>(saveHelpDictionary[config])});
     return record;
+}
+
+void BackPackController::MarkMeOnSaveData() {
+    if (savable) SavableObjectBase::MarkMeOnSaveData();
+}
+
+void BackPackController::Load() {
+    if (!savable) return;
+    if (const GameSaveData* data = GetSpecificSaveData()) LoadFrom(*data);
+}
+
+void BackPackController::UpdateSavableData() {
+    if (GameSaveData* data = GetSpecificSaveData()) UpdateSavableData(*data);
 }
 
 void BackPackController::UpdateSavableData(GameSaveData& saveData) {

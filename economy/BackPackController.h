@@ -1,7 +1,7 @@
 #pragma once
 #include "economy/IExtendedThingContainer.h"
 #include "frame/save/BackPackSaveData.h"
-#include "platform/core/Component.h"
+#include "frame/save/SavableObjectBase.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -14,7 +14,9 @@
 #include <unordered_set>
 #include <vector>
 
+class CharacterSoundsController;
 class GameSaveData;
+class PlayerMovement;
 class ThingConfig;
 class ThingsPositionManager;
 namespace platform {
@@ -23,8 +25,9 @@ class Transform;
 
 // The pile of things a character carries on its back, bottom (index 0) to top (last), laid on a grid of
 // pickedRowWidth × pickedRowHeight per layer under root. Without keepsDifferentTypes it carries one family at a
-// time and only the top thing can be taken. Savable backpacks keep their contents in the level save.
-class BackPackController : public platform::Component, public IExtendedThingContainer {
+// time and only the top thing can be taken. Savable backpacks load their record when they start and mark it for
+// the next save on every change.
+class BackPackController : public SavableObjectBase, public IExtendedThingContainer {
 public:
     using ConfigSet = std::unordered_set<const ThingConfig*>;
 
@@ -40,6 +43,7 @@ public:
     bool ableGetFromFactory = true;
     bool ableGiveToFactory = true;
     bool ableBuildThings = false;
+    platform::Ref<CharacterSoundsController> soundController;
     bool savable = false;
 
     template <class V>
@@ -56,6 +60,7 @@ public:
         v("ableGetFromFactory", ableGetFromFactory);
         v("ableGiveToFactory", ableGiveToFactory);
         v("ableBuildThings", ableBuildThings);
+        v("soundController", soundController);
         v("savable", savable);
     }
 
@@ -66,8 +71,6 @@ public:
     platform::Event<Thing*> OnThingRemoved;
     platform::Event<> OnSizeChanged;
     platform::Event<bool> OnChangeUnpacking;
-    // Raised on every change of the contents; marks a savable backpack for saving.
-    platform::Event<> OnChange;
 
     int DefaultThingsCount() const { return defaultThingsCount; }
     int MaxThingsCount() const { return maxThingsCount; }
@@ -79,10 +82,11 @@ public:
     bool AbleGetFromFactory() const { return ableGetFromFactory; }
     bool IsUnpacking() const { return isUnpacking; }
     void SetIsUnpacking(bool value);
-    // Standing still; the backpack does not enforce these, its users do.
-    bool CanPick() const { return true; }
-    bool CanPlace() const { return true; }
-    bool IsMove() const { return false; }
+    // Standing still: no movement on the character, or no movement input. The backpack does not enforce these,
+    // its users do.
+    bool CanPick() const { return !IsMove(); }
+    bool CanPlace() const { return !IsMove(); }
+    bool IsMove() const;
 
     ::ThingContainerType ThingContainerType() const override { return thingContainerType; }
     bool IsEmpty() const override { return myThings.empty(); }
@@ -119,14 +123,21 @@ public:
     void SetEstimatedThings(std::shared_ptr<std::vector<const ThingConfig*>> things);
     void AddDebugThing(ThingConfig* debugThing, int count);
 
-    std::string GetSaveName() const;
-    int GetMask() const;
+    std::string GetSaveName() const override;
+    int GetMask() override;
     std::shared_ptr<BackPackSaveData> GetSaveData();
+    // Only a savable backpack joins the pending savers.
+    void MarkMeOnSaveData() override;
+    // From this backpack's save instance; nothing for a backpack that is not savable.
+    void Load() override;
+    void UpdateSavableData() override;
     // Restores the contents from the instance's backpacks section; nothing without a record.
     void LoadFrom(const GameSaveData& saveData);
     void UpdateSavableData(GameSaveData& saveData);
 
     void Awake() override;
+    // Loads the saved contents when savable.
+    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -141,6 +152,7 @@ private:
     int maxThingsCount = 27;
     std::vector<ThingPtr> myThings;
     platform::Ref<ThingsPositionManager> positionManager;
+    platform::Ref<PlayerMovement> playerMovement;
     std::map<const ThingConfig*, int> saveHelpDictionary;
     std::shared_ptr<std::vector<const ThingConfig*>> estimatedThings =
         std::make_shared<std::vector<const ThingConfig*>>();

@@ -12,6 +12,8 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "player/units/CharacterSoundsController.h"
+#include "ui/panels/MoneyInfoBlock.h"
 
 #include <algorithm>
 
@@ -19,6 +21,7 @@ BLOCKYARD_REGISTER(DropItemController);
 
 void DropItemController::Awake() {
     positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
+    moneyInfoBlock = platform::Scene::FindObjectOfType<MoneyInfoBlock>();
     ::GameConfig* gameConfig = Game::GameConfig();
     const DropItemConfig* config = gameConfig ? gameConfig->DropItemConfig : nullptr;
     if (!config) return;
@@ -31,6 +34,11 @@ ThingsPositionManager* DropItemController::PositionManager() {
     if (!positionManager) positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
     if (!positionManager) platform::Log::Error("DropItemController: no ThingsPositionManager in the scene");
     return positionManager.Get();
+}
+
+MoneyInfoBlock* DropItemController::MoneyBlock() {
+    if (!moneyInfoBlock) moneyInfoBlock = platform::Scene::FindObjectOfType<MoneyInfoBlock>();
+    return moneyInfoBlock.Get();
 }
 
 void DropItemController::AddItem(const ThingPtr& item, std::optional<platform::Vector3> customPosition,
@@ -119,10 +127,19 @@ void DropItemController::GiveItem(DropItemPickUpUnit* unit, const TrackedThing& 
         ThingPtr keep = thing;
         RemoveTracked(item);
         platform::Vector3 target = unit->transform()->position() + platform::Vector3(0, 1, 0);
+        // One coin worth the whole amount.
+        if (MoneyInfoBlock* counter = MoneyBlock())
+            counter->SpawnMoneyAtWorld(target, 1, amount);
+        else
+            platform::Log::Error("DropItemController: no MoneyInfoBlock for the flying money");
         if (ThingsPositionManager* manager = PositionManager())
             manager->MoveToNewOwner(keep, nullptr, target, platform::Vectors::zero, platform::Vectors::zero,
                                     MONEY_FLY_TIME, true);
         keep->Destroy(MONEY_FLY_TIME);
+        if (CharacterSoundsController* sounds = unit->CharacterSoundsController()) {
+            sounds->PlayPickItem();
+            sounds->PlayVibroPickItem();
+        }
         return;
     }
     if (unit->AbleGetItems && unit->CanAddThing(thing)) {

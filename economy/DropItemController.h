@@ -10,6 +10,7 @@
 #include <vector>
 
 class DropItemPickUpUnit;
+class MoneyInfoBlock;
 class ThingConfig;
 class ThingsPositionManager;
 
@@ -56,10 +57,13 @@ public:
 private:
     void RemoveTracked(const TrackedThing& item);
     ThingsPositionManager* PositionManager();
+    // The money counter of the level's interface, looked up again while there is none.
+    MoneyInfoBlock* MoneyBlock();
 
     std::vector<TrackedThing> observableThings;
     std::vector<TrackedThing> removableThings;
     std::vector<platform::Ref<DropItemPickUpUnit>> units;
     std::map<const ThingConfig*, DropItemConfig::ConvertInfo> convertMap;
     platform::Ref<ThingsPositionManager> positionManager;
+    platform::Ref<MoneyInfoBlock> moneyInfoBlock;
 };

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
+#include "player/units/CharacterSoundsController.h"
 
 BLOCKYARD_REGISTER(DropItemPickUpUnit);
 
@@ -16,6 +17,7 @@ void DropItemPickUpUnit::Awake() {
         break;
     }
     if (!container) platform::Log::Error("DropItemPickUpUnit: no thing holder on {0}", gameObject()->Name());
+    characterSoundsController = GetComponent<::CharacterSoundsController>();
 }
 
 void DropItemPickUpUnit::OnEnable() {

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
+class CharacterSoundsController;
 class DropItemController;
 
 // A character's part in picking things up from the ground: its reach, and the thing holder on its object that
@@ -20,6 +21,7 @@ public:
 
     float PickUpRadius() const { return pickUpRadius; }
     IThingContainer* Container() const { return container; }
+    ::CharacterSoundsController* CharacterSoundsController() const { return characterSoundsController.Get(); }
 
     ::ThingContainerType ThingContainerType() const override;
     bool IsEmpty() const override;
@@ -40,4 +42,5 @@ private:
     // On the same object as this unit, so it lives as long as the unit.
     IThingContainer* container = nullptr;
     platform::Ref<DropItemController> dropItemController;
+    platform::Ref<::CharacterSoundsController> characterSoundsController;
 };

@@ -22,6 +22,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Graphic.h"
+#include "player/units/CharacterSoundsController.h"
 #include "player/units/OnTriggerObserver.h"
 #include "player/units/UserUnit.h"
 #include "progression/InterstitialsController.h"
@@ -488,6 +489,7 @@ platform::Routine FactoryController::InputRoutine(platform::Ref<BackPackControll
             total += carrier->CountOfThings(line.Thing);
         return total;
     };
+    platform::Ref<CharacterSoundsController> sounds = carrier->GetComponent<CharacterSoundsController>();
     bool interstitialArmed = holdsInputs() >= countThingsToShowAds;
     Vector3 origin = transform()->position();
     while (carrier) {
@@ -516,6 +518,7 @@ platform::Routine FactoryController::InputRoutine(platform::Ref<BackPackControll
             stock.push_back(thing);
             OnChange.Raise();
             OnPlaced.Raise(thing->Config());
+            if (sounds) sounds->PlayDropItem();
             break;
         }
         if (interstitialArmed && carrier && holdsInputs() == 0) {

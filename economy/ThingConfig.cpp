@@ -1,6 +1,7 @@
 #include "economy/ThingConfig.h"
 
 #include "platform/core/Registration.h"
+#include "ui/SoundEventConfig.h"
 
 BLOCKYARD_REGISTER(ThingConfig);
 

@@ -17,7 +17,7 @@ public:
     ::MiningToolConfig* MiningToolConfig = nullptr;
     bool UseOutlineOnBackpack = false;
     int TrashMerchantWorth = 5;
-    // Authored once the sound-event configurations exist; overrides the family's.
+    // Overrides the family's.
     SoundEventConfig* miningSound = nullptr;
     // The sprite's name; the UI layer resolves it.
     std::string Icon;
@@ -33,6 +33,7 @@ public:
         v("MiningToolConfig", MiningToolConfig);
         v("UseOutlineOnBackpack", UseOutlineOnBackpack);
         v("TrashMerchantWorth", TrashMerchantWorth);
+        v("miningSound", miningSound);
         v("Icon", Icon);
         v("DescriptionName", DescriptionName);
         v("DynamicVisualPrefab", DynamicVisualPrefab);

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
+#include "player/units/CharacterSoundsController.h"
 #include "player/units/OnTriggerObserver.h"
 #include "progression/InterstitialType.h"
 #include "progression/InterstitialsController.h"
@@ -387,6 +388,7 @@ platform::Routine ThingsPattern::Delivery(platform::Ref<BackPackController> back
     }
     droppedThingsCount = 0;
     currentDropSpeed = thingsSpeedCoefficients.empty() ? 0.0f : thingsSpeedCoefficients.front();
+    platform::Ref<CharacterSoundsController> sounds = backpack->GetComponent<CharacterSoundsController>();
     while (true) {
         if (!backpack) co_return;
         if ((!IsMainConstruction && !backpack->CanPlace()) || isLocked.Value()) {
@@ -400,6 +402,7 @@ platform::Routine ThingsPattern::Delivery(platform::Ref<BackPackController> back
         }
         backpack->SetIsUnpacking(true);
         if (DeliverFrom(*backpack, backpack->transform()->position())) {
+            if (sounds) sounds->PlayDropItem();
             co_await platform::Seconds{currentDropSpeed};
             droppedThingsCount += 1;
             currentDropSpeed = DropSpeedAfter(droppedThingsCount);

@@ -9,6 +9,7 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "player/units/CharacterSoundsController.h"
 #include "player/units/IUnit.h"
 #include "player/units/PlayerMovement.h"
 #include "player/units/UserUnit.h"
@@ -25,6 +26,7 @@ using platform::Vector3;
 void MiningUnit::Awake() {
     userUnit = GetComponent<UserUnit>();
     playerMovement = GetComponent<PlayerMovement>();
+    characterSoundsController = GetComponent<CharacterSoundsController>();
     if (userUnit) {
         upgradesHelper.Initialize(UpgradeType::MineExtraChance, nullptr, this);
     } else if (IUnit* unit = GetComponent<IUnit>(); unit && unit->UnitKind() == ::UnitKind::Farmer) {
@@ -142,7 +144,9 @@ void MiningUnit::IncreaseFarmerMiningRate() {
 }
 
 void MiningUnit::PlayMineSound(const MiningResult& result) {
-    if (!result.ThingConfig) return;
+    CharacterSoundsController* sounds = characterSoundsController.Get();
+    if (!sounds || !result.ThingConfig) return;
+    sounds->PlayBrickConfig(result.ThingConfig->MiningSound());
     if (SmartVibroController* vibro = Game::SmartVibroController()) vibro->Play(dropVibtation);
     if (!showMineParticle) return;
     platform::Template* particle = result.ThingConfig->ParticleObject();

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class CharacterSoundsController;
 class PlayerMovement;
 class ThingConfig;
 class UserUnit;
@@ -60,7 +61,8 @@ public:
     // The per-frame step.
     void UpdateMining();
     void IncreaseFarmerMiningRate();
-    // The hit feedback; nothing for a failed hit.
+    // The hit feedback: the block's sound, the vibration and the particle; nothing for a failed hit or a character
+    // without sounds.
     void PlayMineSound(const MiningResult& result);
 
 private:
@@ -71,6 +73,7 @@ private:
 
     platform::Ref<PlayerMovement> playerMovement;
     platform::Ref<UserUnit> userUnit;
+    platform::Ref<CharacterSoundsController> characterSoundsController;
     MiningStage currentStage = MiningStage::None;
     ThingConfig* currentNearestBlock = nullptr;
     std::vector<platform::Ref<IMiningZone>> activeMiningZones;

@@ -1,4 +1,5 @@
 #include "economy/DropsFixture.h"
+#include "frame/SavesController.h"
 #include "platform/core/Log.h"
 
 #include <string>
@@ -166,6 +167,59 @@ TEST_F(BackPackControllerTest, SaveRecordCountsKindsByFirstOccurrenceAndLoadRegr
     BackPackController* notSavable = MakeCarrier("Worker", ThingContainerType::Non);
     notSavable->UpdateSavableData(save);
     EXPECT_FALSE(save.BackPacks->Contains("WorkerBpck"));
+}
+
+}  // namespace
+
+namespace {
+
+// The save controller's instance that holds the backpacks section.
+GameSaveData& BackpacksInstance(BackPackController* backpack) {
+    return *Game::SavesController()->GetSpecificData(backpack->GetMask());
+}
+
+TEST_F(BackPackControllerTest, SavableBackpackMarksItselfAndComesBackThroughTheSaveFiles) {
+    Game::SavesController()->Load();
+    BackPackController* backpack = MakeCarrier("Player", ThingContainerType::UserUnit, false, true, true);
+    BackPackController* worker = MakeCarrier("Worker", ThingContainerType::Non, false, true);
+    engine.Step(0.02);
+    for (ThingConfig* config : {wood, brick, wood})
+        Fill(backpack, config, 1);
+    Fill(worker, stone, 2);
+    GameSaveData& data = BackpacksInstance(backpack);
+    EXPECT_TRUE(data.WaitedSavers.Contains("PlayerBpck"));
+    EXPECT_FALSE(data.WaitedSavers.Contains("WorkerBpck")) << "a backpack that is not savable never marks itself";
+    Game::SavesController()->AutoSave(data);
+    EXPECT_TRUE(data.WaitedSavers.Empty());
+
+    // A restart: the instances are read back from their files and the same character starts again.
+    backpack->gameObject()->SetName("Gone");
+    Game::SavesController()->Load();
+    BackPackController* restarted = MakeCarrier("Player", ThingContainerType::UserUnit, false, true, true);
+    BackPackController* notSavable = MakeCarrier("Player", ThingContainerType::UserUnit, false, true, false);
+    EXPECT_TRUE(restarted->IsEmpty()) << "the record is loaded when the backpack starts";
+    engine.Step(0.02);
+    EXPECT_EQ(Kinds(restarted), (std::vector<ThingConfig*>{wood, wood, brick}));
+    EXPECT_TRUE(notSavable->IsEmpty());
+    EXPECT_TRUE(BackpacksInstance(restarted).WaitedSavers.Contains("PlayerBpck")) << "a loaded backpack is marked";
+}
+
+TEST_F(BackPackControllerTest, StandingStillFollowsTheMovementInput) {
+    struct Case {
+        const char* what;
+        bool walks;
+        platform::Vector3 input;
+        bool still;
+    };
+    for (const Case& c : {Case{"no movement", false, {0, 0, 0}, true}, Case{"no input", true, {0, 0, 0}, true},
+                          Case{"tiny input", true, {1e-6f, 0, 0}, true}, Case{"input", true, {0, 0, 1}, false},
+                          Case{"sideways", true, {-0.3f, 0, 0}, false}}) {
+        BackPackController* backpack = MakeCarrier(c.what, ThingContainerType::UserUnit, false, false, false, c.walks);
+        if (auto* movement = backpack->GetComponent<PlayerMovement>()) movement->SetInputDirection(c.input);
+        EXPECT_EQ(backpack->CanPick(), c.still) << c.what;
+        EXPECT_EQ(backpack->CanPlace(), c.still) << c.what;
+        EXPECT_EQ(backpack->IsMove(), !c.still) << c.what;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "player/units/CharacterSoundsController.h"
+#include "ui/SoundEventConfig.h"
+#include "ui/SoundEventReceiver.h"
 
 using platform::GameObject;
 using platform::Vector3;
@@ -46,9 +49,15 @@ protected:
         site->SetActive(true);
         return pattern;
     }
-    BackPackController* MakeCarrier(int things) {
+    // A walking carrier has a movement that only the test drives, and its sounds.
+    BackPackController* MakeCarrier(int things, bool walks = false) {
         auto* character = GameObject::Create("Player");
         character->transform()->SetPosition(Vector3(12, 0, 1));
+        if (walks) {
+            character->AddComponent<PlayerMovement>()->SetEnabled(false);
+            character->AddComponent<SoundEventReceiver>();
+            character->AddComponent<CharacterSoundsController>()->dropItemConfig = &dropSound;
+        }
         character->AddComponent<platform::SphereCollider>()->SetRadius(0.4f);
         character->AddComponent<platform::Rigidbody>()->SetIsKinematic(true);
         auto* pile = GameObject::Create("Pile");
@@ -93,6 +102,7 @@ protected:
     }
 
     ThingsPatternConfig* layout = nullptr;
+    SoundEventConfig dropSound;
 };
 
 TEST_F(ConstructionSiteTest, CarriedThingsFillTheSiteInOrderAndTheConstructionTurnsBuilt) {
@@ -175,6 +185,36 @@ TEST_F(ConstructionSiteTest, LeavingAndEnteringAgainStartsTheDelaysOver) {
     WalkTo(backpack->gameObject(), Vector3(1.5f, 0, 1), 5);
     EXPECT_EQ(pattern->droppedThingsCount, 0);
     EXPECT_FLOAT_EQ(pattern->currentDropSpeed, 0.5f);
+}
+
+TEST_F(ConstructionSiteTest, WalkingCarrierDeliversOnlyWhileStandingAndEachThingSoundsTheDrop) {
+    ThingsPattern* pattern = MakeSite(GameObject::Create("Owner"));
+    BackPackController* backpack = MakeCarrier(3, true);
+    auto* movement = backpack->GetComponent<PlayerMovement>();
+    auto* receiver = backpack->GetComponent<SoundEventReceiver>();
+    movement->SetInputDirection(Vector3(1, 0, 0));
+    engine.Step(kFrame);
+    WalkTo(backpack->gameObject(), Vector3(1.5f, 0, 1), 5);
+    for (int i = 0; i < 25; ++i)
+        engine.Step(kFrame);
+    EXPECT_EQ(backpack->Count(), 3) << "nothing is taken while the carrier gives movement input";
+    EXPECT_EQ(receiver->Active(), nullptr);
+
+    movement->SetInputDirection(Vector3(0));
+    engine.Step(kFrame);
+    EXPECT_EQ(backpack->Count(), 2);
+    EXPECT_EQ(receiver->Active(), &dropSound);
+    receiver->Stop(&dropSound);
+    movement->SetInputDirection(Vector3(0, 0, -1));
+    for (int i = 0; i < 25; ++i)
+        engine.Step(kFrame);
+    EXPECT_EQ(backpack->Count(), 2) << "walking again stops the delivery";
+    movement->SetInputDirection(Vector3(0));
+    for (int i = 0; i < 25; ++i)
+        engine.Step(kFrame);
+    EXPECT_TRUE(backpack->IsEmpty());
+    EXPECT_EQ(receiver->Active(), &dropSound);
+    EXPECT_EQ(pattern->droppedThingsCount, 3);
 }
 
 }  // namespace

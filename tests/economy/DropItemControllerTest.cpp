@@ -2,6 +2,15 @@
 #include "frame/GlobalConstants.h"
 #include "frame/PlayerMoneyController.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Prefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "player/units/CharacterSoundsController.h"
+#include "ui/SmartVibroController.h"
+#include "ui/SoundEventConfig.h"
+#include "ui/SoundEventReceiver.h"
+#include "ui/VibrationEventConfig.h"
+#include "ui/panels/MoneyInfoBlock.h"
 
 #include <filesystem>
 
@@ -87,6 +96,43 @@ TEST_F(DropItemControllerTest, PlayerTurnsConvertibleThingsIntoMoneyEvenWithAFul
     ground->AddItem(brickForWorker, platform::Vector3(20.5f, 0, 0), 0);
     Steps(2);
     EXPECT_EQ(worker->CountOfThings(brick), 1) << "only the player converts";
+}
+
+TEST_F(DropItemControllerTest, MoneyPickUpFliesOneCoinOfTheAmountAndPlaysThePickFeedback) {
+    platform::Prefs::SetInt("VIBROENBLDPRFSVL", 1);
+    auto* canvas = platform::GameObject::Create("Canvas");
+    canvas->AddComponent<platform::RectTransform>();
+    canvas->AddComponent<platform::Canvas>();
+    auto* counterObject = platform::GameObject::Create("Money");
+    counterObject->SetActive(false);
+    counterObject->AddComponent<platform::RectTransform>();
+    counterObject->transform()->SetParent(canvas->transform(), false);
+    auto* counter = counterObject->AddComponent<MoneyInfoBlock>();
+    counter->flyingMoneyController.flyingMoneyPrefab =
+        AddTemplate("Tests/Coin", R"({"name": "Coin", "components": [{"type": "RectTransform"}]})");
+    counter->flyingMoneyController.spawnParent = canvas->transform();
+    counter->flyingMoneyController.targetTransform = counterObject->transform();
+    counterObject->SetActive(true);
+    DropItemController* ground = MakeGround();
+
+    SoundEventConfig pick;
+    VibrationEventConfig pickVibration;
+    BackPackController* backpack = MakeCarrier("Player", ThingContainerType::UserUnit);
+    platform::GameObject* player = backpack->gameObject();
+    player->SetActive(false);
+    auto* receiver = player->AddComponent<SoundEventReceiver>();
+    auto* sounds = player->AddComponent<CharacterSoundsController>();
+    sounds->pickItemConfig = &pick;
+    sounds->pickVibroConfig = &pickVibration;
+    player->AddComponent<DropItemPickUpUnit>();
+    player->SetActive(true);
+
+    ground->AddItem(Make(brick), platform::Vector3(0.5f, 0, 0), 0);
+    Steps(2);
+    EXPECT_EQ(counter->flyingMoneyController.ActiveCount(), 1);
+    EXPECT_EQ(counter->flyCountDecrease, 10) << "one coin worth the whole amount";
+    EXPECT_EQ(receiver->Active(), &pick);
+    EXPECT_EQ(Game::SmartVibroController()->LastPlayed(), &pickVibration);
 }
 
 TEST_F(DropItemControllerTest, FirstRegisteredUnitWinsAndUnwillingUnitsLeaveThings) {

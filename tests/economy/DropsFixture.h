@@ -11,6 +11,7 @@
 #include "economy/ThingsPositionManager.h"
 #include "frame/GameFixture.h"
 #include "platform/core/GameObject.h"
+#include "player/units/PlayerMovement.h"
 
 // Game services on a temporary folder, a catalogue of wood and stone (one family) and brick, a drop
 // configuration where brick pays 5, and a scene with a flight manager and a ground.
@@ -60,11 +61,13 @@ protected:
     DropItemController* MakeGround() {
         return platform::GameObject::Create("Ground")->AddComponent<DropItemController>();
     }
-    // A character with a backpack (its pile under a child root) and, when asked, a pick-up unit.
+    // A character with a backpack (its pile under a child root) and, when asked, a pick-up unit and a movement
+    // that nothing drives but the test.
     BackPackController* MakeCarrier(const std::string& name, ThingContainerType type, bool pickUp = false,
-                                    bool keepsDifferentTypes = false, bool savable = false) {
+                                    bool keepsDifferentTypes = false, bool savable = false, bool walks = false) {
         platform::GameObject* character = platform::GameObject::Create(name);
         character->SetActive(false);
+        if (walks) character->AddComponent<PlayerMovement>()->SetEnabled(false);
         platform::GameObject* back = platform::GameObject::Create(name + "Back");
         back->transform()->SetParent(character->transform());
         back->transform()->SetLocalPosition({0, 1, -0.5f});

@@ -12,12 +12,15 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/services/KitStandIn.h"
 #include "platform/tween/TweenSystem.h"
+#include "player/units/CharacterSoundsController.h"
 #include "player/units/UserUnit.h"
 #include "progression/InterstitialsController.h"
 #include "progression/RewardedController.h"
 #include "progression/boosts/CharacterAspectsController.h"
 #include "progression/boosts/SpeedUpSeveralFactoriesAspectConfig.h"
 #include "ui/FactoryUpgradeUIElement.h"
+#include "ui/SoundEventConfig.h"
+#include "ui/SoundEventReceiver.h"
 #include "world/Building.h"
 #include "world/LandscapeZoneObjectBase.h"
 
@@ -96,6 +99,38 @@ TEST_F(FactoryControllerTest, CarrierDropsFourInputsWaitsAndPicksUpTheOutputs) {
     EXPECT_EQ(picked, 4);
     EXPECT_EQ(factory->OutThingsCount(), 0);
     EXPECT_EQ(carrier->CountOfThings(brick), 4);
+}
+
+TEST_F(FactoryControllerTest, WalkingCarrierNeitherGivesNorTakesAndEachInputSoundsTheDrop) {
+    FactoryController* factory = MakeFactory(Recipe("Recipes/Planks", 0.2f, {Line(wood)}, {Line(brick)}));
+    BackPackController* carrier =
+        MakeCarrier("Player", ThingContainerType::UserUnit, false, false, false, /*walks=*/true);
+    platform::GameObject* player = carrier->gameObject();
+    player->AddComponent<platform::SphereCollider>();
+    auto* receiver = player->AddComponent<SoundEventReceiver>();
+    SoundEventConfig drop;
+    player->AddComponent<CharacterSoundsController>()->dropItemConfig = &drop;
+    for (int i = 0; i < 2; ++i)
+        carrier->AddThing(Make(wood), false);
+    auto* movement = player->GetComponent<PlayerMovement>();
+    movement->SetInputDirection({0, 0, 1});
+
+    factory->OnAcceptorEnter(nullptr, ColliderOf(carrier));
+    Steps(50);
+    EXPECT_EQ(factory->InThingsCount(), 0) << "nothing is given while walking";
+    EXPECT_EQ(receiver->Active(), nullptr);
+    movement->SetInputDirection({0, 0, 0});
+    ASSERT_TRUE(StepUntil([&] { return carrier->IsEmpty(); }));
+    EXPECT_EQ(receiver->Active(), &drop);
+    factory->OnAcceptorExit(nullptr, ColliderOf(carrier));
+    ASSERT_TRUE(StepUntil([&] { return factory->OutThingsCount() == 2; }));
+
+    movement->SetInputDirection({1, 0, 0});
+    factory->OnGiveAwayEnter(nullptr, ColliderOf(carrier));
+    Steps(50);
+    EXPECT_TRUE(carrier->IsEmpty()) << "nothing is taken while walking";
+    movement->SetInputDirection({0, 0, 0});
+    ASSERT_TRUE(StepUntil([&] { return carrier->Count() == 2; }));
 }
 
 TEST_F(FactoryControllerTest, TwoForOneLeavesTheOddInputAndEstimatesCycles) {

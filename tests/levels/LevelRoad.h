@@ -1,10 +1,12 @@
 #pragma once
 #include "Autopilot.h"
+#include "app/ParticleEffects.h"
 #include "economy/BackPackController.h"
 #include "economy/FactoryController.h"
 #include "economy/ThingConfig.h"
 #include "economy/ThingsPattern.h"
 #include "frame/GameFixture.h"
+#include "frame/helpers/ObjectsPoolHelper.h"
 #include "frame/kit/TovikApp.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/Prefs.h"
@@ -37,8 +39,10 @@ protected:
         GameFixture::SetUp();
         UseGameResources();
         platform::UiSystem::Get().SetScreenSizeSource([] { return platform::Vector2(1080, 1920); });
+        InstallParticleEffects();  // as the game's start-up does, so pooled hit effects go back to their pool
     }
     void TearDown() override {
+        ObjectsPoolHelper::SetParticleLookup(nullptr);
         platform::Input::Reset();
         platform::UiSystem::Get().SetScreenSizeSource(nullptr);
         GameFixture::TearDown();

@@ -5,9 +5,12 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "player/units/CharacterSoundsController.h"
 #include "player/units/IClimbableStairs.h"
 #include "player/units/PlayerMovement.h"
 #include "tests/world/MiningTestSupport.h"
+#include "ui/SoundEventConfig.h"
+#include "ui/SoundEventReceiver.h"
 #include "world/MiningToolConfig.h"
 #include "world/MiningUnit.h"
 #include "world/MiningUnitVisual.h"
@@ -243,30 +246,48 @@ TEST_F(MiningUnitTest, TurnsHorizontallyTowardTheBlockButNotForOneStraightAbove)
     EXPECT_NEAR(glm::distance(unit->transform()->forward(), forward), 0, 1e-5f);
 }
 
-TEST_F(MiningUnitTest, HitShowsThePooledParticleOfTheBlockKindAtTheParticlePoint) {
+TEST_F(MiningUnitTest, HitPlaysTheBlockSoundAndThePooledParticleOnlyForACharacterWithSounds) {
     platform::Template sparks;
     sparks.root = platform::Json::parse(R"({"name": "Sparks"})");
+    SoundEventConfig woodHit;
     ThingType family;
     family.ParticleObject = &sparks;
+    family.MiningSound = &woodHit;
     wood.ThingType = &family;
     auto* point = platform::GameObject::Create("ParticlePoint");
     point->transform()->SetPosition({0, 1, 0.5f});
+    auto countSparks = [&] {
+        int made = 0;
+        for (const auto& go : engine.Objects())
+            made += go && go->Name().starts_with("Sparks") ? 1 : 0;
+        return made;
+    };
+
+    // The fixture's miner has no sounds: it mines silently, without particles.
     unit->particleTransform = point->transform();
     unit->showMineParticle = true;
+    unit->miningTime = 0;
+    auto* heardObject = platform::GameObject::Create("HeardMiner");
+    auto* receiver = heardObject->AddComponent<SoundEventReceiver>();
+    heardObject->AddComponent<CharacterSoundsController>();
+    auto* heard = heardObject->AddComponent<MiningUnit>();
+    heard->particleTransform = point->transform();
+    heard->showMineParticle = true;
+    heard->miningTime = 0;
 
     FakeZone* zone = MakeFakeZone({1, 0.5f, 0}, &wood);
     zone->hitResult = MiningResult::Empty();
     Enter(zone);
-    unit->miningTime = 0;
+    heard->OnTriggerEnter(zone->GetComponent<platform::BoxCollider>());
     Frames(2);
-    EXPECT_EQ(ObjectsPool::CachedCount(&sparks), 0);  // a failed hit plays nothing
-    int made = 0;
-    for (const auto& go : engine.Objects())
-        made += go && go->Name().starts_with("Sparks") ? 1 : 0;
-    EXPECT_EQ(made, 0);
+    ASSERT_GE(zone->hitTimes.size(), 2u);
+    EXPECT_EQ(countSparks(), 0) << "a failed hit plays nothing";
+    EXPECT_EQ(receiver->Active(), nullptr);
 
     zone->hitResult = {true, 1, {1, 0.5f, 0}, &wood};
     Frames(1);
+    EXPECT_EQ(receiver->Active(), &woodHit);
+    EXPECT_EQ(countSparks(), 1) << "one hit of each miner; only the one with sounds shows the particle";
     platform::GameObject* effect = nullptr;
     for (const auto& go : engine.Objects())
         if (go && go->Name().starts_with("Sparks")) effect = go.get();
