@@ -35,6 +35,7 @@ INTRO_FLIGHT = 2.0
 INTRO_PRIORITY = 50
 # The finish camera looks down at the construction's centre from this pitch.
 FINISH_PITCH = 35
+PORTRAIT_ASPECT = 9 / 16
 
 
 def house(width, depth, wall_height, wall, roof, frame=None):
@@ -275,7 +276,9 @@ def finish_camera(level):
     enough back for the whole construction to fit the view."""
     width, height, depth = construction_size(level)
     radius = 0.5 * math.sqrt(width * width + height * height + depth * depth)
-    distance = round(radius / math.tan(math.radians(CAMERA_FOV / 2)) * 1.4 + 2, 2)
+    # The portrait screen is narrower than it is high: its horizontal view decides.
+    half_width_view = math.atan(math.tan(math.radians(CAMERA_FOV / 2)) * PORTRAIT_ASPECT)
+    distance = round(radius / math.tan(half_width_view) * 1.1 + 1, 2)
     return obj(FINISH_PIVOT_ID, "Finish Camera Pivot", components=[
         comp("FinishCameraController", invisibleCameraOrigin={"ref": FINISH_ORIGIN_ID})], children=[
         obj(FINISH_ORIGIN_ID, "Origin", rotation=[FINISH_PITCH, 0, 0], children=[

@@ -1,9 +1,11 @@
 #include "economy/MainConstructionBuilder.h"
 #include "frame/GameFixture.h"
 #include "frame/kit/TovikApp.h"
+#include "frame/states/FinishingController.h"
 #include "frame/states/InGameContext.h"
 #include "frame/states/InGameController.h"
 #include "platform/anim/PlayableDirector.h"
+#include "platform/camera/TargetGroup.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
@@ -134,10 +136,13 @@ protected:
         engine.GetOrAddSystem<platform::InputSystem>();
         auto* levelObject = GameObject::Create("Level");
         levelObject->SetActive(false);
+        finishing = levelObject->AddComponent<FinishingController>();
+        finishing->finishCamera = GameObject::Create("Finish Camera")->AddComponent<platform::VirtualCamera>();
         level = levelObject->AddComponent<InGameController>();
         auto* site = GameObject::Create("Site");
         site->transform()->SetPosition(Vector3(10, 0, 5));
         main = site->AddComponent<MainConstructionBuilder>();
+        main->targetGroup = GameObject::Create("Site Target")->AddComponent<platform::TargetGroup>();
         levelObject->SetActive(true);
         main->AlignedBounds = platform::Bounds(Vector3(0, 2, 1), Vector3(4, 4, 4));
         InGameContext::SetCurrent(std::make_unique<InGameContext>());
@@ -168,6 +173,7 @@ protected:
     }
 
     InGameController* level = nullptr;
+    FinishingController* finishing = nullptr;
     MainConstructionBuilder* main = nullptr;
     GameObject* holder = nullptr;
     FinishCameraController* finish = nullptr;
@@ -176,6 +182,7 @@ protected:
 TEST_F(FinishCameraTest, StandsAtTheConstructionCentreAndDetachesOnFinish) {
     Steps(1);
     EXPECT_EQ(level->GameState(), GameState::InGame);
+    EXPECT_EQ(finishing->finishCamera->LookAt(), main->targetGroup->transform()) << "aimed at the site's target";
     EXPECT_EQ(Pivot()->position(), Vector3(10, 2, 6));
     EXPECT_EQ(Pivot()->parent(), holder->transform());
     Steps(20);
