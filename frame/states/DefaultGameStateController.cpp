@@ -5,7 +5,9 @@
 #include "economy/ThingsPattern.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "world/StartIntroController.h"
 
 BLOCKYARD_REGISTER(DefaultGameStateController);
 
@@ -20,7 +22,14 @@ void DefaultGameStateController::Release() {
 }
 
 void DefaultGameStateController::Start() {
-    // The start intro comes with the level cameras; without one, play starts at once.
+    // Looked up here: when the level's controller adds this one, the scene's other objects are not awake yet.
+    startIntroController = platform::Scene::FindObjectOfType<StartIntroController>();
+    if (startIntroController) {
+        startIntroController->StartIntro([ref = platform::Ref<DefaultGameStateController>(this)] {
+            if (ref) ref->StartGame();
+        });
+        return;
+    }
     StartGame();
 }
 

@@ -5,9 +5,10 @@
 
 class InGameControllerBase;
 class InGameController;
+class StartIntroController;
 
-// Starts play when the level's first frame runs (in a bridge-race level, at the first touch) and, in a
-// building level, finishes it when the main construction's pattern is full.
+// Starts play after the level's start intro, or in its first frame without one (in a bridge-race level, at the
+// first touch after that) and, in a building level, finishes it when the main construction's pattern is full.
 class DefaultGameStateController : public platform::Component, public IGameStateController {
 public:
     void Initialize(InGameControllerBase* controller) override;
@@ -18,6 +19,7 @@ public:
 
     platform::Ref<InGameControllerBase> inGameController;
     platform::Ref<InGameController> mainGameInGameController;
+    platform::Ref<StartIntroController> startIntroController;
 
 private:
     platform::Routine WaitFirstTouch();

@@ -1,10 +1,22 @@
 #include "frame/states/FinishingController.h"
 
+#include "economy/MainConstructionBuilder.h"
+#include "frame/states/InGameContext.h"
+#include "frame/states/InGameController.h"
+#include "platform/camera/TargetGroup.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Registration.h"
 #include "ui/panels/GameUIController.h"
 
 BLOCKYARD_REGISTER(FinishingController);
+
+void FinishingController::Start() {
+    InGameContext* context = InGameContext::Current();
+    InGameController* controller = context ? context->InGameController() : nullptr;
+    MainConstructionBuilder* main = controller ? controller->MainConstruction() : nullptr;
+    platform::TargetGroup* target = main ? main->CameraTargetGroup() : nullptr;
+    if (finishCamera && target) finishCamera->SetLookAt(target->transform());
+}
 
 void FinishingController::StartFinish() {
     if (finishCamera) finishCamera->SetPriority(100);

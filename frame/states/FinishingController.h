@@ -18,6 +18,8 @@ public:
         v("finishBoardDelay", finishBoardDelay);
     }
 
+    // Aims the finish camera at the main construction's camera target.
+    void Start() override;
     void StartFinish();
     // Whether the delay before the level-end panel has passed.
     bool BoardDue() const { return finished_; }

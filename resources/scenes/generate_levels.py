@@ -7,6 +7,7 @@ Run it from anywhere after changing a description: python3 resources/scenes/gene
 """
 
 import json
+import math
 import os
 
 RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -19,6 +20,22 @@ WATER = "#3f8fd0"
 CAMERA_OFFSET = [0, 13, -9]
 CAMERA_PITCH = 52
 CAMERA_FOV = 60
+
+# Ids of the objects of the start intro and the finish camera, apart from the sequential ones.
+FINISH_PIVOT_ID = 1100
+FINISH_ORIGIN_ID = 1101
+FINISH_CAMERA_ID = 1102
+FINISH_CAMERA_COMPONENT_ID = 1103
+INTRO_ID = 1200
+INTRO_DIRECTOR_ID = 1201
+INTRO_CAMERA_ID = 1202
+# The intro looks at the main construction, then flies to where the follow camera stands behind the player.
+INTRO_HOLD = 1.0
+INTRO_FLIGHT = 2.0
+INTRO_PRIORITY = 50
+# The finish camera looks down at the construction's centre from this pitch.
+FINISH_PITCH = 35
+PORTRAIT_ASPECT = 9 / 16
 
 
 def house(width, depth, wall_height, wall, roof, frame=None, ridge=None, base=None):
@@ -202,7 +219,8 @@ def camera(ids, player_id):
 def level_systems(ids):
     return [
         obj(ids(), "[InGameController]",
-            components=[comp("InGameController"), comp("FinishingController", finishBoardDelay=2)]),
+            components=[comp("InGameController"), comp("FinishingController", finishBoardDelay=2,
+                                                                  finishCamera={"ref": FINISH_CAMERA_COMPONENT_ID})]),
         obj(ids(), "ThingsPositionManager", template="templates/Things/ThingsPositionManager"),
         obj(ids(), "[Economy]", components=[comp("DropItemController"), comp("MiningController")]),
     ]
@@ -297,6 +315,71 @@ def main_construction(ids, level):
     ])
 
 
+def construction_size(level):
+    nodes = level["main"]["nodes"]
+    return [max(n[1] for n in nodes) + 1, max(n[2] for n in nodes) + 1, max(n[3] for n in nodes) + 1]
+
+
+def finish_camera(level):
+    """The pivot stands at the construction's centre when the level ends; the camera hangs behind its origin, far
+    enough back for the whole construction to fit the view."""
+    width, height, depth = construction_size(level)
+    radius = 0.5 * math.sqrt(width * width + height * height + depth * depth)
+    # The portrait screen is narrower than it is high: its horizontal view decides.
+    half_width_view = math.atan(math.tan(math.radians(CAMERA_FOV / 2)) * PORTRAIT_ASPECT)
+    distance = round(radius / math.tan(half_width_view) * 1.1 + 1, 2)
+    return obj(FINISH_PIVOT_ID, "Finish Camera Pivot", components=[
+        comp("FinishCameraController", invisibleCameraOrigin={"ref": FINISH_ORIGIN_ID})], children=[
+        obj(FINISH_ORIGIN_ID, "Origin", rotation=[FINISH_PITCH, 0, 0], children=[
+            obj(FINISH_CAMERA_ID, "Finish Camera", position=[0, 0, -distance], components=[
+                comp("VirtualCamera", FINISH_CAMERA_COMPONENT_ID, priority=0, followDamping=0)])])])
+
+
+def intro_poses(level):
+    """Where the intro camera starts (above the front of the construction) and ends (the follow camera's pose)."""
+    x, z = level["main"]["at"]
+    _, height, depth = construction_size(level)
+    back = CAMERA_OFFSET[2] - depth / 2
+    start = [x, height / 2 + CAMERA_OFFSET[1] * 0.6, z + back * 0.6]
+    sx, sz = level["spawn"]
+    end = [sx + CAMERA_OFFSET[0], CAMERA_OFFSET[1], sz + CAMERA_OFFSET[2]]
+    return start, end
+
+
+def intro_assets(level):
+    """The intro's clip (the camera's flight) and its timeline (the camera live for the flight)."""
+    start, end = intro_poses(level)
+    middle = [(a + b) / 2 for a, b in zip(start, end)]
+    middle[1] += 3
+    length = INTRO_HOLD + INTRO_FLIGHT
+    clip = {"type": "AnimationClip", "fields": {"name": level["name"] + "Intro", "length": length, "curves": [
+        {"path": "", "property": "position", "keys": [
+            {"time": 0, "value": start}, {"time": INTRO_HOLD, "value": start},
+            {"time": INTRO_HOLD + INTRO_FLIGHT / 2, "value": middle}, {"time": length, "value": end}]},
+        {"path": "", "property": "rotation", "keys": [
+            {"time": 0, "value": [CAMERA_PITCH - 10, 0, 0]}, {"time": INTRO_HOLD, "value": [CAMERA_PITCH - 10, 0, 0]},
+            {"time": length, "value": [CAMERA_PITCH, 0, 0]}]}]}}
+    timeline = {"type": "TimelineAsset", "fields": {"duration": length, "tracks": [
+        {"type": "ActivationTrack", "name": "Camera", "fields": {"postPlaybackState": "Inactive"},
+         "clips": [{"start": 0, "duration": length}]},
+        {"type": "AnimationTrack", "name": "Flight", "clips": [{"start": 0, "duration": length, "asset": {
+            "type": "AnimationPlayableAsset", "fields": {"clip": f"Animations/{level['name']}Intro"}}}]}]}}
+    return clip, timeline
+
+
+def intro(level):
+    start, _ = intro_poses(level)
+    return [
+        obj(INTRO_CAMERA_ID, "Intro Camera", active=False, position=start, rotation=[CAMERA_PITCH - 10, 0, 0],
+            components=[comp("VirtualCamera", priority=INTRO_PRIORITY, followDamping=0)]),
+        obj(INTRO_ID, "[StartIntro]", components=[
+            comp("PlayableDirector", INTRO_DIRECTOR_ID, playableAsset=f"Timelines/{level['name']}Intro",
+                 playOnAwake=False, bindings=[{"track": "Camera", "target": {"ref": INTRO_CAMERA_ID}},
+                                              {"track": "Flight", "target": {"ref": INTRO_CAMERA_ID}}]),
+            comp("StartIntroController", introTimeline={"ref": INTRO_DIRECTOR_ID})]),
+    ]
+
+
 def scene(level):
     ids = Ids()
     objects = environment(ids)
@@ -312,6 +395,8 @@ def scene(level):
     objects.append(player(player_id, level))
     objects.append(hud(ids))
     objects.append(level_ui(ids))
+    objects.append(finish_camera(level))
+    objects += intro(level)
     return {"objects": objects}
 
 
@@ -340,6 +425,9 @@ def main():
         write(f"Levels/{level['name']}.json", {"type": "LevelInfo", "fields": {
             "sceneName": level["name"], "GameType": "BuildingGame", "CompletionReward": level.get("reward", 100),
             "QuestsSummaryReward": 100, "mainPattern": f"Patterns/{level['name']}Main"}})
+        clip, timeline = intro_assets(level)
+        write(f"Animations/{level['name']}Intro.json", clip)
+        write(f"Timelines/{level['name']}Intro.json", timeline)
         names.append("Levels/" + level["name"])
     write("Configs/LevelsWithBiomsConfig.json", {"type": "LevelsWithBiomsConfig", "fields": {
         "gameBioms": [{"Name": "Meadow", "Levels": names}],

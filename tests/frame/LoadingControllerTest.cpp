@@ -2,9 +2,17 @@
 #include "frame/kit/TovikApp.h"
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
+#include "frame/levels/LevelsWithBiomsConfig.h"
 #include "frame/loading/LoadingController.h"
 #include "frame/states/InGameControllerBase.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Window.h"
 #include "progression/InterstitialsController.h"
+
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -83,4 +91,93 @@ TEST_F(LoadingControllerTest, AMissingSceneIsLoggedAndLaterLoadsStillWork) {
     loading->LoadScene(broken, LoadingAdsOptions{false});
     ASSERT_TRUE(StepUntil([&] { return !loading->IsLoading() && InGame(); }, 1500));
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), sceneOfLevel2);
+}
+
+TEST_F(LoadingControllerTest, RestartReloadsTheLevelBehindTheScreenAndIgnoresASecondRequest) {
+    StartInLevel();
+    LoadingController* loading = Game::LoadingController();
+    const std::string scene = engine.Scenes().ActiveSceneName();
+    InGameControllerBase* before = platform::Scene::FindObjectOfType<InGameControllerBase>();
+    int loads = 0;
+    auto sub = engine.Scenes().sceneLoaded.Subscribe([&](platform::Scene&) { ++loads; });
+    platform::LogCapture log;
+    Game::LevelsController()->RestartLevel();
+    EXPECT_TRUE(loading->IsShowed());
+    loading->RestartScene();
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "RestartScene"));
+    ASSERT_TRUE(StepUntil([&] { return !loading->IsLoading() && InGame(); }, 1500));
+    ASSERT_TRUE(StepUntil([&] { return !loading->IsShowed(); }));
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), scene);
+    EXPECT_NE(platform::Scene::FindObjectOfType<InGameControllerBase>(), before) << "a fresh level";
+    EXPECT_EQ(loading->PercentText(), "100%");
+}
+
+TEST_F(LoadingControllerTest, WorldMapLoadsItsLevelAndItsAbsenceIsLogged) {
+    StartInLevel();
+    auto* config = platform::Resources::Load<LevelsWithBiomsConfig>("Configs/LevelsWithBiomsConfig");
+    ASSERT_NE(config, nullptr);
+    ASSERT_EQ(config->mapMetaInfo, nullptr) << "the game has no world map yet";
+    const std::string scene = engine.Scenes().ActiveSceneName();
+    platform::LogCapture log;
+    Game::LevelsController()->LoadMapMeta();
+    Steps(100);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no world-map level"));
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), scene);
+    EXPECT_FALSE(Game::LoadingController()->IsShowed());
+
+    LevelInfo* map = Level("Level3");  // stands in for the map's level
+    config->mapMetaInfo = map;
+    Game::LevelsController()->LoadMapMeta();
+    ASSERT_TRUE(StepUntil([&] { return !Game::LoadingController()->IsLoading() && InGame(); }, 1500));
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Level3");
+    EXPECT_EQ(Game::LevelsController()->Current(), map);
+    config->mapMetaInfo = nullptr;
+}
+
+// The loading screen as the player sees it in portrait; the frame goes to out/ for a look.
+TEST_F(LoadingControllerTest, LoadingScreenScreenshot) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto window = platform::Window::Open("Blockyard", 720, 1280, false);
+    if (!window) GTEST_SKIP() << "no GL context";
+    engine.GetOrAddSystem<platform::RenderSystem>();
+    engine.AddSystem(std::unique_ptr<platform::EngineSystem>(window.release()));
+    StartInLevel();
+    Game::LoadingController()->ShowImmediatelly();
+    Steps(2);
+
+    const std::string folder = std::string(BLOCKYARD_SOURCE_DIR) + "/out";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/loading-screen.png";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(platform::RenderSystem::Get().RequestScreenshot(path));
+    Steps(1);
+    int w = 0, h = 0, channels = 0;
+    unsigned char* px = stbi_load(path.c_str(), &w, &h, &channels, 3);
+    ASSERT_NE(px, nullptr);
+    ASSERT_EQ(w, 720);
+    ASSERT_EQ(h, 1280);
+    struct Rgb {
+        int r, g, b;
+    };
+    auto at = [&](int x, int y) {
+        const unsigned char* p = px + (static_cast<size_t>(y) * w + x) * 3;
+        return Rgb{p[0], p[1], p[2]};
+    };
+    auto near = [](Rgb got, Rgb want) {
+        return std::abs(got.r - want.r) < 16 && std::abs(got.g - want.g) < 16 && std::abs(got.b - want.b) < 16;
+    };
+    EXPECT_TRUE(near(at(360, 40), {0x2b, 0x6c, 0xb0})) << "blue backdrop at the top";
+    EXPECT_TRUE(near(at(60, 1200), {0x6f, 0xa8, 0x4f})) << "green ground along the bottom";
+    // Row through the middle of "LOADING" (55 % up the screen) and of the percent (45 % up).
+    auto whiteInRow = [&](int y) {
+        int white = 0;
+        for (int x = 0; x < w; ++x)
+            if (const Rgb c = at(x, y); c.r > 230 && c.g > 230 && c.b > 230) ++white;
+        return white;
+    };
+    EXPECT_GT(whiteInRow(576), 20) << "the title";
+    EXPECT_GT(whiteInRow(704), 10) << "the percent";
+    EXPECT_EQ(whiteInRow(100), 0);
+    stbi_image_free(px);
 }

@@ -89,7 +89,7 @@ TEST_F(StartupTest, MissingGameConfigIsLoggedAndStartUpStaysOnInit) {
 TEST(StartupEndToEnd, HeadlessBinaryReachesInGame) {
     testing_support::TempDir data;
     std::string logFile = data.File("out.txt");
-    std::string command = std::string(BLOCKYARD_BINARY) + " --headless --frames 60 --fixed-dt 0.02 --data-dir " +
+    std::string command = std::string(BLOCKYARD_BINARY) + " --headless --frames 250 --fixed-dt 0.02 --data-dir " +
                           data.str() + " > " + logFile + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream in(logFile);

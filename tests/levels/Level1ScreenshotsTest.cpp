@@ -52,7 +52,7 @@ TEST_F(Level1ScreenshotsTest, StartMidwayAndEndFrames) {
     ASSERT_TRUE(StartGameAt(0));
     Steps(40, DT);  // the loading screen fades out
 
-    std::vector<unsigned char> start, midway, end;
+    std::vector<unsigned char> start, midway, finish, end;
     ASSERT_TRUE(Shot("level1-start.png", start));
     EXPECT_EQ(width, 720);
     EXPECT_EQ(height, 1280);
@@ -67,7 +67,11 @@ TEST_F(Level1ScreenshotsTest, StartMidwayAndEndFrames) {
     ASSERT_TRUE(Shot("level1-midway.png", midway));
     ASSERT_TRUE(BuildSite(600));
     pilot.Release();
-    Steps(60, DT);
+    Steps(20, DT);  // the finish camera circles the house before the level-end panel comes
+    ASSERT_TRUE(Shot("level1-finish-camera.png", finish));
+    const Rgb house = At(finish, 360, 640);
+    EXPECT_FALSE(house.b > house.r + 30 && house.b > house.g) << "the house, not the sky, in the middle";
+    Steps(40, DT);
     ASSERT_TRUE(Shot("level1-end.png", end));
     EXPECT_NE(start, end);
 }

@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+#include <functional>
+
+namespace platform {
+class PlayableDirector;
+}
+
+// Plays the level's intro timeline before play starts, once in the game's life: an intro watched to (nearly) its
+// end is remembered in "PP_Intr" and no level plays its intro again.
+class StartIntroController : public platform::Component {
+public:
+    static constexpr const char* INTRO_WATCHED_KEY = "PP_Intr";
+
+    platform::Ref<platform::PlayableDirector> introTimeline;
+
+    template <class V>
+    void Fields(V& v) {
+        v("introTimeline", introTimeline);
+    }
+
+    // Runs the intro and then finishCallback; without an intro to play, calls it at once.
+    virtual void StartIntro(std::function<void()> finishCallback);
+    // Called when the intro is over or skipped.
+    virtual void FinishIntro() {}
+
+private:
+    platform::Routine PlayIntro(std::function<void()> finishCallback);
+};
