@@ -89,6 +89,11 @@ GraphicsDevice* Window::device() const {
     return device_.get();
 }
 
+void Window::MakeCurrent() {
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    GraphicsDevice::SetCurrent(device_.get());
+}
+
 Window::~Window() {
     if (GraphicsDevice::Current() == device_.get()) GraphicsDevice::SetCurrent(nullptr);
     device_.reset();

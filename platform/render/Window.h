@@ -24,6 +24,8 @@ public:
     int Order() const override { return -100; }
     bool visible() const { return visible_; }
     GraphicsDevice* device() const;
+    // Makes this window's context and device the ones drawn with (after another window was used).
+    void MakeCurrent();
 
 private:
     Window() = default;

@@ -106,12 +106,7 @@ TEST_F(FirstBiomeRestartTest, RestartInTheMiddleOfALevelKeepsItsIndexMoneyAndSit
         saveFiles |= entry.path().extension() == ".dat";
     EXPECT_TRUE(saveFiles);
 
-    // The process ends: everything in memory goes; the preferences are read back from their file.
-    Game::Clear();
-    InGameContext::SetCurrent(nullptr);
-    VxManager::ResetInstance();
-    platform::Prefs::Open(folders.data.File("prefs.json"));
-    ASSERT_TRUE(StartGame());
+    ASSERT_TRUE(RestartProcess(folders.data.File("prefs.json")));
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Level2");
     EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 1);
     EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), 250);

@@ -74,6 +74,22 @@ protected:
         return StepUntil(InGame, 1000);
     }
 
+    // The process ends and starts again: every object, system and service goes, the preferences are read back
+    // from their file, and the game starts from its first scene.
+    bool RestartProcess(const std::string& prefsFile) {
+        ObjectsPoolHelper::SetParticleLookup(nullptr);
+        Game::Clear();
+        InGameContext::SetCurrent(nullptr);
+        VxManager::ResetInstance();
+        platform::Input::Reset();
+        engine.~Engine();
+        new (&engine) platform::Engine();
+        platform::UiSystem::Get().SetScreenSizeSource([] { return platform::Vector2(1080, 1920); });
+        InstallParticleEffects();
+        platform::Prefs::Open(prefsFile);
+        return StartGame();
+    }
+
     static InGameController* Level() { return platform::Scene::FindObjectOfType<InGameController>(); }
     static bool InGame() { return Level() && Level()->GameState() == GameState::InGame; }
     static UserUnit* Player() { return platform::Scene::FindObjectOfType<UserUnit>(); }

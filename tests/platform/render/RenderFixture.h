@@ -40,7 +40,7 @@ protected:
     bool OpenWindow(int w = 90, int h = 160) {
         static platform::Window* shared = platform::Window::Open("test", w, h, false).release();
         if (!shared) return false;
-        platform::GraphicsDevice::SetCurrent(shared->device());
+        shared->MakeCurrent();
         platform::Screen::SetResolution(w, h);
         return true;
     }
