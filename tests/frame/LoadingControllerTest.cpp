@@ -9,7 +9,7 @@
 #include "platform/render/Window.h"
 #include "progression/InterstitialsController.h"
 
-#include <stb_image.h>
+#include "ScreenshotSupport.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -146,15 +146,10 @@ TEST_F(LoadingControllerTest, LoadingScreenScreenshot) {
     Game::LoadingController()->ShowImmediatelly();
     Steps(2);
 
-    const std::string folder = std::string(BLOCKYARD_SOURCE_DIR) + "/out";
-    std::filesystem::create_directories(folder);
-    const std::string path = folder + "/loading-screen.png";
-    std::filesystem::remove(path);
-    ASSERT_TRUE(platform::RenderSystem::Get().RequestScreenshot(path));
-    Steps(1);
-    int w = 0, h = 0, channels = 0;
-    unsigned char* px = stbi_load(path.c_str(), &w, &h, &channels, 3);
-    ASSERT_NE(px, nullptr);
+    std::vector<unsigned char> frame;
+    int w = 0, h = 0;
+    ASSERT_TRUE(TakeScreenshot(engine, 0.02, "loading-screen.png", frame, w, h));
+    const unsigned char* px = frame.data();
     ASSERT_EQ(w, 720);
     ASSERT_EQ(h, 1280);
     struct Rgb {
@@ -179,5 +174,4 @@ TEST_F(LoadingControllerTest, LoadingScreenScreenshot) {
     EXPECT_GT(whiteInRow(576), 20) << "the title";
     EXPECT_GT(whiteInRow(704), 10) << "the percent";
     EXPECT_EQ(whiteInRow(100), 0);
-    stbi_image_free(px);
 }

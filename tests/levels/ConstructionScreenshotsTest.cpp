@@ -7,7 +7,7 @@
 #include "ui/UiThingsPatternInfo.h"
 #include "ui/UiThingsPatternInfoElement.h"
 
-#include <stb_image.h>
+#include "ScreenshotSupport.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,23 +18,9 @@ namespace {
 
 class ConstructionScreenshotsTest : public LevelRoad {
 protected:
-    static std::string OutFolder() {
-        const std::string folder = std::string(BLOCKYARD_SOURCE_DIR) + "/out";
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
-    // Writes the next frame and reads it back.
     bool Shot(const std::string& name, std::vector<unsigned char>& pixels) {
-        const std::string path = OutFolder() + "/" + name;
-        std::filesystem::remove(path);
-        if (!platform::RenderSystem::Get().RequestScreenshot(path)) return false;
-        engine.Step(DT);
-        int width = 0, height = 0, channels = 0;
-        unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 3);
-        if (!data) return false;
-        pixels.assign(data, data + static_cast<size_t>(width) * height * 3);
-        stbi_image_free(data);
-        return true;
+        int width = 0, height = 0;
+        return TakeScreenshot(engine, DT, name, pixels, width, height);
     }
 };
 

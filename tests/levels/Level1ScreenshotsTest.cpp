@@ -2,7 +2,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"
 
-#include <stb_image.h>
+#include "ScreenshotSupport.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,23 +16,8 @@ struct Rgb {
 
 class Level1ScreenshotsTest : public LevelRoad {
 protected:
-    static std::string OutFolder() {
-        const std::string folder = std::string(BLOCKYARD_SOURCE_DIR) + "/out";
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
-    // Writes the next frame and reads it back.
     bool Shot(const std::string& name, std::vector<unsigned char>& pixels) {
-        const std::string path = OutFolder() + "/" + name;
-        std::filesystem::remove(path);
-        if (!platform::RenderSystem::Get().RequestScreenshot(path)) return false;
-        engine.Step(DT);
-        int channels = 0;
-        unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 3);
-        if (!data) return false;
-        pixels.assign(data, data + static_cast<size_t>(width) * height * 3);
-        stbi_image_free(data);
-        return true;
+        return TakeScreenshot(engine, DT, name, pixels, width, height);
     }
     Rgb At(const std::vector<unsigned char>& px, int x, int y) const {
         const unsigned char* p = px.data() + (static_cast<size_t>(y) * width + x) * 3;

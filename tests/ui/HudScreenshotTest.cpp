@@ -18,7 +18,7 @@
 #include "ui/panels/MineGameFinishPanel.h"
 #include "ui/panels/MoneyInfoBlock.h"
 
-#include <stb_image.h>
+#include "ScreenshotSupport.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -75,19 +75,8 @@ protected:
 
     // Writes the next frame under out/ and reads it back.
     bool Shot(const std::string& name) {
-        const std::string folder = std::string(BLOCKYARD_SOURCE_DIR) + "/out";
-        std::filesystem::create_directories(folder);
-        const std::string path = folder + "/" + name;
-        std::filesystem::remove(path);
-        if (!RenderSystem::Get().RequestScreenshot(path)) return false;
-        engine.Step(0.02);
-        int w = 0, h = 0, channels = 0;
-        stbi_set_flip_vertically_on_load(0);  // rows top first, as written
-        unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 3);
-        if (!data) return false;
-        pixels.assign(data, data + static_cast<size_t>(w) * h * 3);
-        stbi_image_free(data);
-        return w == W && h == H;
+        int w = 0, h = 0;
+        return TakeScreenshot(engine, 0.02, name, pixels, w, h) && w == W && h == H;
     }
     // The pixel under a screen point (y up, as the interface counts).
     Rgb At(Vector2 screen) const {

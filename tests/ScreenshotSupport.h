@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+#include "platform/render/RenderSystem.h"
+
+#include <stb_image.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The folder the tests' screenshots go to, for a look after a run.
+inline std::string ScreenshotFolder() {
+    const std::string folder = std::string(BLOCKYARD_SOURCE_DIR) + "/out";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// Writes the next frame (one step of dt) under the screenshot folder and reads it back as RGB rows, top first;
+// false when no file came out.
+inline bool TakeScreenshot(platform::Engine& engine, double dt, const std::string& name,
+                           std::vector<unsigned char>& pixels, int& width, int& height) {
+    const std::string path = ScreenshotFolder() + "/" + name;
+    std::filesystem::remove(path);
+    if (!platform::RenderSystem::Get().RequestScreenshot(path)) return false;
+    engine.Step(dt);
+    int channels = 0;
+    stbi_set_flip_vertically_on_load(0);
+    unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 3);
+    if (!data) return false;
+    pixels.assign(data, data + static_cast<size_t>(width) * height * 3);
+    stbi_image_free(data);
+    return true;
+}
