@@ -5,6 +5,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "ui/SoundEventReceiver.h"
+#include "ui/SoundGlobalConfig.h"
 
 BLOCKYARD_REGISTER(AudioController);
 
@@ -33,4 +34,12 @@ SoundEventReceiver* AudioController::CreateGlobalSoundEventReceiver(const std::s
     auto* go = platform::GameObject::Create(objName);
     platform::DontDestroyOnLoad(go);
     return go->AddComponent<SoundEventReceiver>();
+}
+
+::SoundGlobalConfig* AudioController::SoundGlobalConfig() {
+    // A weak handle: a cleared resource cache loads it again.
+    static platform::Ref<::SoundGlobalConfig> soundGlobalConfig;
+    if (!soundGlobalConfig)
+        soundGlobalConfig = platform::Resources::Load<::SoundGlobalConfig>(::SoundGlobalConfig::RESOURCES_LOAD_PATH);
+    return soundGlobalConfig.Get();
 }

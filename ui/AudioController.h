@@ -4,6 +4,7 @@
 #include <string>
 
 class SoundEventReceiver;
+class SoundGlobalConfig;
 
 // The game's audio root, kept across scene loads; the music controller sits on its object.
 class AudioController : public platform::Component {
@@ -14,6 +15,8 @@ public:
     static AudioController* GetAudioController();
     // A kept scene object of that name carrying a receiver.
     static SoundEventReceiver* CreateGlobalSoundEventReceiver(const std::string& objName);
+    // The global audio settings, loaded on first use and kept; null (logged) when the asset is missing.
+    static ::SoundGlobalConfig* SoundGlobalConfig();
 
 private:
     static platform::Ref<AudioController>& Cached();

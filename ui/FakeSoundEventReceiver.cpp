@@ -1,0 +1,5 @@
+#include "ui/FakeSoundEventReceiver.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(FakeSoundEventReceiver);

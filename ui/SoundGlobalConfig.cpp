@@ -1,0 +1,5 @@
+#include "ui/SoundGlobalConfig.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(SoundGlobalConfig);
