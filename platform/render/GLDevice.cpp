@@ -19,35 +19,86 @@ namespace platform {
 
 namespace {
 
-const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
+// Where a copy's placement comes from. Instanced draws read it from per-copy attributes. Small meshes drawn many
+// times are sent as one long mesh of numbered copies instead (a software rasteriser pays dearly for each instance):
+// the copy's number picks its placement from a buffer, six columns per copy.
+const char* kInstanceGlsl = R"(
+#ifdef COPIES
+layout(location = 3) in float aCopy;
+uniform samplerBuffer uInstances;
+uniform int uFirst;
+mat4 iModel;
+vec4 iColor;
+vec4 iUvST;
+void FetchInstance() {
+    int at = (uFirst + int(aCopy)) * 6;
+    iModel = mat4(texelFetch(uInstances, at), texelFetch(uInstances, at + 1), texelFetch(uInstances, at + 2),
+                  texelFetch(uInstances, at + 3));
+    iColor = texelFetch(uInstances, at + 4);
+    iUvST = texelFetch(uInstances, at + 5);
+}
+#else
 layout(location = 4) in mat4 iModel;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iUvST;
+void FetchInstance() {}
+#endif
+// A cube drawn as its three faces turned to the eye: the mesh holds the +X, +Y and +Z faces and each is mirrored
+// through the centre along the axes whose side of the cube the eye is not on. The eye is a point (w = 1) or the
+// direction the faces should turn to (w = 0).
+uniform int uMirrorBox;
+uniform vec4 uEye;
+vec3 MirrorSigns() {
+    vec3 toEye = uEye.xyz - iModel[3].xyz * uEye.w;
+    return vec3(dot(iModel[0].xyz, toEye) < 0.0 ? -1.0 : 1.0, dot(iModel[1].xyz, toEye) < 0.0 ? -1.0 : 1.0,
+                dot(iModel[2].xyz, toEye) < 0.0 ? -1.0 : 1.0);
+}
+)";
+
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
 uniform mat4 uViewProj;
 uniform mat4 uView;
 uniform mat4 uLightViewProj;
 out vec3 vNormal;
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
 out vec4 vColor;
 out float vDepth;
 out vec4 vLightPos;
 void main() {
-    vec4 world = iModel * vec4(aPos, 1.0);
+    FetchInstance();
+    vec3 pos = aPos, normal = aNormal;
+    vec2 uv = aUv;
+    if (uMirrorBox == 1) {
+        // Texture coordinates are flipped back to the cube's own layout.
+        vec3 s = MirrorSigns();
+        pos *= s;
+        normal *= s;
+        uv = 0.5 + (uv - 0.5) * (aNormal.y > 0.5 ? vec2(s.x, s.y * s.z) : vec2(s.x * s.z, s.y));
+    }
+    vec4 world = iModel * vec4(pos, 1.0);
     gl_Position = uViewProj * world;
-    vNormal = mat3(iModel) * aNormal;
-    vUv = aUv * iUvST.xy + iUvST.zw;
+    vNormal = mat3(iModel) * normal;
+#ifdef TEXTURED
+    vUv = uv * iUvST.xy + iUvST.zw;
+#endif
     vColor = iColor;
     vDepth = -(uView * world).z;
     vLightPos = uLightViewProj * world;
 }
 )";
 
-const char* kMeshFragment = R"(#version 330 core
+// Batches without a texture skip the texture and its coordinates altogether: a software rasteriser pays for both on
+// every pixel.
+const char* kMeshFragment = R"(
 in vec3 vNormal;
+#ifdef TEXTURED
 in vec2 vUv;
+#endif
 in vec4 vColor;
 in float vDepth;
 in vec4 vLightPos;
@@ -78,7 +129,11 @@ float Shadow() {
     return lit * 0.25;
 }
 void main() {
+#ifdef TEXTURED
     vec4 albedo = texture(uTex, vUv) * vColor;
+#else
+    vec4 albedo = vColor;
+#endif
     vec3 c = albedo.rgb;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
@@ -94,12 +149,49 @@ void main() {
 }
 )";
 
-const char* kDepthVertex = R"(#version 330 core
+const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPos;
-layout(location = 4) in mat4 iModel;
 uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * iModel * vec4(aPos, 1.0); }
+void main() {
+    FetchInstance();
+    vec3 pos = uMirrorBox == 1 ? aPos * MirrorSigns() : aPos;
+    gl_Position = uLightViewProj * iModel * vec4(pos, 1.0);
+}
 )";
+
+float MeshRadius(const Mesh& mesh) {
+    return glm::length(mesh.bounds().extents) + glm::length(mesh.bounds().center);
+}
+
+// The radius of a sphere around a placed mesh, from the mesh's own radius.
+float PlacedRadius(const DrawInstance& inst, float meshRadius) {
+    float scale2 = std::max({glm::dot(Vector3(inst.model[0]), Vector3(inst.model[0])),
+                             glm::dot(Vector3(inst.model[1]), Vector3(inst.model[1])),
+                             glm::dot(Vector3(inst.model[2]), Vector3(inst.model[2]))});
+    return meshRadius * std::sqrt(scale2);
+}
+
+// The +Z, +X and +Y faces of the primitive cube, for the mirrored drawing above.
+const Mesh& CubeFrontFaces() {
+    static const std::unique_ptr<Mesh> mesh = [] {
+        const Mesh& cube = *PrimitiveMeshes::Cube();
+        auto made = std::make_unique<Mesh>();
+        Mesh& m = *made;
+        for (uint32_t first : {0u, 8u, 16u}) {
+            auto base = static_cast<uint32_t>(m.vertices.size());
+            for (uint32_t i = first; i < first + 4; ++i) {
+                m.vertices.push_back(cube.vertices[i]);
+                m.normals.push_back(cube.normals[i]);
+                m.uv.push_back(cube.uv[i]);
+            }
+            for (size_t t = first / 4 * 6; t < first / 4 * 6 + 6; ++t)
+                m.triangles.push_back(cube.triangles[t] - first + base);
+        }
+        m.RecalculateBounds();
+        return made;
+    }();
+    return *mesh;
+}
 
 const char* kDepthFragment = R"(#version 330 core
 void main() {}
@@ -273,6 +365,14 @@ int GLDevice::Program::Loc(const char* name) {
 GLDevice::GLDevice(SDL_Window* presentTo) : window_(presentTo) {
     CreatePrograms();
     glGenBuffers(1, &instanceVbo_);
+    glGenBuffers(1, &copiesBuffer_);
+    glBindBuffer(GL_TEXTURE_BUFFER, copiesBuffer_);
+    glBufferData(GL_TEXTURE_BUFFER, sizeof(DrawInstance), nullptr, GL_STREAM_DRAW);
+    glGenTextures(1, &copiesTexture_);
+    glBindTexture(GL_TEXTURE_BUFFER, copiesTexture_);
+    glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, copiesBuffer_);
+    glBindTexture(GL_TEXTURE_BUFFER, 0);
+    glBindBuffer(GL_TEXTURE_BUFFER, 0);
     glGenVertexArrays(1, &dynamicVao_);
     glGenBuffers(1, &dynamicVbo_);
     glBindVertexArray(dynamicVao_);
@@ -291,11 +391,10 @@ GLDevice::GLDevice(SDL_Window* presentTo) : window_(presentTo) {
 }
 
 GLDevice::~GLDevice() {
-    for (auto& [m, g] : meshes_) {
-        glDeleteVertexArrays(1, &g.vao);
-        glDeleteBuffers(1, &g.vbo);
-        glDeleteBuffers(1, &g.ebo);
-    }
+    for (auto& [m, g] : meshes_)
+        ReleaseMesh(g);
+    glDeleteBuffers(1, &copiesBuffer_);
+    glDeleteTextures(1, &copiesTexture_);
     for (auto& [t, g] : textures_)
         glDeleteTextures(1, &g.id);
     for (auto& [t, target] : renderTargets_)
@@ -306,13 +405,27 @@ GLDevice::~GLDevice() {
     glDeleteBuffers(1, &dynamicVbo_);
     glDeleteVertexArrays(1, &dynamicVao_);
     glDeleteVertexArrays(1, &emptyVao_);
-    for (Program* p : {&meshProgram_, &depthProgram_, &dynamicProgram_, &skyProgram_, &outlineProgram_})
+    for (Program& p : meshPrograms_)
+        glDeleteProgram(p.id);
+    for (Program& p : depthPrograms_)
+        glDeleteProgram(p.id);
+    for (Program* p : {&dynamicProgram_, &skyProgram_, &outlineProgram_})
         glDeleteProgram(p->id);
 }
 
 void GLDevice::CreatePrograms() {
-    meshProgram_.id = Link(kMeshVertex, kMeshFragment);
-    depthProgram_.id = Link(kDepthVertex, kDepthFragment);
+    auto source = [](const char* body, int variant) {
+        std::string s = "#version 330 core\n";
+        if (variant & kCopiesVariant) s += "#define COPIES\n";
+        if (variant & kTexturedVariant) s += "#define TEXTURED\n";
+        return s + body;
+    };
+    for (int v = 0; v < 4; ++v) {
+        std::string vs = source(kInstanceGlsl, v) + kMeshVertex, fs = source(kMeshFragment, v);
+        meshPrograms_[v].id = Link(vs.c_str(), fs.c_str());
+    }
+    for (int v = 0; v < 2; ++v)
+        depthPrograms_[v].id = Link((source(kInstanceGlsl, v) + kDepthVertex).c_str(), kDepthFragment);
     dynamicProgram_.id = Link(kDynamicVertex, kDynamicFragment);
     skyProgram_.id = Link(kSkyVertex, kSkyFragment);
     outlineProgram_.id = Link(kOutlineVertex, kOutlineFragment);
@@ -421,6 +534,66 @@ GLDevice::GpuMesh& GLDevice::MeshFor(const Mesh& mesh) {
     return g;
 }
 
+void GLDevice::ReleaseMesh(GpuMesh& g) {
+    glDeleteVertexArrays(1, &g.vao);
+    glDeleteBuffers(1, &g.vbo);
+    glDeleteBuffers(1, &g.ebo);
+    if (g.copiesVao) {
+        glDeleteVertexArrays(1, &g.copiesVao);
+        glDeleteBuffers(1, &g.copiesVbo);
+        glDeleteBuffers(1, &g.copiesEbo);
+    }
+    g = GpuMesh();
+}
+
+bool GLDevice::CopiesFor(const Mesh& mesh, GpuMesh& g) {
+    int n = mesh.vertexCount();
+    if (n == 0 || n > kMaxCopyVertices || !g.indexCount) return false;
+    if (g.copiesVao && g.copiesVersion == mesh.Version()) return true;
+    if (!g.copiesVao) {
+        glGenVertexArrays(1, &g.copiesVao);
+        glGenBuffers(1, &g.copiesVbo);
+        glGenBuffers(1, &g.copiesEbo);
+    }
+    g.copiesVersion = mesh.Version();
+    // About 32,000 vertices a mesh, at most 1,024 copies.
+    g.copies = std::min(1024, 32768 / n);
+    std::vector<float> data;
+    data.reserve(static_cast<size_t>(g.copies) * n * 9);
+    std::vector<uint32_t> indices;
+    indices.reserve(static_cast<size_t>(g.copies) * g.indexCount);
+    for (int c = 0; c < g.copies; ++c) {
+        for (int i = 0; i < n; ++i) {
+            const Vector3& p = mesh.vertices[i];
+            Vector3 nn = static_cast<size_t>(i) < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0);
+            Vector2 uv = static_cast<size_t>(i) < mesh.uv.size() ? mesh.uv[i] : Vector2(0);
+            data.insert(data.end(), {p.x, p.y, p.z, nn.x, nn.y, nn.z, uv.x, uv.y, static_cast<float>(c)});
+        }
+        int kept = 0;
+        for (uint32_t i : mesh.triangles)
+            if (i < static_cast<uint32_t>(n) && kept < g.indexCount) {
+                indices.push_back(i + static_cast<uint32_t>(c * n));
+                ++kept;
+            }
+    }
+    glBindVertexArray(g.copiesVao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.copiesVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.copiesEbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = 9 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+    glBindVertexArray(0);
+    return true;
+}
+
 unsigned GLDevice::TextureFor(const Texture* texture) {
     if (!texture) texture = Texture2D::White();
     auto* rt = dynamic_cast<const RenderTexture*>(texture);
@@ -450,9 +623,7 @@ unsigned GLDevice::TextureFor(const Texture* texture) {
 void GLDevice::Forget(const Mesh* mesh) {
     auto it = meshes_.find(mesh);
     if (it == meshes_.end()) return;
-    glDeleteVertexArrays(1, &it->second.vao);
-    glDeleteBuffers(1, &it->second.vbo);
-    glDeleteBuffers(1, &it->second.ebo);
+    ReleaseMesh(it->second);
     meshes_.erase(it);
 }
 
@@ -544,6 +715,24 @@ Matrix4 GLDevice::RenderShadows(const Camera& camera, const RenderFrame& frame) 
     Matrix4 lightProj = glm::ortho(-radius, radius, -radius, radius, 0.0f, radius * 8.0f);
     Matrix4 lightViewProj = lightProj * lightView;
 
+    // Only casters within the shadowed square around the view.
+    passInstances_.clear();
+    passDraws_.clear();
+    ClipVolume clip(lightViewProj);
+    for (size_t i = 0; i < frame.BatchCount(); ++i) {
+        const MeshBatch& b = frame.batches[i];
+        if (!b.castShadows || b.shader == ShaderKind::Transparent || b.instances.empty()) continue;
+        batchInstances_.clear();
+        float meshRadius = MeshRadius(*b.mesh);
+        for (const DrawInstance& inst : b.instances) {
+            Vector4 c = lightViewProj * inst.model[3];
+            float margin = 1 + PlacedRadius(inst, meshRadius) / radius;
+            if (std::abs(c.x) <= margin && std::abs(c.y) <= margin) batchInstances_.push_back(inst);
+        }
+        AddPassDraws(i, *b.mesh, clip);
+    }
+    PreparePassDraws(frame);
+
     glBindFramebuffer(GL_FRAMEBUFFER, shadow_.fbo);
     glViewport(0, 0, size, size);
     glDisable(GL_SCISSOR_TEST);
@@ -551,62 +740,164 @@ Matrix4 GLDevice::RenderShadows(const Camera& camera, const RenderFrame& frame) 
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     // The light's view does not flip z, so this culls the faces turned to the sun: the map keeps the far sides,
-    // which spares lit faces their own shadow and half the fill.
-    glEnable(GL_CULL_FACE);
+    // which spares lit faces their own shadow and half the fill. Cubes keep the same faces by mirroring.
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    glUseProgram(depthProgram_.id);
-    glUniformMatrix4fv(depthProgram_.Loc("uLightViewProj"), 1, GL_FALSE, &lightViewProj[0][0]);
-    for (size_t i = 0; i < frame.BatchCount(); ++i) {
-        const MeshBatch& b = frame.batches[i];
-        if (!b.castShadows || b.shader == ShaderKind::Transparent || b.instances.empty()) continue;
-        GpuMesh& g = MeshFor(*b.mesh);
-        if (!g.indexCount) continue;
-        // Only casters within the shadowed square around the view.
-        shadowCasters_.clear();
-        float meshRadius = glm::length(b.mesh->bounds().extents) + glm::length(b.mesh->bounds().center);
-        for (const DrawInstance& inst : b.instances) {
-            float scale = std::max({glm::length(Vector3(inst.model[0])), glm::length(Vector3(inst.model[1])),
-                                    glm::length(Vector3(inst.model[2]))});
-            Vector4 c = lightViewProj * inst.model[3];
-            float margin = 1 + meshRadius * scale / radius;
-            if (std::abs(c.x) <= margin && std::abs(c.y) <= margin) shadowCasters_.push_back(inst);
-        }
-        if (shadowCasters_.empty()) continue;
-        UploadInstances(shadowCasters_);
-        glBindVertexArray(g.vao);
-        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(shadowCasters_.size()));
-        ++drawCalls_;
+    for (Program* p : {&depthPrograms_[0], &depthPrograms_[kCopiesVariant]}) {
+        glUseProgram(p->id);
+        glUniformMatrix4fv(p->Loc("uLightViewProj"), 1, GL_FALSE, &lightViewProj[0][0]);
+        glUniform4f(p->Loc("uEye"), dir.x, dir.y, dir.z, 0);
+        glUniform1i(p->Loc("uInstances"), 2);
+    }
+    currentProgram_ = depthPrograms_[kCopiesVariant].id;
+    BindPassInstances();
+    PassState states[2];
+    for (const PassDraw& d : passDraws_) {
+        int variant = d.copies ? kCopiesVariant : 0;
+        Program& p = depthPrograms_[variant];
+        PassState& st = states[variant];
+        UseProgram(p);
+        if (st.mirror != (d.mirror ? 1 : 0)) glUniform1i(p.Loc("uMirrorBox"), st.mirror = d.mirror ? 1 : 0);
+        DrawPlaced(p, d);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
     return lightViewProj;
 }
 
+// Copies that may cross the edge of the view go apart from those wholly inside: the rasteriser clips a long run
+// of copies far more slowly than many short ones.
+void GLDevice::AddPassDraws(size_t batch, const Mesh& mesh, const ClipVolume& clip) {
+    size_t first = passInstances_.size();
+    if (batchInstances_.size() < kMinCopies || mesh.vertexCount() > kMaxCopyVertices) {
+        passInstances_.insert(passInstances_.end(), batchInstances_.begin(), batchInstances_.end());
+        if (passInstances_.size() > first) passDraws_.push_back({batch, first, passInstances_.size() - first});
+        return;
+    }
+    float meshRadius = MeshRadius(mesh);
+    for (const DrawInstance& inst : batchInstances_)
+        if (clip.Contains(Vector3(inst.model[3]), PlacedRadius(inst, meshRadius))) passInstances_.push_back(inst);
+    size_t inside = passInstances_.size();
+    for (const DrawInstance& inst : batchInstances_)
+        if (!clip.Contains(Vector3(inst.model[3]), PlacedRadius(inst, meshRadius))) passInstances_.push_back(inst);
+    if (inside > first) passDraws_.push_back({batch, first, inside - first, nullptr, true});
+    if (passInstances_.size() > inside) passDraws_.push_back({batch, inside, passInstances_.size() - inside});
+}
+
+void GLDevice::PreparePassDraws(const RenderFrame& frame) {
+    static GLint maxTexels = [] {
+        GLint v = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_BUFFER_SIZE, &v);
+        return v;
+    }();
+    for (PassDraw& d : passDraws_) {
+        const MeshBatch& b = frame.batches[d.batch];
+        d.mirror = b.shader != ShaderKind::Transparent && b.mesh == PrimitiveMeshes::Cube();
+        d.mesh = &MeshFor(d.mirror ? CubeFrontFaces() : *b.mesh);
+        d.copies = d.copies && CopiesFor(d.mirror ? CubeFrontFaces() : *b.mesh, *d.mesh) &&
+                   static_cast<GLint>((d.first + d.count) * 6) <= maxTexels;
+    }
+    // Placements of all numbered copies go up once per pass, in a fresh store.
+    glBindBuffer(GL_TEXTURE_BUFFER, copiesBuffer_);
+    glBufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(passInstances_.size() * sizeof(DrawInstance)),
+                 passInstances_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_TEXTURE_BUFFER, 0);
+}
+
+GLDevice::ClipVolume::ClipVolume(const Matrix4& viewProj) {
+    Vector4 rows[4];
+    for (int r = 0; r < 4; ++r)
+        rows[r] = Vector4(viewProj[0][r], viewProj[1][r], viewProj[2][r], viewProj[3][r]);
+    for (int i = 0; i < 3; ++i) {
+        planes[i * 2] = rows[3] + rows[i];
+        planes[i * 2 + 1] = rows[3] - rows[i];
+    }
+    for (Vector4& p : planes)
+        p /= std::max(glm::length(Vector3(p)), 1e-12f);
+}
+
+bool GLDevice::ClipVolume::Contains(const Vector3& center, float radius) const {
+    for (const Vector4& p : planes)
+        if (glm::dot(Vector3(p), center) + p.w < radius) return false;
+    return true;
+}
+
+void GLDevice::BindPassInstances() {
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_BUFFER, copiesTexture_);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GLDevice::UseProgram(Program& p) {
+    if (currentProgram_ == p.id) return;
+    glUseProgram(currentProgram_ = p.id);
+}
+
+void GLDevice::DrawPlaced(Program& p, const PassDraw& d) {
+    const GpuMesh& g = *d.mesh;
+    if (!g.indexCount) return;
+    if (d.mirror)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    if (!d.copies) {
+        UploadInstances({passInstances_.data() + d.first, d.count});
+        glBindVertexArray(g.vao);
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(d.count));
+        ++drawCalls_;
+        return;
+    }
+    glBindVertexArray(g.copiesVao);
+    for (size_t done = 0; done < d.count; done += g.copies) {
+        size_t n = std::min<size_t>(g.copies, d.count - done);
+        glUniform1i(p.Loc("uFirst"), static_cast<GLint>(d.first + done));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(g.indexCount * n), GL_UNSIGNED_INT, nullptr);
+        ++drawCalls_;
+    }
+}
+
 void GLDevice::DrawBatches(const RenderFrame& frame, const Matrix4& viewProj, const Matrix4& view,
-                           const Matrix4& lightViewProj, bool shadows, bool transparentPass) {
-    Program& p = meshProgram_;
-    glUseProgram(p.id);
-    glUniformMatrix4fv(p.Loc("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
-    glUniformMatrix4fv(p.Loc("uView"), 1, GL_FALSE, &view[0][0]);
-    glUniformMatrix4fv(p.Loc("uLightViewProj"), 1, GL_FALSE, &lightViewProj[0][0]);
+                           const Matrix4& lightViewProj, const Vector4& eye, bool shadows, bool transparentPass) {
+    passInstances_.clear();
+    passDraws_.clear();
+    ClipVolume clip(viewProj);
+    for (size_t i = 0; i < frame.BatchCount(); ++i) {
+        const MeshBatch& b = frame.batches[i];
+        if ((b.shader == ShaderKind::Transparent) != transparentPass || b.instances.empty()) continue;
+        if (b.shader == ShaderKind::Skybox) continue;
+        batchInstances_.assign(b.instances.begin(), b.instances.end());
+        AddPassDraws(i, *b.mesh, clip);
+    }
+    if (passDraws_.empty()) return;
+    PreparePassDraws(frame);
+
     Vector3 sunDir = glm::normalize(frame.sunDirection), sun = Rgb(frame.sunColor), amb = Rgb(frame.ambient);
-    glUniform3fv(p.Loc("uSunDir"), 1, &sunDir.x);
-    glUniform3fv(p.Loc("uSunColor"), 1, &sun.x);
-    glUniform3fv(p.Loc("uAmbient"), 1, &amb.x);
-    glUniform1i(p.Loc("uTex"), 0);
-    glUniform1i(p.Loc("uShadowMap"), 1);
-    glUniform1f(p.Loc("uShadowTexel"), shadow_.width ? 1.0f / shadow_.width : 0.0f);
-    glUniform1i(p.Loc("uShadowTaps"), frame.shadowMapSize >= 2048 ? 4 : 1);
-    SetFog(p, frame);
+    for (Program& program : meshPrograms_) {
+        Program* p = &program;
+        glUseProgram(p->id);
+        glUniformMatrix4fv(p->Loc("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
+        glUniformMatrix4fv(p->Loc("uView"), 1, GL_FALSE, &view[0][0]);
+        glUniformMatrix4fv(p->Loc("uLightViewProj"), 1, GL_FALSE, &lightViewProj[0][0]);
+        glUniform3fv(p->Loc("uSunDir"), 1, &sunDir.x);
+        glUniform3fv(p->Loc("uSunColor"), 1, &sun.x);
+        glUniform3fv(p->Loc("uAmbient"), 1, &amb.x);
+        glUniform1i(p->Loc("uTex"), 0);
+        glUniform1i(p->Loc("uShadowMap"), 1);
+        glUniform1i(p->Loc("uInstances"), 2);
+        glUniform1f(p->Loc("uShadowTexel"), shadow_.width ? 1.0f / shadow_.width : 0.0f);
+        glUniform1i(p->Loc("uShadowTaps"), frame.shadowMapSize >= 2048 ? 4 : 1);
+        glUniform4fv(p->Loc("uEye"), 1, &eye.x);
+        SetFog(*p, frame);
+    }
+    currentProgram_ = meshPrograms_[3].id;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow_.depth);
     glActiveTexture(GL_TEXTURE0);
+    BindPassInstances();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // The view flips z, which keeps what the player sees: front faces run clockwise on screen.
     glFrontFace(GL_CW);
@@ -616,25 +907,25 @@ void GLDevice::DrawBatches(const RenderFrame& frame, const Matrix4& viewProj, co
         glDepthMask(GL_FALSE);
     }
     // State is set only where it changes from one batch to the next.
-    int lit = -1, receive = -1;
+    PassState states[4];
     unsigned boundTexture = 0;
-    for (size_t i = 0; i < frame.BatchCount(); ++i) {
-        const MeshBatch& b = frame.batches[i];
-        if ((b.shader == ShaderKind::Transparent) != transparentPass || b.instances.empty()) continue;
-        if (b.shader == ShaderKind::Skybox) continue;
-        GpuMesh& g = MeshFor(*b.mesh);
-        if (!g.indexCount) continue;
-        int wantLit = b.shader == ShaderKind::Standard ? 1 : 0, wantReceive = shadows && b.receiveShadows ? 1 : 0;
-        if (wantLit != lit) glUniform1i(p.Loc("uLit"), lit = wantLit);
-        if (wantReceive != receive) glUniform1i(p.Loc("uShadows"), receive = wantReceive);
-        unsigned texture = TextureFor(b.texture);
-        if (texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = texture);
-        UploadInstances(b.instances);
-        glBindVertexArray(g.vao);
-        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(b.instances.size()));
-        ++drawCalls_;
+    for (const PassDraw& d : passDraws_) {
+        const MeshBatch& b = frame.batches[d.batch];
+        int variant = (d.copies ? kCopiesVariant : 0) | (b.texture ? kTexturedVariant : 0);
+        Program& p = meshPrograms_[variant];
+        PassState& st = states[variant];
+        UseProgram(p);
+        int lit = b.shader == ShaderKind::Standard ? 1 : 0, receive = shadows && b.receiveShadows ? 1 : 0;
+        if (lit != st.lit) glUniform1i(p.Loc("uLit"), st.lit = lit);
+        if (receive != st.receive) glUniform1i(p.Loc("uShadows"), st.receive = receive);
+        if (st.mirror != (d.mirror ? 1 : 0)) glUniform1i(p.Loc("uMirrorBox"), st.mirror = d.mirror ? 1 : 0);
+        if (b.texture) {
+            unsigned texture = TextureFor(b.texture);
+            if (texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = texture);
+        }
+        DrawPlaced(p, d);
     }
+    glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
@@ -809,10 +1100,13 @@ void GLDevice::RenderCamera(const Camera& camera, const RenderFrame& frame) {
     }
     Matrix4 view = camera.worldToCameraMatrix();
     Matrix4 viewProj = camera.projectionMatrix() * view;
-    DrawBatches(frame, viewProj, view, lightViewProj, shadows, false);
+    // An orthographic camera looks along one direction: faces turn to the camera's back.
+    Vector3 camPos = camera.transform()->position(), camBack = -camera.transform()->forward();
+    Vector4 eye = camera.orthographic ? Vector4(camBack, 0) : Vector4(camPos, 1);
+    DrawBatches(frame, viewProj, view, lightViewProj, eye, shadows, false);
     // The sky after the opaque world: the depth test leaves only the pixels nothing covers.
     if (camera.clearFlags == CameraClearFlags::Skybox && frame.skybox) DrawSky(camera, frame);
-    DrawBatches(frame, viewProj, view, lightViewProj, shadows, true);
+    DrawBatches(frame, viewProj, view, lightViewProj, eye, shadows, true);
     DrawOutlines(frame, viewProj, w, h, camera.clearFlags != CameraClearFlags::Nothing);
     DrawDynamic(frame, viewProj, view);
     glDisable(GL_SCISSOR_TEST);
