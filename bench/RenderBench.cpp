@@ -66,7 +66,8 @@ static void BM_LevelFrame(benchmark::State& state) {
     for (auto _ : state)
         engine.Step(1.0 / 60);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["drawCalls"] = RenderSystem::Get().drawCallsLastFrame();
+    // Every call the device made: shadow map, world, sky and interface.
+    state.counters["drawCalls"] = GraphicsDevice::Current()->DrawCallsLastFrame();
     state.counters["visible"] = RenderSystem::Get().visibleRenderersLastFrame();
     RenderSettings::Reset();
     QualitySettings::Reset();

@@ -20,9 +20,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The frame hooks a class leaves alone mark themselves when first called; the engine skips them after.
+    virtual void Update() { idleHooks_ |= kUpdateHook; }
+    virtual void LateUpdate() { idleHooks_ |= kLateUpdateHook; }
+    virtual void FixedUpdate() { idleHooks_ |= kFixedUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider* /*other*/) {}
@@ -54,6 +55,8 @@ public:
     bool enabledState_ = false;  // OnEnable ran without OnDisable after it
     bool destroyPending_ = false;
     int liveIndex_ = -1;
+    static constexpr uint8_t kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4, kFrameHooks = 7;
+    uint8_t idleHooks_ = 0;
     int routineCount_ = 0;
     GameObject* gameObject_ = nullptr;
     virtual bool IsTransform() const { return false; }

@@ -105,16 +105,26 @@ void Engine::RunFixedSteps() {
         ++steps;
         Time::SetInFixed(true);
         updating_ = true;
-        size_t n = live_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = live_[i];
-            if (c && c->started_ && c->enabledState_) c->FixedUpdate();
-        }
+        RunHook(Component::kFixedUpdateHook, [](Component* c) { c->FixedUpdate(); });
         updating_ = false;
         ForEachSystem([&](EngineSystem& s) { s.OnFixedStep(fixed); });
         Time::SetInFixed(false);
     }
     if (steps == maxSteps) fixedAccumulator_ = std::min<double>(fixedAccumulator_, fixed);
+}
+
+template <class F>
+void Engine::RunHook(uint8_t hook, F call) {
+    // Components enabled during the walk wait for the next one.
+    size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (!(liveHooks_[i] & hook)) continue;
+        Component* c = live_[i];
+        if (!c || !c->started_ || !c->enabledState_) continue;
+        call(c);
+        // A component disabled or destroyed by its own hook has left its place.
+        if (live_[i] == c && (c->idleHooks_ & hook)) liveHooks_[i] &= static_cast<uint8_t>(~hook);
+    }
 }
 
 void Engine::RunStarts() {
@@ -129,21 +139,13 @@ void Engine::RunStarts() {
 
 void Engine::RunUpdates() {
     updating_ = true;
-    size_t n = live_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && c->enabledState_) c->Update();
-    }
+    RunHook(Component::kUpdateHook, [](Component* c) { c->Update(); });
     updating_ = false;
 }
 
 void Engine::RunLateUpdates() {
     updating_ = true;
-    size_t n = live_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && c->enabledState_) c->LateUpdate();
-    }
+    RunHook(Component::kLateUpdateHook, [](Component* c) { c->LateUpdate(); });
     updating_ = false;
 }
 
@@ -161,6 +163,7 @@ void Engine::EnableComponent(Component* c) {
     c->enabledState_ = true;
     c->liveIndex_ = static_cast<int>(live_.size());
     live_.push_back(c);
+    liveHooks_.push_back(Component::kFrameHooks & ~c->idleHooks_);
     if (!c->started_) pendingStart_.push_back(c);
     c->OnEnable();
 }
@@ -168,8 +171,10 @@ void Engine::EnableComponent(Component* c) {
 void Engine::DisableComponent(Component* c) {
     if (!c->enabledState_) return;
     c->enabledState_ = false;
-    if (c->liveIndex_ >= 0 && c->liveIndex_ < static_cast<int>(live_.size()) && live_[c->liveIndex_] == c)
+    if (c->liveIndex_ >= 0 && c->liveIndex_ < static_cast<int>(live_.size()) && live_[c->liveIndex_] == c) {
         live_[c->liveIndex_] = nullptr;
+        liveHooks_[c->liveIndex_] = 0;
+    }
     c->liveIndex_ = -1;
     storesDirty_ = true;
     Routines::StopAllOf(c);
@@ -281,9 +286,16 @@ void Engine::CompactStores() {
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return !g; });
     for (size_t i = 0; i < objects_.size(); ++i)
         objects_[i]->storeIndex_ = static_cast<int>(i);
-    std::erase(live_, nullptr);
+    size_t kept = 0;
     for (size_t i = 0; i < live_.size(); ++i)
-        live_[i]->liveIndex_ = static_cast<int>(i);
+        if (live_[i]) {
+            live_[kept] = live_[i];
+            liveHooks_[kept] = liveHooks_[i];
+            live_[kept]->liveIndex_ = static_cast<int>(kept);
+            ++kept;
+        }
+    live_.resize(kept);
+    liveHooks_.resize(kept);
     std::erase(pendingStart_, nullptr);
     storesDirty_ = false;
 }

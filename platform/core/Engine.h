@@ -90,6 +90,8 @@ private:
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
+    template <class F>
+    void RunHook(uint8_t hook, F call);
     void ProcessDestroys();
     void CompactStores();
     void DestroyGameObjectNow(GameObject* go);
@@ -102,6 +104,8 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> live_;
+    // Beside each live component, the frame hooks it still wants called.
+    std::vector<uint8_t> liveHooks_;
     std::vector<Component*> pendingStart_;
     struct DelayedDestroy {
         Ref<Object> target;

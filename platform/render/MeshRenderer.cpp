@@ -24,7 +24,10 @@ Bounds MeshRenderer::bounds() const {
     MeshFilter* f = Filter();
     const Mesh* mesh = f ? f->sharedMesh() : nullptr;
     if (!mesh) return Renderer::bounds();
-    const Matrix4& m = transform()->localToWorldMatrix();
+    Transform* t = transform();
+    if (mesh == boundsMesh_ && mesh->Version() == boundsMeshVersion_ && t->Version() == boundsTransformVersion_)
+        return bounds_;
+    const Matrix4& m = t->localToWorldMatrix();
     const Bounds& local = mesh->bounds();
     // The box of the transformed box: centre moves, extents through the absolute matrix.
     Vector3 c = Vector3(m * Vector4(local.center, 1));
@@ -33,10 +36,12 @@ Bounds MeshRenderer::bounds() const {
         for (int j = 0; j < 3; ++j)
             a[i][j] = std::abs(m[i][j]);
     Vector3 e = Vector3(a * Vector4(local.extents, 0));
-    Bounds b;
-    b.center = c;
-    b.extents = e;
-    return b;
+    bounds_.center = c;
+    bounds_.extents = e;
+    boundsMesh_ = mesh;
+    boundsMeshVersion_ = mesh->Version();
+    boundsTransformVersion_ = t->Version();
+    return bounds_;
 }
 
 void MeshRenderer::Collect(RenderFrame& frame, const Camera& /*camera*/) {

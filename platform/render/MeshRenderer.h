@@ -7,6 +7,7 @@
 namespace platform {
 
 class MeshFilter;
+class Mesh;
 
 // Draws the mesh of the MeshFilter on its object with its materials (one slot each; extra materials draw the
 // whole mesh again).
@@ -27,6 +28,10 @@ public:
 private:
     MeshFilter* Filter() const;
     mutable Ref<MeshFilter> filter_;
+    // The last world box, kept while neither the transform nor the mesh changes.
+    mutable Bounds bounds_;
+    mutable const Mesh* boundsMesh_ = nullptr;
+    mutable uint64_t boundsMeshVersion_ = 0, boundsTransformVersion_ = 0;
 };
 
 }  // namespace platform

@@ -187,18 +187,27 @@ TEST(GameSaveDataTest, AKillDuringWritesLeavesTheNewestCopyReadable) {
     std::mt19937 rng(seed());
     uint16_t newest = 0;
     for (int round = 0; round < 6; ++round) {
+        int written[2];
+        ASSERT_EQ(pipe(written), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Writes one copy after another until killed.
+            // Writes one copy after another until killed; says so after the first.
+            close(written[0]);
             GameSaveData data = instance(0);
             data.autoSaveCounter = round % 3;
             for (uint16_t generation = 2;; ++generation) {
                 for (auto& [name, record] : data.Farms->Entries())
                     record->Count = generation;
                 data.SaveNextCopy(dir.str(), 0);
+                if (generation == 2 && write(written[1], "w", 1) != 1) _exit(1);
             }
         }
+        // The kill lands anywhere in a later write, however slowly the machine runs.
+        close(written[1]);
+        char byte = 0;
+        EXPECT_EQ(read(written[0], &byte, 1), 1);
+        close(written[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(rng)));
         kill(child, SIGKILL);
         int status = 0;

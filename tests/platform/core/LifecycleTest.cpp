@@ -44,6 +44,13 @@ public:
     }
 };
 
+// Counts its late updates only; its Update and FixedUpdate are the empty ones.
+class LateCounter : public Component {
+public:
+    int late = 0;
+    void LateUpdate() override { ++late; }
+};
+
 }  // namespace
 
 BLOCKYARD_REGISTER(HookRecorder);
@@ -197,6 +204,28 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
     engine.Step(0.02);
     EXPECT_EQ(go->GetComponent<HookRecorder>(), nullptr);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"X.Update", "X.LateUpdate", "X.OnDisable", "X.OnDestroy"}));
+}
+
+// Empty hooks are skipped after their first call; what a class does write keeps running in order, across disabling,
+// re-enabling and the compaction after a destroy.
+TEST_F(LifecycleTest, EmptyFrameHooksAreSkippedAndTheRestKeepRunning) {
+    GameObject* doomed = nullptr;
+    Make("A", &doomed);
+    auto* late = GameObject::Create("L")->AddComponent<LateCounter>();
+    Make("B");
+    engine.Step(0.02);
+    EXPECT_EQ(late->late, 1);
+    EXPECT_EQ(late->idleHooks_ & Component::kUpdateHook, Component::kUpdateHook);
+    EXPECT_EQ(late->idleHooks_ & Component::kLateUpdateHook, 0);
+    late->SetEnabled(false);
+    engine.Step(0.02);
+    late->SetEnabled(true);
+    Destroy(doomed);
+    engine.Step(0.02);
+    g_calls.clear();
+    engine.Step(0.02);
+    EXPECT_EQ(late->late, 3);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"B.Update", "B.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, LookupsSeeInactiveObjectsOnlyWhenAsked) {
