@@ -62,13 +62,17 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uViewProj;
 uniform mat4 uView;
 uniform mat4 uLightViewProj;
-out vec3 vNormal;
+uniform vec3 uSunDir;
+uniform vec2 uFogRange;
+// Light and fog are worked out per corner, to keep the values a triangle carries to its pixels few: the sun's
+// strength, the fog's share, the place in the (orthographic) shadow map; the colour is one per copy.
+out float vDiffuse;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
-out vec4 vColor;
-out float vDepth;
-out vec4 vLightPos;
+flat out vec4 vColor;
+out float vFog;
+out vec3 vLightPos;
 void main() {
     FetchInstance();
     vec3 pos = aPos, normal = aNormal;
@@ -82,42 +86,41 @@ void main() {
     }
     vec4 world = iModel * vec4(pos, 1.0);
     gl_Position = uViewProj * world;
-    vNormal = mat3(iModel) * normal;
+    vDiffuse = dot(normalize(mat3(iModel) * normal), -uSunDir);
 #ifdef TEXTURED
     vUv = uv * iUvST.xy + iUvST.zw;
 #endif
     vColor = iColor;
-    vDepth = -(uView * world).z;
-    vLightPos = uLightViewProj * world;
+    vFog = (uFogRange.y + (uView * world).z) / max(uFogRange.y - uFogRange.x, 0.0001);
+    vec4 light = uLightViewProj * world;
+    vLightPos = light.xyz / light.w * 0.5 + 0.5;
 }
 )";
 
 // Batches without a texture skip the texture and its coordinates altogether: a software rasteriser pays for both on
 // every pixel.
 const char* kMeshFragment = R"(
-in vec3 vNormal;
+in float vDiffuse;
 #ifdef TEXTURED
 in vec2 vUv;
 #endif
-in vec4 vColor;
-in float vDepth;
-in vec4 vLightPos;
+flat in vec4 vColor;
+in float vFog;
+in vec3 vLightPos;
 uniform sampler2D uTex;
 uniform sampler2DShadow uShadowMap;
 uniform int uLit;
 uniform int uShadows;
 uniform float uShadowTexel;
 uniform int uShadowTaps;
-uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform int uFog;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 outColor;
 // The sampler compares and filters four texels at once; higher qualities take four such samples.
 float Shadow() {
-    vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+    vec3 p = vLightPos;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     p.z -= 0.002;
     if (uShadowTaps <= 1) return texture(uShadowMap, p);
@@ -136,15 +139,11 @@ void main() {
 #endif
     vec3 c = albedo.rgb;
     if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        float diffuse = max(dot(n, -uSunDir), 0.0);
+        float diffuse = max(vDiffuse, 0.0);
         float s = uShadows == 1 && diffuse > 0.0 ? Shadow() : 1.0;
         c = albedo.rgb * (uAmbient + uSunColor * diffuse * s);
     }
-    if (uFog == 1) {
-        float f = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
-        c = mix(uFogColor, c, f);
-    }
+    if (uFog == 1) c = mix(uFogColor, c, clamp(vFog, 0.0, 1.0));
     outColor = vec4(c, albedo.a);
 }
 )";
