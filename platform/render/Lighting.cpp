@@ -103,8 +103,7 @@ void QualitySettings::SetQualityLevel(int index, bool /*applyExpensiveChanges*/)
 }
 
 int QualitySettings::shadowMapSize() {
-    // The default level keeps the map small: on software GL a 1024 map costs more than its sharper edges are worth.
-    static const int sizes[] = {0, 512, 512, 512, 1024, 2048};
+    static const int sizes[] = {0, 512, 512, 1024, 1024, 2048};
     return sizes[level_];
 }
 
