@@ -164,6 +164,19 @@ bool Camera::TestFrustum(const Bounds& b) const {
     return true;
 }
 
+bool Camera::TestShadowReach(const Bounds& b, const Vector3& lightDirection, float length, float distance) const {
+    Vector3 forward = transform()->forward();
+    Vector4 cut(-forward, glm::dot(forward, transform()->position()) + distance);
+    for (int i = 0; i < 7; ++i) {
+        const Vector4& p = i < 6 ? planes_[i] : cut;
+        Vector3 n(p);
+        float r = glm::dot(b.extents, glm::abs(n));
+        float from = glm::dot(n, b.center) + p.w + r, to = from + length * glm::dot(n, lightDirection);
+        if (from < 0 && to < 0) return false;
+    }
+    return true;
+}
+
 bool Camera::CanSee(const Bounds& bounds) const {
     const_cast<Camera*>(this)->UpdateFrustum();
     return TestFrustum(bounds);

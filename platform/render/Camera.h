@@ -80,6 +80,9 @@ public:
     // The six planes (inward normals, as Vector4 n·p + d) of the view volume, refreshed by UpdateFrustum.
     void UpdateFrustum();
     bool TestFrustum(const Bounds& bounds) const;
+    // Whether a world box, pushed a length along the light's direction, touches the view volume cut off at a
+    // distance: whether its shadow may fall on anything in view.
+    bool TestShadowReach(const Bounds& bounds, const Vector3& lightDirection, float length, float distance) const;
 
     void OnEnable() override;
     void OnDisable() override;

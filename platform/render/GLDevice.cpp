@@ -864,7 +864,7 @@ void GLDevice::DrawBatches(const RenderFrame& frame, const Matrix4& viewProj, co
     ClipVolume clip(viewProj);
     for (size_t i = 0; i < frame.BatchCount(); ++i) {
         const MeshBatch& b = frame.batches[i];
-        if ((b.shader == ShaderKind::Transparent) != transparentPass || b.instances.empty()) continue;
+        if ((b.shader == ShaderKind::Transparent) != transparentPass || b.instances.empty() || b.shadowOnly) continue;
         if (b.shader == ShaderKind::Skybox) continue;
         batchInstances_.assign(b.instances.begin(), b.instances.end());
         AddPassDraws(i, *b.mesh, clip);

@@ -54,4 +54,14 @@ void MeshRenderer::Collect(RenderFrame& frame, const Camera& /*camera*/) {
         frame.AddMesh(mesh, MaterialAt(i), model, castShadows, receiveShadows);
 }
 
+void MeshRenderer::CollectShadowCaster(RenderFrame& frame) {
+    MeshFilter* f = Filter();
+    const Mesh* mesh = f ? f->sharedMesh() : nullptr;
+    if (!mesh || !castShadows) return;
+    const Matrix4& model = transform()->localToWorldMatrix();
+    size_t slots = std::max<size_t>(sharedMaterials().size(), 1);
+    for (size_t i = 0; i < slots; ++i)
+        frame.AddShadowCaster(mesh, MaterialAt(i), model);
+}
+
 }  // namespace platform

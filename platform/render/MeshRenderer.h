@@ -15,6 +15,7 @@ class MeshRenderer : public Renderer {
 public:
     Bounds bounds() const override;
     void Collect(RenderFrame& frame, const Camera& camera) override;
+    void CollectShadowCaster(RenderFrame& frame) override;
     void Awake() override;
 
     template <class V>

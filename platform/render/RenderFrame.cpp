@@ -30,8 +30,9 @@ void RenderFrame::Clear() {
     outlines.clear();
 }
 
-MeshBatch& RenderFrame::BatchFor(const Mesh* mesh, const Material* material, bool cast, bool receive) {
-    Key key{mesh, material->mainTexture, static_cast<int>(material->shader) * 4 + (cast ? 2 : 0) + (receive ? 1 : 0)};
+MeshBatch& RenderFrame::BatchFor(const Mesh* mesh, const Material* material, bool cast, bool receive, bool shadowOnly) {
+    Key key{mesh, material->mainTexture,
+            static_cast<int>(material->shader) * 8 + (shadowOnly ? 4 : 0) + (cast ? 2 : 0) + (receive ? 1 : 0)};
     auto [it, added] = index_.try_emplace(key, usedBatches_);
     if (added) {
         if (batches.size() <= usedBatches_) batches.emplace_back();
@@ -41,6 +42,7 @@ MeshBatch& RenderFrame::BatchFor(const Mesh* mesh, const Material* material, boo
         b.shader = material->shader;
         b.castShadows = cast;
         b.receiveShadows = receive;
+        b.shadowOnly = shadowOnly;
         b.instances.clear();
     }
     return batches[it->second];
@@ -63,6 +65,14 @@ void RenderFrame::AddMeshInstances(const Mesh* mesh, const Material* material, c
     Vector4 st(material->mainTextureScale, material->mainTextureOffset);
     for (int i = 0; i < count; ++i)
         b.instances.push_back({models[i], material->color, st});
+}
+
+void RenderFrame::AddShadowCaster(const Mesh* mesh, const Material* material, const Matrix4& model) {
+    if (!mesh) return;
+    if (!material) material = Material::Default();
+    ShaderKind s = material->shader;
+    if (s != ShaderKind::Standard && s != ShaderKind::Unlit) return;
+    BatchFor(mesh, material, true, false, true).instances.push_back({model, material->color, Vector4(1, 1, 0, 0)});
 }
 
 void RenderFrame::AddOutline(const Mesh* mesh, const Material& material, const Matrix4* models, int count) {
@@ -109,7 +119,7 @@ void RenderFrame::SortOpaqueFrontToBack(const Vector3& eye) {
     std::vector<DrawInstance> sorted;
     for (size_t i = 0; i < usedBatches_; ++i) {
         MeshBatch& b = batches[i];
-        if (b.shader == ShaderKind::Transparent || b.instances.size() < 2) continue;
+        if (b.shader == ShaderKind::Transparent || b.shadowOnly || b.instances.size() < 2) continue;
         keys.resize(b.instances.size());
         for (size_t k = 0; k < b.instances.size(); ++k) {
             Vector3 d = Vector3(b.instances[k].model[3]) - eye;
@@ -125,7 +135,10 @@ void RenderFrame::SortOpaqueFrontToBack(const Vector3& eye) {
 }
 
 int RenderFrame::DrawCalls() const {
-    return static_cast<int>(usedBatches_ + dynamic.size() + outlines.size());
+    int own = 0;
+    for (size_t i = 0; i < usedBatches_; ++i)
+        own += batches[i].shadowOnly ? 0 : 1;
+    return static_cast<int>(own + dynamic.size() + outlines.size());
 }
 
 }  // namespace platform

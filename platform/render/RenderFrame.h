@@ -37,6 +37,8 @@ struct MeshBatch {
     ShaderKind shader = ShaderKind::Standard;
     bool castShadows = true;
     bool receiveShadows = true;
+    // Copies out of the camera's view whose shadows may fall into it: drawn into the shadow map only.
+    bool shadowOnly = false;
     std::vector<DrawInstance> instances;
 };
 
@@ -90,6 +92,8 @@ struct RenderFrame {
                  bool receiveShadows);
     void AddMeshInstances(const Mesh* mesh, const Material* material, const Matrix4* models, int count,
                           bool castShadows, bool receiveShadows);
+    // A copy that only casts a shadow (opaque materials only).
+    void AddShadowCaster(const Mesh* mesh, const Material* material, const Matrix4& model);
     // Starts a dynamic draw; append its vertices (three per triangle) to `vertices` after this call.
     DynamicDraw& BeginDynamic(const Texture* texture, bool transparent, float sortDistance);
     void EndDynamic();
@@ -98,12 +102,13 @@ struct RenderFrame {
                  const Vector4& uv, const Color& color);
     // Orders each opaque batch's copies nearest first, so the depth test spares the shading of hidden pixels.
     void SortOpaqueFrontToBack(const Vector3& eye);
+    // Draws of the camera's own view (copies drawn only into the shadow map are left out).
     int DrawCalls() const;
     size_t BatchCount() const { return usedBatches_; }
 
 private:
     void AddOutline(const Mesh* mesh, const Material& material, const Matrix4* models, int count);
-    MeshBatch& BatchFor(const Mesh* mesh, const Material* material, bool cast, bool receive);
+    MeshBatch& BatchFor(const Mesh* mesh, const Material* material, bool cast, bool receive, bool shadowOnly = false);
     struct Key {
         const void* mesh;
         const void* texture;

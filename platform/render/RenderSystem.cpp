@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 namespace platform {
 
@@ -52,14 +53,34 @@ void RenderSystem::RenderCamera(Camera& camera) {
     camera.UpdateFrustum();
     frame_.Clear();
     FillEnvironment(camera);
+    // Out of view, a renderer may still throw a shadow into it: those go into the shadow map only.
+    bool casters = device && frame_.shadows;
+    outOfView_.clear();
+    float lowest = std::numeric_limits<float>::max();
     for (Renderer* r : Renderer::All()) {
         int layer = r->gameObject()->layer();
         if (!(camera.cullingMask & (1 << (layer & 31)))) continue;
-        if (!camera.TestFrustum(r->bounds())) continue;
+        Bounds b = r->bounds();
+        if (!camera.TestFrustum(b)) {
+            if (casters && r->castShadows) outOfView_.push_back({r, b});
+            continue;
+        }
+        lowest = std::min(lowest, b.center.y - b.extents.y);
         r->seenThisFrame_ = true;
         if (device) r->Collect(frame_, camera);
     }
     if (!device) return;
+    // A shadow reaches down no further than the lowest thing in view.
+    Vector3 sun = frame_.sunDirection;
+    for (const auto& [r, b] : outOfView_) {
+        float length = frame_.shadowDistance;
+        if (sun.y < -0.01f) {
+            float drop = b.center.y + b.extents.y - lowest;
+            if (drop < 0) continue;
+            length = std::min(drop / -sun.y, length);
+        }
+        if (camera.TestShadowReach(b, sun, length, frame_.shadowDistance)) r->CollectShadowCaster(frame_);
+    }
     Graphics::AddQueuedTo(frame_, camera);
     frame_.SortOpaqueFrontToBack(camera.transform()->position());
     device->RenderCamera(camera, frame_);

@@ -35,6 +35,8 @@ private:
     void FillEnvironment(const Camera& camera);
     void RenderUi(GraphicsDevice& device);
     RenderFrame frame_;
+    // Renderers out of the camera's view that may cast a shadow into it, with their world boxes.
+    std::vector<std::pair<Renderer*, Bounds>> outOfView_;
     RenderFrame overlay_;
     std::vector<std::string> pendingShots_;
     int everyN_ = 0;

@@ -42,6 +42,8 @@ public:
 
     // Adds what this renderer draws for the camera.
     virtual void Collect(RenderFrame& frame, const Camera& camera) = 0;
+    // Adds what this renderer casts into the shadow map while it is out of the camera's view.
+    virtual void CollectShadowCaster(RenderFrame& /*frame*/) {}
 
     void OnEnable() override;
     void OnDisable() override;

@@ -55,3 +55,30 @@ TEST_F(RenderTest, SunLightsFacesByAngleAndCastsShadow) {
     EXPECT_GT(lit.r, 0.9f);
     EXPECT_LT(shadowed.r, lit.r - 0.3f);
 }
+
+// A tall block out of the camera's view still throws its shadow into it.
+TEST_F(RenderTest, ABlockOutOfViewStillCastsItsShadowIntoIt) {
+    ASSERT_TRUE(OpenWindow());
+    MakeCamera({0, 10, 0}, {90, 0, 0});  // straight down
+    auto* sunGo = GameObject::Create("Sun");
+    sunGo->transform()->SetEulerAngles({45, 90, 0});  // down and towards +x
+    sunGo->AddComponent<Light>();
+    RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f);
+    Material* white = MakeMaterial(Color::White(), ShaderKind::Standard);
+    auto* ground = GameObject::Create("Ground");
+    ground->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMeshes::Plane());
+    ground->AddComponent<MeshRenderer>()->SetSharedMaterial(white);
+    GameObject* tower = MakeCube({-6, 3.5f, 0}, white);
+    tower->transform()->SetLocalScale({1, 7, 1});
+    engine.Step(1.0 / 60);
+    EXPECT_FALSE(tower->GetComponent<MeshRenderer>()->isVisible());
+    Frame f = ReadFrame();
+    // The shadow reaches from the tower's foot to about x = 2; beyond it the ground is lit.
+    Color shadowed = f.At(45, 80), lit = f.At(86, 80);
+    EXPECT_GT(lit.r, 0.6f);
+    EXPECT_LT(shadowed.r, lit.r - 0.3f);
+    // A block that casts no shadow leaves the ground lit.
+    tower->GetComponent<MeshRenderer>()->castShadows = false;
+    engine.Step(1.0 / 60);
+    EXPECT_NEAR(ReadFrame().At(45, 80).r, lit.r, 0.05f);
+}
