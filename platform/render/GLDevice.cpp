@@ -158,6 +158,25 @@ void main() {
 }
 )";
 
+// Vertex data of a mesh into its buffers: position, normal, texture coordinates, then the rest of each vertex as
+// attribute 3 (a smooth normal, or a copy's number). Leaves the vertex array bound.
+void UploadVertices(unsigned vao, unsigned vbo, unsigned ebo, const std::vector<float>& data,
+                    const std::vector<uint32_t>& indices, int floatsPerVertex) {
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = floatsPerVertex * static_cast<GLsizei>(sizeof(float));
+    const int sizes[] = {3, 3, 2, floatsPerVertex - 8};
+    size_t offset = 0;
+    for (int a = 0; a < 4; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        offset += sizes[a] * sizeof(float);
+    }
+}
+
 float MeshRadius(const Mesh& mesh) {
     return glm::length(mesh.bounds().extents) + glm::length(mesh.bounds().center);
 }
@@ -508,20 +527,7 @@ GLDevice::GpuMesh& GLDevice::MeshFor(const Mesh& mesh) {
         if (i < n) indices.push_back(i);
     indices.resize(indices.size() / 3 * 3);
     g.indexCount = static_cast<int>(indices.size());
-    glBindVertexArray(g.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = 11 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+    UploadVertices(g.vao, g.vbo, g.ebo, data, indices, 11);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     const GLsizei istride = sizeof(DrawInstance);
     for (int i = 0; i < 6; ++i) {
@@ -575,20 +581,7 @@ bool GLDevice::CopiesFor(const Mesh& mesh, GpuMesh& g) {
                 ++kept;
             }
     }
-    glBindVertexArray(g.copiesVao);
-    glBindBuffer(GL_ARRAY_BUFFER, g.copiesVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.copiesEbo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = 9 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+    UploadVertices(g.copiesVao, g.copiesVbo, g.copiesEbo, data, indices, 9);
     glBindVertexArray(0);
     return true;
 }

@@ -38,14 +38,7 @@ TEST_F(RenderTest, CubeSkyAndFogLandWhereExpected) {
 TEST_F(RenderTest, SunLightsFacesByAngleAndCastsShadow) {
     ASSERT_TRUE(OpenWindow());
     MakeCamera({0, 6, -6}, {45, 0, 0});
-    auto* sunGo = GameObject::Create("Sun");
-    sunGo->transform()->SetEulerAngles({90, 0, 0});  // straight down
-    sunGo->AddComponent<Light>();
-    RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f);
-    Material* white = MakeMaterial(Color::White(), ShaderKind::Standard);
-    auto* ground = GameObject::Create("Ground");
-    ground->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMeshes::Plane());
-    ground->AddComponent<MeshRenderer>()->SetSharedMaterial(white);
+    Material* white = SunOverWhiteGround({90, 0, 0});  // straight down
     MakeCube({0, 2, 0}, white);
     engine.Step(1.0 / 60);
     Frame f = ReadFrame();
@@ -59,15 +52,8 @@ TEST_F(RenderTest, SunLightsFacesByAngleAndCastsShadow) {
 // A tall block out of the camera's view still throws its shadow into it.
 TEST_F(RenderTest, ABlockOutOfViewStillCastsItsShadowIntoIt) {
     ASSERT_TRUE(OpenWindow());
-    MakeCamera({0, 10, 0}, {90, 0, 0});  // straight down
-    auto* sunGo = GameObject::Create("Sun");
-    sunGo->transform()->SetEulerAngles({45, 90, 0});  // down and towards +x
-    sunGo->AddComponent<Light>();
-    RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f);
-    Material* white = MakeMaterial(Color::White(), ShaderKind::Standard);
-    auto* ground = GameObject::Create("Ground");
-    ground->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMeshes::Plane());
-    ground->AddComponent<MeshRenderer>()->SetSharedMaterial(white);
+    MakeCamera({0, 10, 0}, {90, 0, 0});                 // straight down
+    Material* white = SunOverWhiteGround({45, 90, 0});  // down and towards +x
     GameObject* tower = MakeCube({-6, 3.5f, 0}, white);
     tower->transform()->SetLocalScale({1, 7, 1});
     engine.Step(1.0 / 60);

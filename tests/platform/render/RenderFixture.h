@@ -56,6 +56,19 @@ protected:
         materials.back()->color = c;
         return materials.back().get();
     }
+    // A sun at the given angles, dim grey ambient light and a white lit ground plane at the origin; returns its
+    // material.
+    platform::Material* SunOverWhiteGround(platform::Vector3 sunEuler) {
+        auto* sun = platform::GameObject::Create("Sun");
+        sun->transform()->SetEulerAngles(sunEuler);
+        sun->AddComponent<platform::Light>();
+        platform::RenderSettings::ambientLight = platform::Color(0.2f, 0.2f, 0.2f);
+        platform::Material* white = MakeMaterial(platform::Color::White(), platform::ShaderKind::Standard);
+        auto* ground = platform::GameObject::Create("Ground");
+        ground->AddComponent<platform::MeshFilter>()->SetSharedMesh(platform::PrimitiveMeshes::Plane());
+        ground->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(white);
+        return white;
+    }
     platform::GameObject* MakeCube(platform::Vector3 pos, platform::Material* m, float scale = 1) {
         auto* go = platform::GameObject::Create("Cube");
         go->transform()->SetPosition(pos);
