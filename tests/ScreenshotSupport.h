@@ -2,10 +2,13 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Window.h"
 
 #include <stb_image.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,17 @@ inline std::string ScreenshotFolder() {
     const std::string folder = std::string(BLOCKYARD_SOURCE_DIR) + "/out";
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+// Opens the game's portrait window offscreen and gives it to the engine with the render system; false where there
+// is no GL context.
+inline bool OpenGameWindow(platform::Engine& engine) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto window = platform::Window::Open("Blockyard", 720, 1280, false);
+    if (!window) return false;
+    engine.GetOrAddSystem<platform::RenderSystem>();
+    engine.AddSystem(std::unique_ptr<platform::EngineSystem>(window.release()));
+    return true;
 }
 
 // Writes the next frame (one step of dt) under the screenshot folder and reads it back as RGB rows, top first;

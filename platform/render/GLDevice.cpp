@@ -769,11 +769,12 @@ void GLDevice::AddPassDraws(size_t batch, const Mesh& mesh, const ClipVolume& cl
         return;
     }
     float meshRadius = MeshRadius(mesh);
-    for (const DrawInstance& inst : batchInstances_)
-        if (clip.Contains(Vector3(inst.model[3]), PlacedRadius(inst, meshRadius))) passInstances_.push_back(inst);
-    size_t inside = passInstances_.size();
-    for (const DrawInstance& inst : batchInstances_)
-        if (!clip.Contains(Vector3(inst.model[3]), PlacedRadius(inst, meshRadius))) passInstances_.push_back(inst);
+    // Order within each side is kept (nearest first in the view).
+    auto edge = std::stable_partition(batchInstances_.begin(), batchInstances_.end(), [&](const DrawInstance& inst) {
+        return clip.Contains(Vector3(inst.model[3]), PlacedRadius(inst, meshRadius));
+    });
+    size_t inside = first + static_cast<size_t>(edge - batchInstances_.begin());
+    passInstances_.insert(passInstances_.end(), batchInstances_.begin(), batchInstances_.end());
     if (inside > first) passDraws_.push_back({batch, first, inside - first, nullptr, true});
     if (passInstances_.size() > inside) passDraws_.push_back({batch, inside, passInstances_.size() - inside});
 }
@@ -787,9 +788,9 @@ void GLDevice::PreparePassDraws(const RenderFrame& frame) {
     for (PassDraw& d : passDraws_) {
         const MeshBatch& b = frame.batches[d.batch];
         d.mirror = b.shader != ShaderKind::Transparent && b.mesh == PrimitiveMeshes::Cube();
-        d.mesh = &MeshFor(d.mirror ? CubeFrontFaces() : *b.mesh);
-        d.copies = d.copies && CopiesFor(d.mirror ? CubeFrontFaces() : *b.mesh, *d.mesh) &&
-                   static_cast<GLint>((d.first + d.count) * 6) <= maxTexels;
+        const Mesh& mesh = d.mirror ? CubeFrontFaces() : *b.mesh;
+        d.mesh = &MeshFor(mesh);
+        d.copies = d.copies && CopiesFor(mesh, *d.mesh) && static_cast<GLint>((d.first + d.count) * 6) <= maxTexels;
     }
     // Placements of all numbered copies go up once per pass, in a fresh store.
     glBindBuffer(GL_TEXTURE_BUFFER, copiesBuffer_);

@@ -45,23 +45,24 @@ Bounds MeshRenderer::bounds() const {
 }
 
 void MeshRenderer::Collect(RenderFrame& frame, const Camera& /*camera*/) {
+    AddSlots(frame, false);
+}
+
+void MeshRenderer::CollectShadowCaster(RenderFrame& frame) {
+    if (castShadows) AddSlots(frame, true);
+}
+
+void MeshRenderer::AddSlots(RenderFrame& frame, bool shadowOnly) {
     MeshFilter* f = Filter();
     const Mesh* mesh = f ? f->sharedMesh() : nullptr;
     if (!mesh) return;
     const Matrix4& model = transform()->localToWorldMatrix();
     size_t slots = std::max<size_t>(sharedMaterials().size(), 1);
     for (size_t i = 0; i < slots; ++i)
-        frame.AddMesh(mesh, MaterialAt(i), model, castShadows, receiveShadows);
-}
-
-void MeshRenderer::CollectShadowCaster(RenderFrame& frame) {
-    MeshFilter* f = Filter();
-    const Mesh* mesh = f ? f->sharedMesh() : nullptr;
-    if (!mesh || !castShadows) return;
-    const Matrix4& model = transform()->localToWorldMatrix();
-    size_t slots = std::max<size_t>(sharedMaterials().size(), 1);
-    for (size_t i = 0; i < slots; ++i)
-        frame.AddShadowCaster(mesh, MaterialAt(i), model);
+        if (shadowOnly)
+            frame.AddShadowCaster(mesh, MaterialAt(i), model);
+        else
+            frame.AddMesh(mesh, MaterialAt(i), model, castShadows, receiveShadows);
 }
 
 }  // namespace platform

@@ -28,6 +28,8 @@ public:
 
 private:
     MeshFilter* Filter() const;
+    // Every material slot's draw of the mesh: into the view, or into the shadow map only.
+    void AddSlots(RenderFrame& frame, bool shadowOnly);
     mutable Ref<MeshFilter> filter_;
     // The last world box, kept while neither the transform nor the mesh changes.
     mutable Bounds bounds_;

@@ -137,11 +137,7 @@ TEST_F(LoadingControllerTest, WorldMapLoadsItsLevelAndItsAbsenceIsLogged) {
 
 // The loading screen as the player sees it in portrait; the frame goes to out/ for a look.
 TEST_F(LoadingControllerTest, LoadingScreenScreenshot) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    auto window = platform::Window::Open("Blockyard", 720, 1280, false);
-    if (!window) GTEST_SKIP() << "no GL context";
-    engine.GetOrAddSystem<platform::RenderSystem>();
-    engine.AddSystem(std::unique_ptr<platform::EngineSystem>(window.release()));
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
     StartInLevel();
     Game::LoadingController()->ShowImmediatelly();
     Steps(2);

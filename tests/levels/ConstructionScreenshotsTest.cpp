@@ -27,11 +27,7 @@ protected:
 // The first level's main construction seen from its front, half filled with its counter widget over it, and
 // filled; the frames go to out/ for a look.
 TEST_F(ConstructionScreenshotsTest, HalfFilledAndFilledMainConstruction) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    auto window = platform::Window::Open("Blockyard", 720, 1280, false);
-    if (!window) GTEST_SKIP() << "no GL context";
-    engine.GetOrAddSystem<platform::RenderSystem>();
-    engine.AddSystem(std::unique_ptr<platform::EngineSystem>(window.release()));
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
     ASSERT_TRUE(StartGameAt(0));
     ThingsPattern* site = Site();
     ASSERT_NE(site, nullptr);

@@ -29,11 +29,7 @@ protected:
 // The first level as a player sees it in portrait at its start, half built and at its end; the frames go to
 // out/ for a look.
 TEST_F(Level1ScreenshotsTest, StartMidwayAndEndFrames) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    auto window = platform::Window::Open("Blockyard", 720, 1280, false);
-    if (!window) GTEST_SKIP() << "no GL context";
-    engine.GetOrAddSystem<platform::RenderSystem>();
-    engine.AddSystem(std::unique_ptr<platform::EngineSystem>(window.release()));
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
     ASSERT_TRUE(StartGameAt(0));
     Steps(40, DT);  // the loading screen fades out
 
