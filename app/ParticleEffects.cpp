@@ -1,7 +1,7 @@
 #include "app/ParticleEffects.h"
 
 #include "frame/helpers/IParticleEffect.h"
-#include "frame/helpers/ObjectsPoolHelper.h"
+#include "frame/pool/ObjectsPoolHelper.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 

@@ -1,14 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include "bridgerace/ISpawnZone.h"
-#include "economy/DropItemController.h"
-#include "economy/ThingConfig.h"
-#include "economy/ThingsPositionManager.h"
+#include "economy/drops/DropItemController.h"
+#include "economy/things/ThingConfig.h"
+#include "economy/things/ThingsPositionManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "world/MiningUnit.h"
-#include "world/MiningZoneSolid.h"
+#include "world/mining/MiningUnit.h"
+#include "world/mining/MiningZoneSolid.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "frame/helpers/ObjectsPool.h"
+#include "frame/pool/ObjectsPool.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 

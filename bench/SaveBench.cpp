@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "frame/SavesController.h"
 #include "frame/save/GameSaveData.h"
+#include "frame/save/SavesController.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 

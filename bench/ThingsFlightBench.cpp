@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "economy/ThingConfig.h"
-#include "economy/ThingsPositionManager.h"
+#include "economy/things/ThingConfig.h"
+#include "economy/things/ThingsPositionManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 

@@ -1,8 +1,8 @@
 #include "frame/GameConfig.h"
 
 #include "creatures/ResellerRemoteController.h"
-#include "economy/DropItemConfig.h"
-#include "economy/ThingsOptions.h"
+#include "economy/drops/DropItemConfig.h"
+#include "economy/things/ThingsOptions.h"
 #include "frame/levels/LevelsWithBiomsConfig.h"
 #include "frame/quality/QualityControllerConfig.h"
 #include "platform/core/Registration.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/helpers/PlayerPrefsIntValue.h"
+#include "frame/prefs/PlayerPrefsIntValue.h"
 #include "ui/GameSettings.h"
 
 // The player's progress outside the level saves: the absolute level index, and the settings switches.

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/helpers/PlayerPrefsIntValue.h"
+#include "frame/prefs/PlayerPrefsIntValue.h"
 #include "platform/core/Event.h"
 #include "progression/InterstitialRemoteInfo.h"
 #include "progression/InterstitialType.h"

@@ -4,8 +4,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "ui/FlyingItemSprite.h"
 #include "ui/UIExtensions.h"
+#include "ui/widgets/FlyingItemSprite.h"
 
 using namespace platform;
 

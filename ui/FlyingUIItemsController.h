@@ -3,7 +3,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
-#include "ui/FlyingItemSprite.h"
+#include "ui/widgets/FlyingItemSprite.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/helpers/PlayerPrefsBoolValue.h"
+#include "frame/prefs/PlayerPrefsBoolValue.h"
 
 // The player's music, sound-effect and vibration switches, each stored at once in the preferences store.
 class GameSettings {

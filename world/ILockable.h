@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/helpers/TokenBool.h"
+#include "frame/flags/TokenBool.h"
 
 // Something the quests can lock (many holders, by token) and hide.
 class ILockable {

@@ -4,8 +4,8 @@
 #include "frame/remote/ParsedRemoteData.h"
 #include "platform/core/Registration.h"
 
-#include "economy/ThingsPatternConfig.h"
-#include "ui/MusicConfig.h"
+#include "economy/constructions/ThingsPatternConfig.h"
+#include "ui/sound/MusicConfig.h"
 
 template <class V>
 void LevelInfo::Fields(V& v) {

@@ -1,9 +1,9 @@
 #include "frame/levels/LevelsController.h"
 
-#include "frame/CloudSaveController.h"
 #include "frame/Game.h"
 #include "frame/GameConfig.h"
 #include "frame/PlayerData.h"
+#include "frame/cloud/CloudSaveController.h"
 #include "frame/helpers/ActionExtensions.h"
 #include "frame/kit/Tovik.h"
 #include "frame/levels/LevelsWithBiomsConfig.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "frame/helpers/PlayerPrefsIntValue.h"
 #include "frame/levels/BiomInfo.h"
+#include "frame/prefs/PlayerPrefsIntValue.h"
 #include "platform/core/Event.h"
 
 #include <optional>

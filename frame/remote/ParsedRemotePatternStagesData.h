@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/PatternStage.h"
+#include "economy/constructions/PatternStage.h"
 
 #include <functional>
 #include <map>

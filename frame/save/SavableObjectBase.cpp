@@ -1,8 +1,8 @@
 #include "frame/save/SavableObjectBase.h"
 
 #include "frame/Game.h"
-#include "frame/SavesController.h"
 #include "frame/save/GameSaveData.h"
+#include "frame/save/SavesController.h"
 
 void SavableObjectBase::Awake() {
     OnChange.SubscribeForever([this] { MarkMeOnSaveData(); });

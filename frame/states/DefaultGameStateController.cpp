@@ -1,13 +1,13 @@
 #include "frame/states/DefaultGameStateController.h"
 
 #include "bridgerace/InGameControllerBridge.h"
-#include "economy/MainConstructionBuilder.h"
-#include "economy/ThingsPattern.h"
+#include "economy/constructions/MainConstructionBuilder.h"
+#include "economy/constructions/ThingsPattern.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
-#include "world/StartIntroController.h"
+#include "world/cameras/StartIntroController.h"
 
 BLOCKYARD_REGISTER(DefaultGameStateController);
 

@@ -1,6 +1,6 @@
 #include "frame/states/FinishingController.h"
 
-#include "economy/MainConstructionBuilder.h"
+#include "economy/constructions/MainConstructionBuilder.h"
 #include "frame/states/InGameContext.h"
 #include "frame/states/InGameController.h"
 #include "platform/camera/TargetGroup.h"

@@ -1,6 +1,6 @@
 #include "frame/states/InGameController.h"
 
-#include "economy/MainConstructionBuilder.h"
+#include "economy/constructions/MainConstructionBuilder.h"
 #include "frame/Game.h"
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"

@@ -1,10 +1,10 @@
 #include "frame/states/InGameControllerBase.h"
 
 #include "frame/Game.h"
-#include "frame/SavesController.h"
 #include "frame/helpers/ActionExtensions.h"
 #include "frame/kit/Tovik.h"
 #include "frame/quality/InGameQualityController.h"
+#include "frame/save/SavesController.h"
 #include "frame/states/DefaultGameStateController.h"
 #include "frame/states/IGameStateController.h"
 #include "platform/core/GameObject.h"

@@ -2,10 +2,10 @@
 
 #include "frame/Game.h"
 #include "platform/core/Registration.h"
-#include "ui/SmartVibroController.h"
-#include "ui/SoundEventConfig.h"
-#include "ui/SoundEventReceiver.h"
-#include "ui/VibrationEventConfig.h"
+#include "ui/haptics/SmartVibroController.h"
+#include "ui/haptics/VibrationEventConfig.h"
+#include "ui/sound/SoundEventConfig.h"
+#include "ui/sound/SoundEventReceiver.h"
 
 BLOCKYARD_REGISTER(CharacterSoundsController);
 

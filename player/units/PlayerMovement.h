@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/helpers/TokenBool.h"
+#include "frame/flags/TokenBool.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "player/units/BoatMovementModule.h"

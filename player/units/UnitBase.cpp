@@ -7,10 +7,10 @@
 #include "player/combat/IUnitHealth.h"
 #include "player/units/PlayerMovement.h"
 #include "player/units/UnitsList.h"
-#include "ui/SmartVibroController.h"
-#include "ui/SoundEventConfig.h"
-#include "ui/SoundEventReceiver.h"
-#include "ui/VibrationEventConfig.h"
+#include "ui/haptics/SmartVibroController.h"
+#include "ui/haptics/VibrationEventConfig.h"
+#include "ui/sound/SoundEventConfig.h"
+#include "ui/sound/SoundEventReceiver.h"
 
 BLOCKYARD_REGISTER(UnitBase);
 

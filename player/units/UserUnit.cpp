@@ -1,6 +1,6 @@
 #include "player/units/UserUnit.h"
 
-#include "economy/EditorBackpackFiller.h"
+#include "economy/backpack/EditorBackpackFiller.h"
 #include "frame/Game.h"
 #include "frame/GameConfig.h"
 #include "platform/core/GameObject.h"

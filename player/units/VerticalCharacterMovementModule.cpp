@@ -6,9 +6,9 @@
 #include "platform/physics/Physics.h"
 #include "player/units/IClimbableStairs.h"
 #include "player/units/PlayerMovement.h"
-#include "world/IInLandscapeZone.h"
-#include "world/LandscapeZoneObjectBase.h"
 #include "world/UnitMovementStatesController.h"
+#include "world/landscape/IInLandscapeZone.h"
+#include "world/landscape/LandscapeZoneObjectBase.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "progression/boosts/BackpackAspect.h"
 
-#include "economy/BackPackController.h"
+#include "economy/backpack/BackPackController.h"
 #include "progression/boosts/BackpackAspectConfig.h"
 
 void BackpackAspect::Refresh(AspectConfig* config) {

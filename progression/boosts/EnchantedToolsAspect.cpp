@@ -1,7 +1,7 @@
 #include "progression/boosts/EnchantedToolsAspect.h"
 
 #include "progression/boosts/EnchantedToolsAspectConfig.h"
-#include "world/MiningUnit.h"
+#include "world/mining/MiningUnit.h"
 
 void EnchantedToolsAspect::Refresh(AspectConfig* config) {
     BaseAspect::Refresh(config);

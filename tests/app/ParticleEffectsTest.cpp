@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/ParticleEffects.h"
-#include "frame/helpers/ObjectsPool.h"
-#include "frame/helpers/ObjectsPoolHelper.h"
+#include "frame/pool/ObjectsPool.h"
+#include "frame/pool/ObjectsPoolHelper.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"

@@ -1,8 +1,8 @@
 #include "DropsFixture.h"
-#include "economy/BuildableConstruction.h"
-#include "economy/MainConstructionBuilder.h"
-#include "economy/ThingsPattern.h"
-#include "economy/ThingsPatternConfig.h"
+#include "economy/constructions/BuildableConstruction.h"
+#include "economy/constructions/MainConstructionBuilder.h"
+#include "economy/constructions/ThingsPattern.h"
+#include "economy/constructions/ThingsPatternConfig.h"
 #include "frame/states/DefaultGameStateController.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/Time.h"
@@ -10,8 +10,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "player/units/CharacterSoundsController.h"
-#include "ui/SoundEventConfig.h"
-#include "ui/SoundEventReceiver.h"
+#include "ui/sound/SoundEventConfig.h"
+#include "ui/sound/SoundEventReceiver.h"
 
 using platform::GameObject;
 using platform::Vector3;

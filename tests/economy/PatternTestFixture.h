@@ -1,8 +1,8 @@
 #pragma once
 #include "ThingTestFixture.h"
-#include "economy/IExtendedThingContainer.h"
-#include "economy/ThingsPattern.h"
-#include "economy/ThingsPatternConfig.h"
+#include "economy/constructions/ThingsPattern.h"
+#include "economy/constructions/ThingsPatternConfig.h"
+#include "economy/things/IExtendedThingContainer.h"
 #include "platform/core/GameObject.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
-#include "economy/Thing.h"
-#include "economy/ThingConfig.h"
-#include "economy/ThingType.h"
+#include "economy/things/Thing.h"
+#include "economy/things/ThingConfig.h"
+#include "economy/things/ThingType.h"
 #include "platform/core/Resources.h"
 
 #include <memory>

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "TestAssets.h"
-#include "economy/Thing.h"
-#include "economy/ThingConfig.h"
-#include "economy/ThingType.h"
-#include "frame/helpers/ObjectsPool.h"
+#include "economy/things/Thing.h"
+#include "economy/things/ThingConfig.h"
+#include "economy/things/ThingType.h"
+#include "frame/pool/ObjectsPool.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "economy/ThingConfig.h"
-#include "economy/ThingsOptions.h"
-#include "economy/ThingsPositionManager.h"
+#include "economy/things/ThingConfig.h"
+#include "economy/things/ThingsOptions.h"
+#include "economy/things/ThingsPositionManager.h"
 #include "frame/GameConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

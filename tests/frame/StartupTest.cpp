@@ -1,6 +1,6 @@
 #include "GameFixture.h"
-#include "frame/CloudSaveController.h"
 #include "frame/PlayerData.h"
+#include "frame/cloud/CloudSaveController.h"
 #include "frame/kit/TovikApp.h"
 #include "frame/levels/LevelsController.h"
 #include "frame/loading/LoadingController.h"

@@ -1,11 +1,11 @@
 #include "LevelRoad.h"
-#include "economy/PatternSaveData.h"
+#include "frame/save/PatternSaveData.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"
 #include "platform/ui/Graphic.h"
-#include "ui/UiThingCounter.h"
-#include "ui/UiThingsPatternInfo.h"
-#include "ui/UiThingsPatternInfoElement.h"
+#include "ui/widgets/UiThingCounter.h"
+#include "ui/widgets/UiThingsPatternInfo.h"
+#include "ui/widgets/UiThingsPatternInfoElement.h"
 
 #include "ScreenshotSupport.h"
 

@@ -1,8 +1,8 @@
 #include "LevelRoad.h"
-#include "economy/MainConstructionBuilder.h"
+#include "economy/constructions/MainConstructionBuilder.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
-#include "world/FinishCameraController.h"
+#include "world/cameras/FinishCameraController.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #pragma once
 #include "Autopilot.h"
 #include "app/ParticleEffects.h"
-#include "economy/BackPackController.h"
-#include "economy/FactoryController.h"
-#include "economy/ThingConfig.h"
-#include "economy/ThingsPattern.h"
+#include "economy/backpack/BackPackController.h"
+#include "economy/constructions/ThingsPattern.h"
+#include "economy/factories/FactoryController.h"
+#include "economy/things/ThingConfig.h"
 #include "frame/GameFixture.h"
-#include "frame/helpers/ObjectsPoolHelper.h"
 #include "frame/kit/TovikApp.h"
+#include "frame/pool/ObjectsPoolHelper.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
@@ -15,7 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "player/units/UserUnit.h"
-#include "world/MiningZoneSolid.h"
+#include "world/mining/MiningZoneSolid.h"
 
 #include <algorithm>
 #include <limits>

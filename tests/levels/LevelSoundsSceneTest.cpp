@@ -1,7 +1,7 @@
 #include "LevelRoad.h"
 #include "platform/audio/AudioSource.h"
-#include "ui/SoundChannelConfig.h"
-#include "ui/SoundEventReceiver.h"
+#include "ui/sound/SoundChannelConfig.h"
+#include "ui/sound/SoundEventReceiver.h"
 
 #include <set>
 #include <string>

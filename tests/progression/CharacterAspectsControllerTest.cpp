@@ -1,5 +1,5 @@
-#include "economy/BackPackController.h"
 #include "economy/TestAssets.h"
+#include "economy/backpack/BackPackController.h"
 #include "frame/GameFixture.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/GameObject.h"
@@ -17,7 +17,7 @@
 #include "progression/boosts/RidingAnimalAspectConfig.h"
 #include "progression/boosts/SpeedUpSeveralFactoriesAspectConfig.h"
 #include "ui/panels/BaseRewardedFinishPanel.h"
-#include "world/MiningUnit.h"
+#include "world/mining/MiningUnit.h"
 
 #include <string>
 #include <vector>

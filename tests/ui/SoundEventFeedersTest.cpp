@@ -7,11 +7,11 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
-#include "ui/ButtonSimpleSound.h"
-#include "ui/ParticleEmisionSound.h"
-#include "ui/SoundEventConfig.h"
-#include "ui/SoundEventReceiver.h"
-#include "ui/TransitSoundEventReceiver.h"
+#include "ui/sound/ButtonSimpleSound.h"
+#include "ui/sound/ParticleEmisionSound.h"
+#include "ui/sound/SoundEventConfig.h"
+#include "ui/sound/SoundEventReceiver.h"
+#include "ui/sound/TransitSoundEventReceiver.h"
 
 namespace {
 

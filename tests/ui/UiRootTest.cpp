@@ -14,8 +14,8 @@
 #include "progression/ads/AdsFadePanelBig.h"
 #include "progression/ads/AdsFadePanelSmall.h"
 #include "ui/FadeUI.h"
-#include "ui/UiObjectInfosPanel.h"
 #include "ui/panels/MoneyInfoBlock.h"
+#include "ui/widgets/UiObjectInfosPanel.h"
 
 using namespace platform;
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "world/LandscapeZoneObjectBase.h"
 #include "world/UnitMovementStatesController.h"
+#include "world/landscape/LandscapeZoneObjectBase.h"
 
 #include <vector>
 

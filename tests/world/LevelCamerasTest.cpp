@@ -1,4 +1,4 @@
-#include "economy/MainConstructionBuilder.h"
+#include "economy/constructions/MainConstructionBuilder.h"
 #include "frame/GameFixture.h"
 #include "frame/kit/TovikApp.h"
 #include "frame/states/FinishingController.h"
@@ -15,9 +15,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "player/units/UserUnit.h"
-#include "world/CameraZone.h"
-#include "world/FinishCameraController.h"
-#include "world/StartIntroController.h"
+#include "world/cameras/CameraZone.h"
+#include "world/cameras/FinishCameraController.h"
+#include "world/cameras/StartIntroController.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "economy/BackPackController.h"
-#include "economy/DropItemPickUpUnit.h"
+#include "economy/backpack/BackPackController.h"
+#include "economy/drops/DropItemPickUpUnit.h"
 #include "platform/physics/CharacterController.h"
 #include "tests/world/MiningTestSupport.h"
-#include "world/MiningController.h"
-#include "world/MiningUnit.h"
+#include "world/mining/MiningController.h"
+#include "world/mining/MiningUnit.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #pragma once
 #include "TestSupport.h"
 #include "bridgerace/ISpawnZone.h"
-#include "economy/DropItemController.h"
-#include "economy/ThingConfig.h"
-#include "economy/ThingsPositionManager.h"
+#include "economy/drops/DropItemController.h"
+#include "economy/things/ThingConfig.h"
+#include "economy/things/ThingsPositionManager.h"
 #include "frame/Game.h"
-#include "frame/SavesController.h"
 #include "frame/save/GameSaveData.h"
+#include "frame/save/SavesController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "world/MiningZoneSolid.h"
+#include "world/mining/MiningZoneSolid.h"
 
 #include <memory>
 #include <optional>

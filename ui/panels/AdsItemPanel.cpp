@@ -10,8 +10,8 @@
 #include "progression/boosts/AspectConfig.h"
 #include "progression/boosts/CharacterAspectsController.h"
 #include "progression/boosts/RidingAnimalAspectConfig.h"
-#include "ui/SoundEventReceiver.h"
 #include "ui/panels/GameUIController.h"
+#include "ui/sound/SoundEventReceiver.h"
 
 #include <fmt/format.h>
 

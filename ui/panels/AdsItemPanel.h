@@ -4,9 +4,9 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Graphic.h"
 #include "progression/RewardedController.h"
-#include "ui/SoundEventConfig.h"
 #include "ui/panels/AdsProceedButton.h"
 #include "ui/panels/AnimatedPanel.h"
+#include "ui/sound/SoundEventConfig.h"
 
 #include <string>
 

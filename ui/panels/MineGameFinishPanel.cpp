@@ -9,11 +9,11 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Registration.h"
 #include "platform/tween/Tweens.h"
-#include "ui/SmartVibroController.h"
-#include "ui/SoundEventConfig.h"
-#include "ui/SoundEventReceiver.h"
-#include "ui/VibrationEventConfig.h"
+#include "ui/haptics/SmartVibroController.h"
+#include "ui/haptics/VibrationEventConfig.h"
 #include "ui/panels/GameUIController.h"
+#include "ui/sound/SoundEventConfig.h"
+#include "ui/sound/SoundEventReceiver.h"
 
 #include <string>
 

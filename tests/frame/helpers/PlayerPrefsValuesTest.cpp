@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "frame/helpers/PlayerPrefsBoolValue.h"
-#include "frame/helpers/PlayerPrefsExtensions.h"
-#include "frame/helpers/PlayerPrefsIntValue.h"
-#include "frame/helpers/PlayerPrefsStringValue.h"
+#include "frame/prefs/PlayerPrefsBoolValue.h"
+#include "frame/prefs/PlayerPrefsExtensions.h"
+#include "frame/prefs/PlayerPrefsIntValue.h"
+#include "frame/prefs/PlayerPrefsStringValue.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "economy/FactorySaveData.h"
-#include "economy/PatternSaveData.h"
 #include "frame/save/BackPackSaveData.h"
 #include "frame/save/BinaryRecordReader.h"
 #include "frame/save/BinaryRecordWriter.h"
+#include "frame/save/FactorySaveData.h"
 #include "frame/save/ItemsCountSaveData.h"
 #include "frame/save/MiningZoneSolidSaveData.h"
+#include "frame/save/PatternSaveData.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "economy/ThingConfig.h"
+#include "economy/things/ThingConfig.h"
 #include "frame/Game.h"
 #include "frame/GameFixture.h"
 #include "frame/kit/TovikApp.h"
@@ -8,10 +8,10 @@
 #include "platform/core/Prefs.h"
 #include "player/units/CharacterAnimationSoundsHelper.h"
 #include "player/units/CharacterSoundsController.h"
-#include "ui/SmartVibroController.h"
-#include "ui/SoundEventConfig.h"
-#include "ui/SoundEventReceiver.h"
-#include "ui/VibrationEventConfig.h"
+#include "ui/haptics/SmartVibroController.h"
+#include "ui/haptics/VibrationEventConfig.h"
+#include "ui/sound/SoundEventConfig.h"
+#include "ui/sound/SoundEventReceiver.h"
 
 #include <functional>
 

@@ -7,9 +7,9 @@
 #include "player/units/CharacterAnimatorBoatModule.h"
 #include "player/units/IClimbableStairs.h"
 #include "player/units/IMountableBoat.h"
-#include "world/LandscapeZoneConfig.h"
-#include "world/LandscapeZoneObjectBase.h"
 #include "world/UnitMovementStatesController.h"
+#include "world/landscape/LandscapeZoneConfig.h"
+#include "world/landscape/LandscapeZoneObjectBase.h"
 
 using namespace platform;
 using namespace player_test;

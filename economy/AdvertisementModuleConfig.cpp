@@ -1,6 +1,0 @@
-#include "economy/AdvertisementModuleConfig.h"
-
-#include "platform/core/Registration.h"
-#include "platform/render/Material.h"
-
-BLOCKYARD_REGISTER(AdvertisementModuleConfig);

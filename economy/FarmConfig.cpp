@@ -1,7 +1,0 @@
-#include "economy/FarmConfig.h"
-
-#include "economy/ThingConfig.h"
-#include "platform/core/Registration.h"
-#include "platform/ui/Sprite.h"
-
-BLOCKYARD_REGISTER(FarmConfig);

@@ -1,5 +1,0 @@
-#include "economy/FarmController.h"
-
-#include "platform/core/Registration.h"
-
-BLOCKYARD_REGISTER(FarmController);

@@ -1,5 +1,0 @@
-#include "economy/PatternReplacer.h"
-
-#include "platform/core/Registration.h"
-
-BLOCKYARD_REGISTER(PatternReplacer);

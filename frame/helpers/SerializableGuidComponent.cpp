@@ -1,5 +1,0 @@
-#include "frame/helpers/SerializableGuidComponent.h"
-
-#include "platform/core/Registration.h"
-
-BLOCKYARD_REGISTER(SerializableGuidComponent);

@@ -1,5 +1,0 @@
-#include "ui/FakeSoundEventReceiver.h"
-
-#include "platform/core/Registration.h"
-
-BLOCKYARD_REGISTER(FakeSoundEventReceiver);

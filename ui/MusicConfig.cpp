@@ -1,5 +1,0 @@
-#include "ui/MusicConfig.h"
-
-#include "platform/core/Registration.h"
-
-BLOCKYARD_REGISTER(MusicConfig);

@@ -1,5 +1,0 @@
-#include "ui/SoundChannelConfig.h"
-
-#include "platform/core/Registration.h"
-
-BLOCKYARD_REGISTER(SoundChannelConfig);

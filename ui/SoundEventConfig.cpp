@@ -1,5 +1,0 @@
-#include "ui/SoundEventConfig.h"
-
-#include "platform/core/Registration.h"
-
-BLOCKYARD_REGISTER(SoundEventConfig);

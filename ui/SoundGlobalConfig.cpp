@@ -1,5 +1,0 @@
-#include "ui/SoundGlobalConfig.h"
-
-#include "platform/core/Registration.h"
-
-BLOCKYARD_REGISTER(SoundGlobalConfig);

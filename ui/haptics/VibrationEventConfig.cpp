@@ -1,0 +1,5 @@
+#include "ui/haptics/VibrationEventConfig.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(VibrationEventConfig);

@@ -1,0 +1,45 @@
+#include "ui/sound/AudioController.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Registration.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "ui/sound/SoundEventReceiver.h"
+#include "ui/sound/SoundGlobalConfig.h"
+
+BLOCKYARD_REGISTER(AudioController);
+
+platform::Ref<AudioController>& AudioController::Cached() {
+    static platform::Ref<AudioController> cached;
+    return cached;
+}
+
+AudioController* AudioController::GetAudioController() {
+    auto& cached = Cached();
+    if (cached) return cached.Get();
+    AudioController* found = platform::Scene::FindObjectOfType<AudioController>(true);
+    if (!found) {
+        platform::GameObject* go = nullptr;
+        if (auto* t = platform::Resources::LoadTemplate(RESOURCES_LOAD_PATH)) go = platform::Instantiate(t);
+        if (!go) go = platform::GameObject::Create("AudioController");
+        found = go->GetComponent<AudioController>();
+        if (!found) found = go->AddComponent<AudioController>();
+    }
+    platform::DontDestroyOnLoad(found->gameObject());
+    cached = found;
+    return found;
+}
+
+SoundEventReceiver* AudioController::CreateGlobalSoundEventReceiver(const std::string& objName) {
+    auto* go = platform::GameObject::Create(objName);
+    platform::DontDestroyOnLoad(go);
+    return go->AddComponent<SoundEventReceiver>();
+}
+
+::SoundGlobalConfig* AudioController::SoundGlobalConfig() {
+    // A weak handle: a cleared resource cache loads it again.
+    static platform::Ref<::SoundGlobalConfig> soundGlobalConfig;
+    if (!soundGlobalConfig)
+        soundGlobalConfig = platform::Resources::Load<::SoundGlobalConfig>(::SoundGlobalConfig::RESOURCES_LOAD_PATH);
+    return soundGlobalConfig.Get();
+}

@@ -1,0 +1,5 @@
+#include "ui/sound/FakeSoundEventReceiver.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(FakeSoundEventReceiver);

@@ -1,0 +1,5 @@
+#include "ui/sound/MusicConfig.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(MusicConfig);

@@ -1,0 +1,5 @@
+#include "ui/sound/SoundEventConfig.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(SoundEventConfig);

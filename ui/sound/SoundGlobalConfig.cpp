@@ -1,0 +1,5 @@
+#include "ui/sound/SoundGlobalConfig.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(SoundGlobalConfig);

@@ -1,5 +1,0 @@
-#include "world/BoatController.h"
-
-#include "platform/core/Registration.h"
-
-BLOCKYARD_REGISTER(BoatController);

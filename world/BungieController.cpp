@@ -1,5 +1,0 @@
-#include "world/BungieController.h"
-
-#include "platform/core/Registration.h"
-
-BLOCKYARD_REGISTER(BungieController);

@@ -1,5 +1,0 @@
-#include "world/LandscapeZoneConfig.h"
-
-#include "platform/core/Registration.h"
-
-BLOCKYARD_REGISTER(LandscapeZoneConfig);

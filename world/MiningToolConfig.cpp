@@ -1,5 +1,0 @@
-#include "world/MiningToolConfig.h"
-
-#include "platform/core/Registration.h"
-
-BLOCKYARD_REGISTER(MiningToolConfig);

@@ -1,5 +1,0 @@
-#include "world/SledHill.h"
-
-#include "platform/core/Registration.h"
-
-BLOCKYARD_REGISTER(SledHill);

@@ -1,5 +1,0 @@
-#include "world/Stairs.h"
-
-#include "platform/core/Registration.h"
-
-BLOCKYARD_REGISTER(Stairs);

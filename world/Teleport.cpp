@@ -1,5 +1,0 @@
-#include "world/Teleport.h"
-
-#include "platform/core/Registration.h"
-
-BLOCKYARD_REGISTER(Teleport);

@@ -1,0 +1,42 @@
+#include "world/cameras/CameraZone.h"
+
+#include "platform/camera/VirtualCamera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Registration.h"
+#include "platform/physics/Collider.h"
+#include "player/units/OnTriggerObserver.h"
+#include "player/units/UserUnit.h"
+
+BLOCKYARD_REGISTER(CameraZone);
+
+void CameraZone::Awake() {
+    if (camera) camera->SetPriority(0);
+}
+
+void CameraZone::OnEnable() {
+    if (!triggerCollider) return;
+    platform::GameObject* go = triggerCollider->gameObject();
+    auto* observer = go->GetComponent<OnTriggerObserver>();
+    if (!observer) observer = go->AddComponent<OnTriggerObserver>();
+    enterSubscription_ =
+        observer->OnEnter.Subscribe([this](OnTriggerObserver* o, platform::Collider* c) { OnEnter(o, c); });
+    exitSubscription_ =
+        observer->OnExit.Subscribe([this](OnTriggerObserver* o, platform::Collider* c) { OnExit(o, c); });
+}
+
+void CameraZone::OnDisable() {
+    enterSubscription_.Reset();
+    exitSubscription_.Reset();
+}
+
+bool CameraZone::IsPlayer(const platform::Collider* other) {
+    return other && other->gameObject()->GetComponent<UserUnit>() != nullptr;
+}
+
+void CameraZone::OnEnter(OnTriggerObserver*, platform::Collider* other) {
+    if (IsPlayer(other) && camera) camera->SetPriority(priority);
+}
+
+void CameraZone::OnExit(OnTriggerObserver*, platform::Collider* other) {
+    if (IsPlayer(other) && camera) camera->SetPriority(0);
+}

@@ -1,0 +1,5 @@
+#include "world/landscape/LandscapeZoneConfig.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(LandscapeZoneConfig);

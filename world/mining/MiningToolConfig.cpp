@@ -1,0 +1,5 @@
+#include "world/mining/MiningToolConfig.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(MiningToolConfig);

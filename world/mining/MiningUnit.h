@@ -1,0 +1,88 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "progression/UpgradesHelper.h"
+#include "ui/haptics/VibrationEventConfig.h"
+#include "world/mining/IMiningZone.h"
+#include "world/mining/MiningResult.h"
+
+#include <vector>
+
+class CharacterSoundsController;
+class PlayerMovement;
+class ThingConfig;
+class UserUnit;
+
+// Mines without a button: a character standing still inside a mining zone hits the nearest block in reach once
+// every miningTime seconds.
+class MiningUnit : public platform::Component {
+public:
+    enum class MiningStage { None = 0, Mining = 10 };
+
+    // Speeds up to this count as standing still.
+    static constexpr float STILL_SPEED = 0.1f;
+    // Most radians per second of frame time that the facing turns toward the block.
+    static constexpr float TURN_RADIANS_PER_SECOND = 90;
+
+    float miningTime = 1;
+    float miningRange = 2;
+    bool showMineParticle = false;
+    platform::Ref<platform::Transform> particleTransform;
+    VibrationEventConfig* dropVibtation = nullptr;
+    UpgradesHelper upgradesHelper;
+    UpgradesHelper miningSpeedHelper;
+    int MineMiltiplier = 1;
+    bool ForbidMine = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("miningTime", miningTime);
+        v("miningRange", miningRange);
+        v("showMineParticle", showMineParticle);
+        v("particleTransform", particleTransform);
+        v("dropVibtation", dropVibtation);
+    }
+
+    platform::Event<MiningStage> OnChangeMiningStage;
+    platform::Event<const MiningResult&> OnMine;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(platform::Collider* other) override;
+    void OnTriggerExit(platform::Collider* other) override;
+
+    MiningStage CurrentStage() const { return currentStage; }
+    ThingConfig* CurrentNearestBlock() const { return currentNearestBlock; }
+    // Zones whose trigger the unit is inside, in the order it entered them.
+    const std::vector<platform::Ref<IMiningZone>>& ActiveMiningZones() const { return activeMiningZones; }
+
+    // The per-frame step.
+    void UpdateMining();
+    void IncreaseFarmerMiningRate();
+    // The hit feedback: the block's sound, the vibration and the particle; nothing for a failed hit or a character
+    // without sounds.
+    void PlayMineSound(const MiningResult& result);
+
+private:
+    bool IsMiningPossible() const;
+    void SetStage(MiningStage stage);
+    int HitCount() const;
+    void TurnToward(const platform::Vector3& blockPosition);
+
+    platform::Ref<PlayerMovement> playerMovement;
+    platform::Ref<UserUnit> userUnit;
+    platform::Ref<CharacterSoundsController> characterSoundsController;
+    MiningStage currentStage = MiningStage::None;
+    ThingConfig* currentNearestBlock = nullptr;
+    std::vector<platform::Ref<IMiningZone>> activeMiningZones;
+    float stageChangeTime = 0;
+};
+
+template <>
+struct platform::EnumNames<MiningUnit::MiningStage> {
+    static constexpr bool defined = true;
+    static constexpr std::pair<const char*, MiningUnit::MiningStage> values[] = {
+        {"None", MiningUnit::MiningStage::None}, {"Mining", MiningUnit::MiningStage::Mining}};
+};

@@ -1,0 +1,5 @@
+#include "world/traversal/BungieController.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(BungieController);
