@@ -244,17 +244,18 @@ TEST_F(ThingTest, TheOutlineReferenceIsCopiedOntoTheVisualAndGoesWithIt) {
     EXPECT_EQ(component->outlineMode, Outline::Mode::SilhouetteOnly);
     EXPECT_EQ(component->outlineWidth, 7);
 
-    // A new visual carries a new component with the same settings.
+    // A new visual carries a new component with the same settings (the old one may share its address).
+    platform::Ref<Outline> old = component;
     thing->SetThingState(ThingState::Dropped);
     ASSERT_NE(thing->OutlineComponent(), nullptr);
-    EXPECT_NE(thing->OutlineComponent(), component);
+    EXPECT_TRUE(!old || old.Get() != thing->OutlineComponent());
     EXPECT_EQ(thing->OutlineComponent()->gameObject(), thing->CurrentVisualObject());
     EXPECT_EQ(thing->OutlineComponent()->outlineWidth, 7);
 
     // The old visual, reused at once by another thing, does not lend it the dying component.
     ThingPtr other = Make(stone);
     other->SetOutlineReference(reference);
-    EXPECT_NE(other->OutlineComponent(), component);
+    EXPECT_TRUE(!old || old.Get() != other->OutlineComponent());
 
     thing->SetOutlineReference(nullptr);
     EXPECT_EQ(thing->OutlineComponent(), nullptr);
