@@ -34,8 +34,11 @@ class RidingAnimalsController;
 class AuthenticationController;
 class CloudSaveController;
 class PreviewsFactory;
+class IGameStateListener;
+class ILoadingInterstitial;
 
 // The service locator: one slot per process-wide service, filled once by Init before the first scene loads.
+// Defined in app/Game.cpp, the composition root, since Init builds the services of every subsystem.
 class Game {
 public:
     static ::GameConfig* GameConfig();
@@ -70,6 +73,9 @@ public:
     static ::AuthenticationController* AuthenticationController();
     static ::CloudSaveController* CloudSaveController();
     static ::PreviewsFactory* PreviewsFactory();
+    // The services above as the frame's own interfaces see them.
+    static IGameStateListener* GameStateListener();
+    static ILoadingInterstitial* LoadingInterstitial();
 
     // Builds every service from local data, once per process (a second call does nothing). Needs an engine for
     // the services that are scene objects.

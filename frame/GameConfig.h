@@ -31,6 +31,7 @@ public:
     ::AllAnimalsConfig* AllAnimalsConfig = nullptr;
     bool UseDebugPanel = false;
 
+    // Defined with the registration in app/GameConfig.cpp, where every subsystem's configuration type is complete.
     template <class V>
     void Fields(V& v);
 };

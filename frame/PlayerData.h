@@ -1,6 +1,6 @@
 #pragma once
+#include "frame/GameSettings.h"
 #include "frame/prefs/PlayerPrefsIntValue.h"
-#include "ui/GameSettings.h"
 
 // The player's progress outside the level saves: the absolute level index, and the settings switches.
 class PlayerData {

@@ -1,8 +1,8 @@
 #include "frame/PlayerMoneyController.h"
 
+#include "frame/kit/TovikSceneAnalHelper.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
-#include "progression/TovikSceneAnalHelper.h"
 
 #include <algorithm>
 #include <limits>

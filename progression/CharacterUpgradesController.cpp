@@ -4,10 +4,10 @@
 #include "frame/PlayerMoneyController.h"
 #include "frame/helpers/ActionExtensions.h"
 #include "frame/kit/Tovik.h"
+#include "frame/kit/TovikSceneAnalHelper.h"
 #include "frame/remote/RemoteJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
-#include "progression/TovikSceneAnalHelper.h"
 
 #include <exception>
 

@@ -40,6 +40,12 @@ bool InterstitialsController::AbleShow(InterstitialType type) const {
     return Tovik::isInterstitialAvailable(GetPlaceName(type), 0);
 }
 
+bool InterstitialsController::TryShowLevelCompleted() {
+    if (!AbleShow(InterstitialType::LevelCompleted)) return false;
+    ShowInterstitial(InterstitialType::LevelCompleted);
+    return true;
+}
+
 void InterstitialsController::ShowInterstitial(InterstitialType type) {
     if (!AbleShow(type)) return;
     std::string place = GetPlaceName(type);

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/loading/ILoadingInterstitial.h"
 #include "frame/prefs/PlayerPrefsIntValue.h"
 #include "platform/core/Event.h"
 #include "progression/InterstitialRemoteInfo.h"
@@ -9,7 +10,7 @@
 
 // Paces the kit's interstitial advertisements: when one may be shown, its placement, the count shown, and how
 // long the last one took.
-class InterstitialsController {
+class InterstitialsController : public ILoadingInterstitial {
 public:
     static constexpr const char* CONFIG_PATH = "Configs/InterstitialsConfig";
 
@@ -18,6 +19,7 @@ public:
 
     bool AbleShow(InterstitialType type) const;
     void ShowInterstitial(InterstitialType type);
+    bool TryShowLevelCompleted() override;
     void UpdateNextInterstitialTime();
     static std::string GetPlaceName(InterstitialType type);
     bool HasNarrativeKey(const std::string& key) const;

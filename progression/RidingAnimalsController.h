@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/states/GameState.h"
+#include "frame/states/IGameStateListener.h"
 #include "platform/core/Event.h"
 
 #include <string>
@@ -9,7 +9,7 @@ class AllAnimalsConfig;
 class RidingAnimalAspectConfig;
 
 // The riding animals the player owns and the one mounted, kept in the preferences store by asset name.
-class RidingAnimalsController {
+class RidingAnimalsController : public IGameStateListener {
 public:
     static constexpr const char* NUMBERS_KEY = "RDNSM_CNT";
     static constexpr const char* ACTIVE_ANIMAL_KEY = "CTVNT_KN";
@@ -33,7 +33,7 @@ public:
     void AddActiveAnimal(const std::vector<RidingAnimalAspectConfig*>& animals);
     void ClearActiveAnimals() { activeAnimals.clear(); }
     // On Finished, mounts that were only granted by advertisements are taken back, without an event.
-    void OnGameStateChanged(GameState newState);
+    void OnGameStateChanged(GameState newState) override;
 
 private:
     bool Owns(const RidingAnimalAspectConfig* animal) const;

@@ -22,6 +22,10 @@ void MainConstructionBuilder::SetPattern(ThingsPatternConfig* newConfig) {
     Init();
 }
 
+bool MainConstructionBuilder::IsPatternFilled() const {
+    return pattern && pattern->FillRate() >= 1;
+}
+
 void MainConstructionBuilder::MarkPatternAsMainConstruction() {
     if (pattern) pattern->MarkAsMainConstruction();
 }

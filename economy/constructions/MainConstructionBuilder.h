@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/states/IMainConstruction.h"
 #include "platform/core/Component.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Math.h"
@@ -16,7 +17,7 @@ class Template;
 // Fits the level's main construction to the layout it is given: places the pattern, sizes the blocking and
 // delivery volumes, points the counter widget at the site's front edge, adds a camera target and lays a border
 // and an outer ring of stand pieces around the site.
-class MainConstructionBuilder : public platform::Component {
+class MainConstructionBuilder : public platform::Component, public IMainConstruction {
 public:
     platform::Ref<ThingsPattern> pattern;
     platform::Template* cornerPrefab = nullptr;
@@ -46,11 +47,12 @@ public:
     }
 
     ThingsPattern* Pattern() const { return pattern.Get(); }
-    platform::TargetGroup* CameraTargetGroup() const { return targetGroup.Get(); }
+    platform::TargetGroup* CameraTargetGroup() const override { return targetGroup.Get(); }
+    bool IsPatternFilled() const override;
 
     // Gives the pattern the layout (which rebuilds it empty) and fits the site to it.
-    void SetPattern(ThingsPatternConfig* newConfig);
-    void MarkPatternAsMainConstruction();
+    void SetPattern(ThingsPatternConfig* newConfig) override;
+    void MarkPatternAsMainConstruction() override;
     void Init();
     platform::Bounds AlignBounds(const platform::Bounds& box) const;
     void UpdateCamera(const platform::Bounds& box);

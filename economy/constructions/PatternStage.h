@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+class ParsedRemotePatternStagesData;
 class ThingConfig;
 class ThingsPattern;
 
@@ -39,4 +40,11 @@ struct PatternStage {
 
     // Every item complete, checked in order; a stage without items is complete.
     bool IsComplete(const ThingsPattern& pattern) const;
+
+    // The remote stages of the configuration, else its own; when neither has a stage, one generated stage with
+    // every distinct thing kind of the pattern at factor 0.3.
+    static std::vector<PatternStage> GetStages(const ParsedRemotePatternStagesData& remote,
+                                               const std::string& configName,
+                                               const std::vector<PatternStage>& ownStages,
+                                               const std::vector<ThingConfig*>& thingKinds);
 };

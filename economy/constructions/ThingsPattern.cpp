@@ -102,7 +102,8 @@ void ThingsPattern::Init() {
         static const ParsedRemotePatternStagesData noRemoteStages;
         const ::ParsedRemoteData* remote = Game::ParsedRemoteData();
         const auto& stagesData = remote ? remote->PatternStagesData() : noRemoteStages;
-        for (const PatternStage& stage : stagesData.GetStages(patternConfig->Name(), patternConfig->Stages, kinds))
+        for (const PatternStage& stage :
+             PatternStage::GetStages(stagesData, patternConfig->Name(), patternConfig->Stages, kinds))
             for (const StageThing& item : stage.CompleteThings)
                 if (item.Thing) remainsToBringThingCount[item.Thing];
 

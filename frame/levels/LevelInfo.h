@@ -21,6 +21,7 @@ public:
     virtual std::string SceneName() const { return sceneName; }
     virtual ThingsPatternConfig* MainPattern() const { return mainPattern; }
 
+    // Defined with the registration in app/LevelInfoFields.cpp, where the configuration types are complete.
     template <class V>
     void Fields(V& v);
 };

@@ -5,6 +5,7 @@
 #include "frame/helpers/ActionExtensions.h"
 #include "frame/kit/Tovik.h"
 #include "frame/levels/LevelInfo.h"
+#include "frame/loading/ILoadingInterstitial.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -13,7 +14,6 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "progression/InterstitialsController.h"
 
 #include <fmt/format.h>
 
@@ -129,11 +129,8 @@ void LoadingController::LoadScene(LevelInfo* levelInfo, std::optional<LoadingAds
 
 void LoadingController::StartLoading(LevelInfo* levelInfo, bool withAds) {
     float delay = 0;
-    InterstitialsController* interstitials = Game::InterstitialsController();
-    if (withAds && interstitials && interstitials->AbleShow(InterstitialType::LevelCompleted)) {
-        interstitials->ShowInterstitial(InterstitialType::LevelCompleted);
-        delay = 1;
-    }
+    ILoadingInterstitial* interstitial = Game::LoadingInterstitial();
+    if (withAds && interstitial && interstitial->TryShowLevelCompleted()) delay = 1;
     StartRoutine(LoadingRoutine(levelInfo, delay));
 }
 

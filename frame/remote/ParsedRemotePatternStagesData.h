@@ -1,11 +1,11 @@
 #pragma once
-#include "economy/constructions/PatternStage.h"
-
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+class ThingConfig;
 
 struct StageThingData {
     std::string Thing;  // a thing configuration's name
@@ -49,8 +49,20 @@ struct PatternsData {
     }
 };
 
+// A thing of a remote stage, found by its name.
+struct RemoteStageThing {
+    ThingConfig* Thing = nullptr;
+    float Factor = 0;
+    bool GenerateChildQuests = false;
+};
+
+// A remote stage: the things of its entry that were found.
+struct RemotePatternStage {
+    std::vector<RemoteStageThing> CompleteThings;
+};
+
 // Remote stages of thing patterns (remote field "patternStagesData"), by the asset name of the pattern's
-// configuration.
+// configuration. PatternStage::GetStages turns them into a pattern's stages.
 class ParsedRemotePatternStagesData {
 public:
     // Finds a thing configuration by name (GameConfig's ThingsOptions); null for an unknown name.
@@ -60,14 +72,9 @@ public:
     // Parses the text; empty, unreadable or pattern-less texts leave the map empty.
     ParsedRemotePatternStagesData(const std::string& json, const ThingLookup& findThing);
 
-    // The remote stages of the configuration, else its own; when neither has a stage, one generated stage with
-    // every distinct thing kind of the pattern at factor 0.3.
-    std::vector<PatternStage> GetStages(const std::string& configName, const std::vector<PatternStage>& ownStages,
-                                        const std::vector<ThingConfig*>& thingKinds) const;
-
-    std::map<std::string, std::vector<PatternStage>> parsedMap;
+    std::map<std::string, std::vector<RemotePatternStage>> parsedMap;
 
 private:
     void Parse(const std::string& json, const ThingLookup& findThing);
-    static std::optional<PatternStage> ConvertStage(const PatternStageData& data, const ThingLookup& findThing);
+    static std::optional<RemotePatternStage> ConvertStage(const PatternStageData& data, const ThingLookup& findThing);
 };

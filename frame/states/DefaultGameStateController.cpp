@@ -1,13 +1,11 @@
 #include "frame/states/DefaultGameStateController.h"
 
-#include "bridgerace/InGameControllerBridge.h"
-#include "economy/constructions/MainConstructionBuilder.h"
-#include "economy/constructions/ThingsPattern.h"
+#include "frame/states/IMainConstruction.h"
+#include "frame/states/IStartIntro.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
-#include "world/cameras/StartIntroController.h"
 
 BLOCKYARD_REGISTER(DefaultGameStateController);
 
@@ -23,7 +21,7 @@ void DefaultGameStateController::Release() {
 
 void DefaultGameStateController::Start() {
     // Looked up here: when the level's controller adds this one, the scene's other objects are not awake yet.
-    startIntroController = platform::Scene::FindObjectOfType<StartIntroController>();
+    startIntroController = platform::Scene::FindObjectOfType<IStartIntro>();
     if (startIntroController) {
         startIntroController->StartIntro([ref = platform::Ref<DefaultGameStateController>(this)] {
             if (ref) ref->StartGame();
@@ -35,7 +33,7 @@ void DefaultGameStateController::Start() {
 
 void DefaultGameStateController::StartGame() {
     if (!inGameController) return;
-    if (dynamic_cast<InGameControllerBridge*>(inGameController.Get())) {
+    if (inGameController->PlayStartsAtFirstTouch()) {
         StartRoutine(WaitFirstTouch());
         return;
     }
@@ -50,7 +48,6 @@ platform::Routine DefaultGameStateController::WaitFirstTouch() {
 
 void DefaultGameStateController::Update() {
     if (!inGameController || inGameController->GameState() != GameState::InGame || !mainGameInGameController) return;
-    MainConstructionBuilder* main = mainGameInGameController->MainConstruction();
-    ThingsPattern* pattern = main ? main->Pattern() : nullptr;
-    if (pattern && pattern->FillRate() >= 1) inGameController->SetInGameState(GameState::Finished);
+    IMainConstruction* main = mainGameInGameController->MainConstruction();
+    if (main && main->IsPatternFilled()) inGameController->SetInGameState(GameState::Finished);
 }

@@ -5,7 +5,7 @@
 
 class InGameControllerBase;
 class InGameController;
-class StartIntroController;
+class IStartIntro;
 
 // Starts play after the level's start intro, or in its first frame without one (in a bridge-race level, at the
 // first touch after that) and, in a building level, finishes it when the main construction's pattern is full.
@@ -19,7 +19,7 @@ public:
 
     platform::Ref<InGameControllerBase> inGameController;
     platform::Ref<InGameController> mainGameInGameController;
-    platform::Ref<StartIntroController> startIntroController;
+    platform::Ref<IStartIntro> startIntroController;
 
 private:
     platform::Routine WaitFirstTouch();

@@ -1,19 +1,18 @@
 #include "frame/states/FinishingController.h"
 
-#include "economy/constructions/MainConstructionBuilder.h"
+#include "frame/states/IMainConstruction.h"
 #include "frame/states/InGameContext.h"
 #include "frame/states/InGameController.h"
 #include "platform/camera/TargetGroup.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Registration.h"
-#include "ui/panels/GameUIController.h"
 
 BLOCKYARD_REGISTER(FinishingController);
 
 void FinishingController::Start() {
     InGameContext* context = InGameContext::Current();
     InGameController* controller = context ? context->InGameController() : nullptr;
-    MainConstructionBuilder* main = controller ? controller->MainConstruction() : nullptr;
+    IMainConstruction* main = controller ? controller->MainConstruction() : nullptr;
     platform::TargetGroup* target = main ? main->CameraTargetGroup() : nullptr;
     if (finishCamera && target) finishCamera->SetLookAt(target->transform());
 }
@@ -26,6 +25,5 @@ void FinishingController::StartFinish() {
 platform::Routine FinishingController::ShowBoard() {
     co_await platform::Seconds{finishBoardDelay};
     finished_ = true;
-    GameUIController* ui = GameUIController::Instance();
-    if (BasePanel* panel = ui ? ui->FinishPanel() : nullptr) panel->Show();
+    OnBoardDue.Raise();
 }

@@ -1,10 +1,10 @@
 #include "frame/states/InGameController.h"
 
-#include "economy/constructions/MainConstructionBuilder.h"
 #include "frame/Game.h"
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
 #include "frame/states/FinishingController.h"
+#include "frame/states/IMainConstruction.h"
 #include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registration.h"
@@ -16,7 +16,7 @@ BLOCKYARD_REGISTER(InGameController);
 void InGameController::Awake() {
     InGameControllerBase::Awake();
     finishingController_ = platform::Scene::FindObjectOfType<::FinishingController>(true);
-    mainConstruction_ = platform::Scene::FindObjectOfType<MainConstructionBuilder>(true);
+    mainConstruction_ = platform::Scene::FindObjectOfType<IMainConstruction>(true);
     if (mainConstruction_) {
         ::LevelsController* levels = Game::LevelsController();
         LevelInfo* level = levels ? levels->Current() : nullptr;

@@ -3,7 +3,7 @@
 #include "platform/core/Object.h"
 
 class FinishingController;
-class MainConstructionBuilder;
+class IMainConstruction;
 class InGameContext;
 
 // The controller of building levels.
@@ -13,12 +13,12 @@ public:
 
     ::FinishingController* FinishingController() const { return finishingController_.Get(); }
     ::InGameContext* InGameContext() const;
-    ::MainConstructionBuilder* MainConstruction() const { return mainConstruction_.Get(); }
+    IMainConstruction* MainConstruction() const { return mainConstruction_.Get(); }
 
 protected:
     void AfterGameStateChange(::GameState oldState, ::GameState newState) override;
 
 private:
     platform::Ref<::FinishingController> finishingController_;
-    platform::Ref<::MainConstructionBuilder> mainConstruction_;
+    platform::Ref<IMainConstruction> mainConstruction_;
 };

@@ -7,9 +7,9 @@
 #include "frame/save/SavesController.h"
 #include "frame/states/DefaultGameStateController.h"
 #include "frame/states/IGameStateController.h"
+#include "frame/states/IGameStateListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "progression/RidingAnimalsController.h"
 
 void InGameControllerBase::Awake() {
     if (!isLoadingTracked) {
@@ -34,7 +34,7 @@ void InGameControllerBase::SetInGameState(::GameState newState) {
     gameState_ = newState;
     platform::Log::Info("Game state {0}", ToString(newState));
     ActionExtensions::SafeInvoke(OnChangeInGameState, newState);
-    if (auto* animals = Game::RidingAnimalsController()) animals->OnGameStateChanged(newState);
+    if (auto* listener = Game::GameStateListener()) listener->OnGameStateChanged(newState);
     AfterGameStateChange(oldState, newState);
 }
 

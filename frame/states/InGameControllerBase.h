@@ -14,6 +14,8 @@ public:
     // The only way to change the state; a change to the current state does nothing.
     void SetInGameState(::GameState newState);
     IGameStateController* StateController() const { return stateController_; }
+    // Whether play waits for the first touch once the level is ready.
+    virtual bool PlayStartsAtFirstTouch() const { return false; }
 
     platform::Event<::GameState> OnChangeInGameState;
     // Whether the application-loaded event was sent in this process.

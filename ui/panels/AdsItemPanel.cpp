@@ -2,11 +2,11 @@
 
 #include "frame/Game.h"
 #include "frame/kit/Tovik.h"
+#include "frame/kit/TovikSceneAnalHelper.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Registration.h"
 #include "progression/InterstitialsController.h"
 #include "progression/RidingAnimalsController.h"
-#include "progression/TovikSceneAnalHelper.h"
 #include "progression/boosts/AspectConfig.h"
 #include "progression/boosts/CharacterAspectsController.h"
 #include "progression/boosts/RidingAnimalAspectConfig.h"

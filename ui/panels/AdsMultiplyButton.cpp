@@ -1,11 +1,11 @@
 #include "ui/panels/AdsMultiplyButton.h"
 
 #include "frame/Game.h"
+#include "frame/kit/TovikSceneAnalHelper.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Registration.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
-#include "progression/TovikSceneAnalHelper.h"
 
 #include <fmt/format.h>
 

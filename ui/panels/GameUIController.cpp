@@ -1,6 +1,7 @@
 #include "ui/panels/GameUIController.h"
 
-#include "frame/states/InGameControllerBase.h"
+#include "frame/states/FinishingController.h"
+#include "frame/states/InGameController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -46,6 +47,11 @@ void GameUIController::Start() {
         return;
     }
     gameStateChanged_ = controller->OnChangeInGameState.Subscribe([this](::GameState s) { OnChangeInGameState(s); });
+    auto* level = dynamic_cast<InGameController*>(controller);
+    if (::FinishingController* finishing = level ? level->FinishingController() : nullptr)
+        finishBoardDue_ = finishing->OnBoardDue.Subscribe([this] {
+            if (instance_ == this && finishPanel) finishPanel->Show();
+        });
     OnChangeInGameState(controller->GameState());
 }
 

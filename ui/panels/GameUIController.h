@@ -15,8 +15,8 @@ class Animator;
 }
 
 // The root of a level's screen interface: holds its panels, closes them when the scene starts, follows the
-// level's game state and says whether an advertisement offer may pop up now. Panels whose own types are not
-// built yet are held by their base.
+// level's game state, shows the level-end panel when the level's finish is due, and says whether an advertisement offer
+// may pop up now. Panels whose own types are not built yet are held by their base.
 class GameUIController : public platform::Component {
 public:
     static GameUIController* Instance() { return instance_; }
@@ -82,4 +82,5 @@ public:
 private:
     static inline GameUIController* instance_ = nullptr;
     platform::Subscription gameStateChanged_;
+    platform::Subscription finishBoardDue_;
 };

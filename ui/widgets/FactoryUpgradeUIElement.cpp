@@ -2,6 +2,7 @@
 
 #include "economy/factories/AdvertesimentModule.h"
 #include "frame/Game.h"
+#include "frame/kit/TovikSceneAnalHelper.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Graphic.h"
 #include "player/units/UserUnit.h"
 #include "progression/RewardedController.h"
-#include "progression/TovikSceneAnalHelper.h"
 #include "ui/panels/GameUIController.h"
 #include "world/landscape/LandscapeZoneObjectBase.h"
 

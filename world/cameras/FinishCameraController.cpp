@@ -33,7 +33,7 @@ void FinishCameraController::Awake() {
 void FinishCameraController::Start() {
     InGameContext* context = InGameContext::Current();
     ::InGameController* controller = context ? context->InGameController() : nullptr;
-    MainConstructionBuilder* main = controller ? controller->MainConstruction() : nullptr;
+    auto* main = dynamic_cast<MainConstructionBuilder*>(controller ? controller->MainConstruction() : nullptr);
     if (main) transform()->SetPosition(main->transform()->position() + main->AlignedBounds.center);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/states/IStartIntro.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -10,7 +11,7 @@ class PlayableDirector;
 
 // Plays the level's intro timeline before play starts, once in the game's life: an intro watched to (nearly) its
 // end is remembered in "PP_Intr" and no level plays its intro again.
-class StartIntroController : public platform::Component {
+class StartIntroController : public platform::Component, public IStartIntro {
 public:
     static constexpr const char* INTRO_WATCHED_KEY = "PP_Intr";
 
@@ -22,7 +23,7 @@ public:
     }
 
     // Runs the intro and then finishCallback; without an intro to play, calls it at once.
-    virtual void StartIntro(std::function<void()> finishCallback);
+    void StartIntro(std::function<void()> finishCallback) override;
     // Called when the intro is over or skipped.
     virtual void FinishIntro() {}
 

@@ -1,3 +1,4 @@
+#include "economy/constructions/PatternStage.h"
 #include "frame/kit/KitFixture.h"
 #include "frame/remote/ABController.h"
 #include "frame/remote/GemsMathController.h"
@@ -145,7 +146,7 @@ TEST(ParsedRemotePatternStagesData, GeneratedDefaultStages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto stages = remote.GetStages(c.config, c.ownStages, c.kinds);
+        auto stages = PatternStage::GetStages(remote, c.config, c.ownStages, c.kinds);
         ASSERT_EQ(stages.size(), 1u);
         ASSERT_EQ(stages[0].CompleteThings.size(), c.expectedThings.size());
         for (size_t i = 0; i < c.expectedThings.size(); ++i) {
@@ -153,7 +154,7 @@ TEST(ParsedRemotePatternStagesData, GeneratedDefaultStages) {
             EXPECT_FLOAT_EQ(stages[0].CompleteThings[i].Factor, c.expectedFactor);
         }
     }
-    auto generated = remote.GetStages("Farm", {}, {Wood, Stone});
+    auto generated = PatternStage::GetStages(remote, "Farm", {}, {Wood, Stone});
     EXPECT_TRUE(generated[0].CompleteThings[0].GenerateChildQuests);
 }
 

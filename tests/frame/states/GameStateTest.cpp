@@ -1,3 +1,4 @@
+#include "bridgerace/InGameControllerBridge.h"
 #include "frame/GameFixture.h"
 #include "frame/kit/TovikApp.h"
 #include "frame/states/DefaultGameStateController.h"
@@ -5,7 +6,11 @@
 #include "frame/states/IGameStateController.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/Registration.h"
+#include "platform/input/Input.h"
+#include "progression/RidingAnimalsController.h"
+#include "progression/boosts/RidingAnimalAspectConfig.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,13 +19,19 @@ namespace {
 std::vector<std::string> calls;
 
 class RecordingController : public InGameControllerBase {
+public:
+    std::function<std::string()> note;  // appended to each hook's entry when set
+
 protected:
     void BeforeGameStateChange(::GameState o, ::GameState n) override {
-        calls.push_back(std::string("before ") + ToString(o) + ">" + ToString(n));
+        calls.push_back(std::string("before ") + ToString(o) + ">" + ToString(n) + Note());
     }
     void AfterGameStateChange(::GameState o, ::GameState n) override {
-        calls.push_back(std::string("after ") + ToString(o) + ">" + ToString(n));
+        calls.push_back(std::string("after ") + ToString(o) + ">" + ToString(n) + Note());
     }
+
+private:
+    std::string Note() const { return note ? note() : ""; }
 };
 
 class OwnStateController : public platform::Component, public IGameStateController {
@@ -78,8 +89,49 @@ TEST_F(GameStateTest, FinishedStartsTheFinishAfterItsDelay) {
     Steps(1);
     ASSERT_EQ(controller->GameState(), GameState::InGame);
     controller->SetInGameState(GameState::Finished);
+    int due = 0;
+    auto sub = finishing->OnBoardDue.Subscribe([&] {
+        EXPECT_TRUE(finishing->BoardDue());
+        ++due;
+    });
     Steps(95, 0.02);
     EXPECT_FALSE(finishing->BoardDue());
+    EXPECT_EQ(due, 0);
     Steps(10, 0.02);
     EXPECT_TRUE(finishing->BoardDue());
+    EXPECT_EQ(due, 1);
+}
+
+TEST_F(GameStateTest, ABridgeRaceStartsAtTheFirstTouch) {
+    platform::Input::Reset();
+    engine.GetOrAddSystem<platform::InputSystem>();
+    auto* controller = platform::GameObject::Create("Level")->AddComponent<InGameControllerBridge>();
+    Steps(5);
+    EXPECT_EQ(controller->GameState(), GameState::PrepareGame);
+    platform::Input::Queue({platform::InputEvent::Type::PointerDown, platform::KeyCode::None, 0, {360, 640}});
+    Steps(2);
+    EXPECT_EQ(controller->GameState(), GameState::InGame);
+    platform::Input::Reset();
+}
+
+// The riding animals hear a change after the level's handlers and before the controller's own after-hook.
+TEST_F(GameStateTest, FinishedTakesBackAnAdMountBetweenTheEventAndTheAfterHook) {
+    UseGameResources();
+    Game::Init();
+    RidingAnimalsController* animals = Game::RidingAnimalsController();
+    auto* pig = platform::Resources::Load<RidingAnimalAspectConfig>("Configs/Aspects/PigAspectConfig");
+    ASSERT_TRUE(pig && pig->FromAds);
+    animals->AddMounts({pig}, false);
+    ASSERT_EQ(animals->ActiveAnimal(), pig);
+
+    auto* controller = platform::GameObject::Create("Level")->AddComponent<RecordingController>();
+    controller->note = [animals] { return animals->ActiveAnimal() ? " mounted" : ""; };
+    auto sub = controller->OnChangeInGameState.Subscribe(
+        [&](GameState s) { calls.push_back(std::string("event ") + ToString(s) + controller->note()); });
+    Steps(1);
+    calls.clear();
+    controller->SetInGameState(GameState::Finished);
+    EXPECT_EQ(calls, (std::vector<std::string>{"before InGame>Finished mounted", "event Finished mounted",
+                                               "after InGame>Finished"}));
+    EXPECT_EQ(animals->ActiveAnimal(), nullptr);
 }

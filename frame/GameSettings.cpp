@@ -1,4 +1,4 @@
-#include "ui/GameSettings.h"
+#include "frame/GameSettings.h"
 
 #include "frame/kit/Tovik.h"
 

@@ -1,4 +1,4 @@
-#include "progression/TovikSceneAnalHelper.h"
+#include "frame/kit/TovikSceneAnalHelper.h"
 
 #include "frame/Game.h"
 #include "frame/PlayerData.h"

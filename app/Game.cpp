@@ -175,6 +175,12 @@ TimingCalculatorController* Game::TimingCalculator() {
 ::PreviewsFactory* Game::PreviewsFactory() {
     return S().previewsFactory.get();
 }
+IGameStateListener* Game::GameStateListener() {
+    return S().ridingAnimalsController.get();
+}
+ILoadingInterstitial* Game::LoadingInterstitial() {
+    return S().interstitialsController.get();
+}
 
 bool Game::IsInitialized() {
     return S().initialized;

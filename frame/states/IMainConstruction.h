@@ -1,0 +1,17 @@
+#pragma once
+
+class ThingsPatternConfig;
+namespace platform {
+class TargetGroup;
+}
+
+// The level's main construction: it takes the level's layout, and the level is won once it is full.
+class IMainConstruction {
+public:
+    virtual ~IMainConstruction() = default;
+    virtual void SetPattern(ThingsPatternConfig* newConfig) = 0;
+    virtual void MarkPatternAsMainConstruction() = 0;
+    // Whether every node of its pattern is filled; false without a pattern.
+    virtual bool IsPatternFilled() const = 0;
+    virtual platform::TargetGroup* CameraTargetGroup() const = 0;
+};
