@@ -15,9 +15,9 @@
 #include "platform/core/Scene.h"
 #include "player/units/CharacterSoundsController.h"
 #include "player/units/OnTriggerObserver.h"
+#include "player/units/UnitMovementStatesController.h"
 #include "progression/InterstitialType.h"
 #include "progression/InterstitialsController.h"
-#include "world/UnitMovementStatesController.h"
 
 #include <algorithm>
 #include <cmath>

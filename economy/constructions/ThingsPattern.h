@@ -1,4 +1,5 @@
 #pragma once
+#include "economy/ILockable.h"
 #include "economy/constructions/ThingsPatternConfig.h"
 #include "economy/things/Thing.h"
 #include "economy/things/ThingTable.h"
@@ -9,7 +10,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/physics/Collider.h"
-#include "world/ILockable.h"
 
 #include <map>
 #include <memory>

@@ -27,10 +27,10 @@
 #include "player/units/UserUnit.h"
 #include "progression/InterstitialsController.h"
 #include "progression/boosts/CharacterAspectsController.h"
+#include "ui/landscape/IInLandscapeZone.h"
 #include "ui/widgets/FactoryProgressbar.h"
 #include "ui/widgets/UiObjectInfosPanel.h"
 #include "world/buildings/Building.h"
-#include "world/landscape/IInLandscapeZone.h"
 
 #include <algorithm>
 #include <cfloat>

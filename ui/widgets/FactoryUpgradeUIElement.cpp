@@ -10,8 +10,8 @@
 #include "player/units/UserUnit.h"
 #include "progression/RewardedController.h"
 #include "progression/TovikSceneAnalHelper.h"
+#include "ui/landscape/LandscapeZoneObjectBase.h"
 #include "ui/panels/GameUIController.h"
-#include "world/landscape/LandscapeZoneObjectBase.h"
 
 #include <fmt/format.h>
 #include <cmath>

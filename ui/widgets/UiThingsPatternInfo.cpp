@@ -6,9 +6,9 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "ui/landscape/IInLandscapeZone.h"
 #include "ui/widgets/UiObjectInfosPanel.h"
 #include "ui/widgets/UiThingsPatternInfoElement.h"
-#include "world/landscape/IInLandscapeZone.h"
 
 BLOCKYARD_REGISTER(UiThingsPatternInfo);
 

@@ -9,8 +9,8 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "player/units/UserUnit.h"
+#include "ui/landscape/IInLandscapeZone.h"
 #include "ui/widgets/UiThingCounter.h"
-#include "world/landscape/IInLandscapeZone.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
+#include "economy/ILockable.h"
 #include "economy/constructions/IBuildableConstruction.h"
+#include "economy/constructions/IQuestProgress.h"
 #include "economy/factories/ProductionInfo.h"
 #include "platform/core/Component.h"
 #include "platform/core/FieldIO.h"
 #include "platform/core/Object.h"
-#include "quests/IQuestProgress.h"
-#include "world/ILockable.h"
 #include "world/buildings/BuildingType.h"
 #include "world/buildings/IDependentBuildings.h"
 

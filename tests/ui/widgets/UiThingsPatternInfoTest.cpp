@@ -12,11 +12,11 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiSystem.h"
 #include "player/units/UserUnit.h"
+#include "ui/landscape/LandscapeZoneObjectBase.h"
 #include "ui/widgets/UiObjectInfosPanel.h"
 #include "ui/widgets/UiThingCounter.h"
 #include "ui/widgets/UiThingsPatternInfo.h"
 #include "ui/widgets/UiThingsPatternInfoElement.h"
-#include "world/landscape/LandscapeZoneObjectBase.h"
 
 #include <string>
 
