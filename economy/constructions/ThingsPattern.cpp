@@ -170,6 +170,14 @@ int ThingsPattern::GetRemainingIncreasedThingsCount(int baseCount, const ::Thing
     return static_cast<int>(std::ceil(static_cast<float>(baseCount) / coefficient));
 }
 
+void ThingsPattern::VisitThingsToBring(const Visitor& visit) const {
+    for (const auto& [kind, count] : remainsToBringThingCount) {
+        const bool allowed = !allowToGrabThings || allowToGrabThings->count(kind) > 0;
+        visit(ThingToBring{kind, kind ? std::string_view(kind->Icon) : std::string_view(), count,
+                           GetRemainingIncreasedThingsCount(count, kind), allowed});
+    }
+}
+
 int ThingsPattern::NodesToFillFor(::ThingConfig* kind) const {
     if (!increasedPatterns.Contains(kind)) return 1;
     const int* remains = remainsToBringThingCount.Find(kind);
