@@ -1,7 +1,7 @@
 #include "app/GameInit.h"
 
+#include "economy/things/Outline.h"
 #include "frame/Game.h"
-#include "world/Outline.h"
 
 void InitGame() {
     Outline::Init();

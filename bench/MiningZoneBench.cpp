@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include "bridgerace/ISpawnZone.h"
 #include "economy/drops/DropItemController.h"
 #include "economy/things/ThingConfig.h"
 #include "economy/things/ThingsPositionManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "world/mining/ISpawnZone.h"
 #include "world/mining/MiningUnit.h"
 #include "world/mining/MiningZoneSolid.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "bridgerace/ISpawnZone.h"
 #include "platform/core/Component.h"
 #include "platform/core/Geometry.h"
+#include "world/mining/ISpawnZone.h"
 
 // Cell centres of a box given relative to the object's position (rotation and scale play no part), in cells of a
 // whole-number size.

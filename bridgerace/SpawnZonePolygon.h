@@ -1,6 +1,6 @@
 #pragma once
-#include "bridgerace/ISpawnZone.h"
 #include "platform/core/Component.h"
+#include "world/mining/ISpawnZone.h"
 
 #include <utility>
 

@@ -1,11 +1,9 @@
 #include "progression/RewardedController.h"
 
-#include "frame/Game.h"
 #include "frame/kit/Tovik.h"
 #include "frame/remote/RemoteJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
-#include "ui/FadeUI.h"
 
 #include <algorithm>
 #include <array>
@@ -96,5 +94,5 @@ void RewardedController::OnClosed(bool earned) {
     showing_ = false;
     if (rewardedShowedCallback) rewardedShowedCallback(earned);
     if (earned) OnRewardedShowed.Raise(lastRewardType);
-    if (::FadeUI* fade = Game::FadeUI()) fade->Deactivate();
+    OnRewardedClosed.Raise();
 }

@@ -84,6 +84,8 @@ public:
 
     // Raised after the caller's callback, once per advertisement watched to the end.
     platform::Event<RewardType> OnRewardedShowed;
+    // Raised last, whenever an advertisement closes, earned or not.
+    platform::Event<> OnRewardedClosed;
 
     RewardedRemoteInfo info;
 

@@ -9,6 +9,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "progression/AdsFadeController.h"
+#include "progression/RewardedController.h"
 #include "progression/ads/AdsFadePanelBase.h"
 
 BLOCKYARD_REGISTER(FadeUI);
@@ -27,6 +28,12 @@ FadeUI* FadeUI::Generate() {
     if (!fade->canvasGroup) {
         fade->canvasGroup = go->GetComponent<CanvasGroup>();
         if (!fade->canvasGroup) fade->canvasGroup = go->AddComponent<CanvasGroup>();
+    }
+    if (::RewardedController* rewarded = Game::RewardedController()) {
+        Ref<FadeUI> self(fade);
+        fade->rewardedClosedSubscription = rewarded->OnRewardedClosed.Subscribe([self] {
+            if (self) self->Deactivate();
+        });
     }
     DontDestroyOnLoad(go);
     go->SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Canvas.h"
@@ -25,7 +26,8 @@ public:
         v("adsPanels", adsPanels);
     }
 
-    // An instance of the template (a bare overlay when it is missing), kept across loads, inactive.
+    // An instance of the template (a bare overlay when it is missing), kept across loads, inactive; it goes away
+    // whenever a rewarded advertisement of the game closes.
     static FadeUI* Generate();
 
     // Fades the plain cover in, then waits waitDelay real seconds and calls onShowed.
@@ -43,4 +45,6 @@ private:
     void DeactivatePanels();
     platform::Routine CallAfter(float realSeconds, std::function<void()> callback);
     platform::Routine HideAfter(float realSeconds, float appearingTime, std::function<void()> onHided);
+
+    platform::Subscription rewardedClosedSubscription;
 };

@@ -1,5 +1,6 @@
 #include "economy/backpack/BackPackController.h"
 
+#include "economy/backpack/EditorBackpackFiller.h"
 #include "economy/things/ThingConfig.h"
 #include "economy/things/ThingPositionHelper.h"
 #include "economy/things/ThingsOptions.h"
@@ -15,6 +16,7 @@
 #include "platform/tween/Tweens.h"
 #include "player/units/CharacterSoundsController.h"
 #include "player/units/PlayerMovement.h"
+#include "player/units/UserUnit.h"
 
 #include <algorithm>
 
@@ -29,6 +31,10 @@ void BackPackController::Awake() {
     if (followsBackpack) RecalculatePlayerCapacity();
     positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
     playerMovement = GetComponent<PlayerMovement>();
+    // The developer filler goes with the player's backpack while the debug panel is on.
+    const ::GameConfig* config = Game::GameConfig();
+    if (config && config->UseDebugPanel && GetComponent<UserUnit>() && !GetComponent<EditorBackpackFiller>())
+        gameObject()->AddComponent<EditorBackpackFiller>();
 }
 
 void BackPackController::Start() {

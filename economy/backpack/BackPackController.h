@@ -6,6 +6,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "progression/CharacterUpgradesController.h"
+#include "progression/boosts/IBackpackAspectTarget.h"
 
 #include <functional>
 #include <map>
@@ -27,7 +28,7 @@ class Transform;
 // pickedRowWidth × pickedRowHeight per layer under root. Without keepsDifferentTypes it carries one family at a
 // time and only the top thing can be taken. Savable backpacks load their record when they start and mark it for
 // the next save on every change.
-class BackPackController : public SavableObjectBase, public IExtendedThingContainer {
+class BackPackController : public SavableObjectBase, public IExtendedThingContainer, public IBackpackAspectTarget {
 public:
     using ConfigSet = std::unordered_set<const ThingConfig*>;
 
@@ -111,7 +112,7 @@ public:
     void ReposeAll();
     void SetRootScale(const platform::Vector3& scale, float duration);
 
-    void IncreaseMaxBackpack(int multiplier);
+    void IncreaseMaxBackpack(int multiplier) override;
     void IncreaseMaxFarmerBackpack(UpgradeType type);
     // Recomputes the capacity after an increase of the upgrade this backpack follows.
     void OnUpgradeIncreased(UpgradeType type);

@@ -1,11 +1,11 @@
 #include "economy/backpack/EditorBackpackFiller.h"
 
+#include "economy/IBuilding.h"
 #include "economy/backpack/BackPackController.h"
 #include "economy/things/ThingConfig.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
-#include "world/buildings/Building.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ BLOCKYARD_REGISTER(EditorBackpackFiller);
 
 void EditorBackpackFiller::Start() {
     backPack = GetComponent<BackPackController>();
-    for (Building* building : platform::Scene::FindObjectsOfType<Building>())
+    for (IBuilding* building : platform::Scene::FindObjectsOfType<IBuilding>())
         buildings.emplace_back(building);
     PrepareThingsForBuilds();
 }

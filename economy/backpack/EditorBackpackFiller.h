@@ -5,7 +5,7 @@
 #include <vector>
 
 class BackPackController;
-class Building;
+class IBuilding;
 class ThingConfig;
 
 // Developer tool: fills the player's backpack with the kinds the level's buildings need, countPerPress at a time.
@@ -30,5 +30,5 @@ private:
     void Append(ThingConfig* config);
 
     platform::Ref<BackPackController> backPack;
-    std::vector<platform::Ref<Building>> buildings;
+    std::vector<platform::Ref<IBuilding>> buildings;
 };

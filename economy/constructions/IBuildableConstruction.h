@@ -1,7 +1,7 @@
 #pragma once
+#include "economy/ILockable.h"
+#include "economy/constructions/IQuestProgress.h"
 #include "platform/core/Event.h"
-#include "quests/IQuestProgress.h"
-#include "world/ILockable.h"
 
 #include <map>
 

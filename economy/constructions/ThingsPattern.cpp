@@ -15,9 +15,9 @@
 #include "platform/core/Scene.h"
 #include "player/units/CharacterSoundsController.h"
 #include "player/units/OnTriggerObserver.h"
+#include "player/units/UnitMovementStatesController.h"
 #include "progression/InterstitialType.h"
 #include "progression/InterstitialsController.h"
-#include "world/UnitMovementStatesController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,6 +169,14 @@ int ThingsPattern::GetRemainingIncreasedThingsCount(int baseCount, const ::Thing
     const IncreasedPatternInfo* info = increasedPatterns.Find(thing);
     const float coefficient = info ? info->IncreasedCoefficient : 1.0f;
     return static_cast<int>(std::ceil(static_cast<float>(baseCount) / coefficient));
+}
+
+void ThingsPattern::VisitThingsToBring(const Visitor& visit) const {
+    for (const auto& [kind, count] : remainsToBringThingCount) {
+        const bool allowed = !allowToGrabThings || allowToGrabThings->count(kind) > 0;
+        visit(ThingToBring{kind, kind ? std::string_view(kind->Icon) : std::string_view(), count,
+                           GetRemainingIncreasedThingsCount(count, kind), allowed});
+    }
 }
 
 int ThingsPattern::NodesToFillFor(::ThingConfig* kind) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "economy/ILockable.h"
 #include "economy/constructions/ThingsPatternConfig.h"
 #include "economy/things/Thing.h"
 #include "economy/things/ThingTable.h"
@@ -9,7 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/physics/Collider.h"
-#include "world/ILockable.h"
+#include "ui/widgets/IThingsToBring.h"
 
 #include <map>
 #include <memory>
@@ -25,7 +26,7 @@ class ThingsPositionManager;
 // A construction site: node slots that each wait for one thing of a kind. Backpacks that may build give their
 // matching things one at a time while they stand in the trigger volume; each thing flies to its slot and stays.
 // Filled nodes are saved by index under the pattern's save name.
-class ThingsPattern : public SavableObjectBase, public ILockable {
+class ThingsPattern : public SavableObjectBase, public ILockable, public IThingsToBring {
 public:
     using ThingSet = std::unordered_set<const ::ThingConfig*>;
 
@@ -86,6 +87,8 @@ public:
     const ThingTable<int>& AdditiveIncreasedNodes() const { return additiveIncreasedNodes; }
     const std::optional<ThingSet>& AllowToGrabThings() const { return allowToGrabThings; }
     void SetAllowToGrabThings(std::optional<ThingSet> kinds) { allowToGrabThings = std::move(kinds); }
+    // The kinds still to bring with their counts; a kind outside the allow-list is not allowed.
+    void VisitThingsToBring(const Visitor& visit) const override;
 
     TokenBool& IsLocked() override { return isLocked; }
     bool IsHideaded() const override { return isHideaded; }

@@ -4,6 +4,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/UiRect.h"
+#include "ui/widgets/IAdvertisementBonus.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@ class Material;
 
 // A factory's production bonus, bought with a rewarded advertisement while the player walks near the factory.
 // Stored under its preference key until the level is finished; never counted down.
-class AdvertesimentModule {
+class AdvertesimentModule : public IAdvertisementBonus {
 public:
     // A null config loads "Configs/AdvertisementModuleConfig".
     AdvertesimentModule(AdvertisementModuleConfig* config, platform::Transform* target, platform::Transform* center,
@@ -34,7 +35,7 @@ public:
     void CustomUpdate(float deltaTime);
     bool InRect(float x, float z) const;
     // Grants and stores the bonus after a watched advertisement.
-    void ApplyAdvertisement();
+    void ApplyAdvertisement() override;
     // Switches the bonus on without storing it (the several-factories boost) and hides the offer.
     void Deactivate();
     void Disable() { isEnabled = false; }

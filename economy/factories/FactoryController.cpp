@@ -1,5 +1,6 @@
 #include "economy/factories/FactoryController.h"
 
+#include "economy/IBuilding.h"
 #include "economy/backpack/BackPackController.h"
 #include "economy/factories/FactoryIcon.h"
 #include "economy/factories/FactoryVisual.h"
@@ -27,10 +28,9 @@
 #include "player/units/UserUnit.h"
 #include "progression/InterstitialsController.h"
 #include "progression/boosts/CharacterAspectsController.h"
+#include "ui/landscape/IInLandscapeZone.h"
 #include "ui/widgets/FactoryProgressbar.h"
 #include "ui/widgets/UiObjectInfosPanel.h"
-#include "world/buildings/Building.h"
-#include "world/landscape/IInLandscapeZone.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -135,10 +135,10 @@ void FactoryController::Awake() {
             break;
         }
     }
-    Building* building = GetComponentInParent<Building>(true);
+    IBuilding* building = GetComponentInParent<IBuilding>(true);
     std::string buildingName = building ? building->BuildingName() : "";
-    if (building) {
-        for (auto* component : building->gameObject()->GetComponents<platform::Component>()) {
+    if (auto* buildingPart = dynamic_cast<platform::Component*>(building)) {
+        for (auto* component : buildingPart->gameObject()->GetComponents<platform::Component>()) {
             if (auto* zone = dynamic_cast<IInLandscapeZone*>(component)) {
                 landscapeConfig = zone->CurrentLandscapeZone();
                 break;

@@ -1,8 +1,8 @@
 #pragma once
+#include "economy/ILockable.h"
 #include "economy/factories/AdvertesimentModule.h"
 #include "economy/factories/FactoryConfig.h"
 #include "economy/factories/FactoryVisualIconPosition.h"
-#include "economy/factories/IHasProgress.h"
 #include "economy/things/Thing.h"
 #include "frame/save/SavableObjectBase.h"
 #include "platform/core/Event.h"
@@ -10,7 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "progression/CharacterUpgradesController.h"
-#include "world/ILockable.h"
+#include "ui/widgets/IHasProgress.h"
 
 #include <cstdint>
 #include <functional>

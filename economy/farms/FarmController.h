@@ -1,7 +1,7 @@
 #pragma once
+#include "economy/ILockable.h"
 #include "economy/farms/FarmConfig.h"
 #include "platform/core/Component.h"
-#include "world/ILockable.h"
 
 // A farm: stores one kind of thing that its workers gather.
 class FarmController : public platform::Component, public ILockable {

@@ -1,12 +1,12 @@
 #include "economy/things/Thing.h"
 
+#include "economy/things/Outline.h"
 #include "economy/things/ThingConfig.h"
 #include "frame/helpers/ActionExtensions.h"
 #include "frame/pool/ObjectsPool.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Routine.h"
 #include "platform/tween/Tweens.h"
-#include "world/Outline.h"
 
 #include <limits>
 

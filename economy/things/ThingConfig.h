@@ -1,10 +1,10 @@
 #pragma once
+#include "economy/things/MiningToolConfig.h"
 #include "economy/things/Thing.h"
 #include "economy/things/ThingType.h"
 #include "economy/things/ThingVisualGenerationData.h"
 #include "platform/core/Math.h"
 #include "platform/core/Resources.h"
-#include "world/mining/MiningToolConfig.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "economy/things/Outline.h"
 #include "platform/core/Color.h"
-#include "world/Outline.h"
 
 // Authoring record of an outline's settings; nothing reads it while playing.
 struct ThingOutlineOptions {

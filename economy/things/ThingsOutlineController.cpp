@@ -1,6 +1,7 @@
 #include "economy/things/ThingsOutlineController.h"
 
 #include "economy/backpack/BackPackController.h"
+#include "economy/things/Outline.h"
 #include "economy/things/Thing.h"
 #include "economy/things/ThingConfig.h"
 #include "frame/states/InGameControllerBase.h"
@@ -8,7 +9,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
-#include "world/Outline.h"
 
 BLOCKYARD_REGISTER(ThingsOutlineController);
 

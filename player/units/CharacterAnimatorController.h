@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "player/units/IUnitAnimatorController.h"
+#include "progression/boosts/IAnimatorAspectTarget.h"
 
 #include <vector>
 
@@ -15,7 +16,9 @@ class Template;
 
 // Feeds a character's state machine ("Speed" every frame, "Hang", "Sit", "Die", "Respawn") and swaps between
 // the character's own state machine and the one of the highest wanted mount.
-class CharacterAnimatorController : public platform::Component, public IUnitAnimatorController {
+class CharacterAnimatorController : public platform::Component,
+                                    public IUnitAnimatorController,
+                                    public IAnimatorAspectTarget {
 public:
     // One requested mount module template and its instance under the character.
     struct ModuleController {
@@ -54,8 +57,8 @@ public:
     void PlayRespawn();
 
     // Wants the mount module of that template; the highest layer order among wanted ones is active.
-    void ActivateModule(platform::Template* modulePrefab);
-    void DeactivateModule(platform::Template* modulePrefab);
+    void ActivateModule(platform::Template* modulePrefab) override;
+    void DeactivateModule(platform::Template* modulePrefab) override;
     void ChangeActiveAnimator(platform::Animator* resultAnimator);
     void ResetSingleAnimator();
     void RefreshModules();

@@ -6,6 +6,7 @@
 #include "player/units/CharacterMovementModule.h"
 #include "player/units/VerticalCharacterMovementModule.h"
 #include "progression/UpgradesHelper.h"
+#include "progression/boosts/IMovementAspectTarget.h"
 
 #include <optional>
 
@@ -17,7 +18,7 @@ class CharacterController;
 
 // Moves one walking character on its capsule toward the direction its driver writes into InputDirection, through
 // one active mode (walking, boat, stairs), at base speed × upgrade × multiplier, under token-keyed locks.
-class PlayerMovement : public platform::Component {
+class PlayerMovement : public platform::Component, public IMovementAspectTarget {
 public:
     float speed = 3;
     CharacterMovementModule characterMovementModule;
@@ -57,7 +58,7 @@ public:
     const UpgradesHelper& Upgrades() const { return upgradesHelper; }
 
     // CurrentSpeed = (speed + speed × u) × multiplier, u being the followed upgrade's value.
-    void SetSpeedMultiplier(float multiplier);
+    void SetSpeedMultiplier(float multiplier) override;
     // CurrentSpeed = (speed + speed × (1 - u)) × multiplier.
     void SetReverseSpeedMultiplier(float multiplier);
     // Places the character at once and holds it there until the next physics step.

@@ -1,8 +1,5 @@
 #include "player/units/UserUnit.h"
 
-#include "economy/backpack/EditorBackpackFiller.h"
-#include "frame/Game.h"
-#include "frame/GameConfig.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "player/combat/IUnitHealth.h"
@@ -23,9 +20,6 @@ void UserUnit::SetPlayerMovement(::PlayerMovement* value) {
 void UserUnit::Awake() {
     UnitsList::Add(this);
     playerMovement = GetComponent<::PlayerMovement>();
-    const ::GameConfig* config = Game::GameConfig();
-    if (config && config->UseDebugPanel && !GetComponent<EditorBackpackFiller>())
-        gameObject()->AddComponent<EditorBackpackFiller>();
 }
 
 void UserUnit::OnDestroy() {

@@ -2,9 +2,10 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "player/units/IUnit.h"
+#include "ui/widgets/IPlayerUnit.h"
 
 // The player's unit: one per level scene.
-class UserUnit : public platform::Component, public IUnit {
+class UserUnit : public platform::Component, public IUnit, public IPlayerUnit {
 public:
     float sizeRadius = 0;  // authored; nothing computes it
 

@@ -6,9 +6,9 @@
 #include "platform/physics/Physics.h"
 #include "player/units/IClimbableStairs.h"
 #include "player/units/PlayerMovement.h"
-#include "world/UnitMovementStatesController.h"
-#include "world/landscape/IInLandscapeZone.h"
-#include "world/landscape/LandscapeZoneObjectBase.h"
+#include "player/units/UnitMovementStatesController.h"
+#include "ui/landscape/IInLandscapeZone.h"
+#include "ui/landscape/LandscapeZoneObjectBase.h"
 
 #include <algorithm>
 #include <cmath>

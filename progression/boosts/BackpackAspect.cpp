@@ -1,7 +1,7 @@
 #include "progression/boosts/BackpackAspect.h"
 
-#include "economy/backpack/BackPackController.h"
 #include "progression/boosts/BackpackAspectConfig.h"
+#include "progression/boosts/IBackpackAspectTarget.h"
 
 void BackpackAspect::Refresh(AspectConfig* config) {
     BaseAspect::Refresh(config);
@@ -10,11 +10,12 @@ void BackpackAspect::Refresh(AspectConfig* config) {
 
 void BackpackAspect::Activate() {
     platform::GameObject* owner = Owner.Get();
-    if (auto* backpack = owner ? owner->GetComponent<BackPackController>() : nullptr)
+    if (auto* backpack = owner ? owner->GetComponent<IBackpackAspectTarget>() : nullptr)
         backpack->IncreaseMaxBackpack(backpackMultiplier);
 }
 
 void BackpackAspect::Deactivate() {
     platform::GameObject* owner = Owner.Get();
-    if (auto* backpack = owner ? owner->GetComponent<BackPackController>() : nullptr) backpack->IncreaseMaxBackpack(1);
+    if (auto* backpack = owner ? owner->GetComponent<IBackpackAspectTarget>() : nullptr)
+        backpack->IncreaseMaxBackpack(1);
 }

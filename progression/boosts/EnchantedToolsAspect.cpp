@@ -1,7 +1,7 @@
 #include "progression/boosts/EnchantedToolsAspect.h"
 
 #include "progression/boosts/EnchantedToolsAspectConfig.h"
-#include "world/mining/MiningUnit.h"
+#include "progression/boosts/IMiningAspectTarget.h"
 
 void EnchantedToolsAspect::Refresh(AspectConfig* config) {
     BaseAspect::Refresh(config);
@@ -10,10 +10,11 @@ void EnchantedToolsAspect::Refresh(AspectConfig* config) {
 
 void EnchantedToolsAspect::Activate() {
     platform::GameObject* owner = Owner.Get();
-    if (MiningUnit* miner = owner ? owner->GetComponent<MiningUnit>() : nullptr) miner->MineMiltiplier = mineMultiplier;
+    if (auto* miner = owner ? owner->GetComponent<IMiningAspectTarget>() : nullptr)
+        miner->SetMineMultiplier(mineMultiplier);
 }
 
 void EnchantedToolsAspect::Deactivate() {
     platform::GameObject* owner = Owner.Get();
-    if (MiningUnit* miner = owner ? owner->GetComponent<MiningUnit>() : nullptr) miner->MineMiltiplier = 1;
+    if (auto* miner = owner ? owner->GetComponent<IMiningAspectTarget>() : nullptr) miner->SetMineMultiplier(1);
 }

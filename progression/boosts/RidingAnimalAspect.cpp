@@ -1,8 +1,8 @@
 #include "progression/boosts/RidingAnimalAspect.h"
 
 #include "platform/physics/CharacterController.h"
-#include "player/units/CharacterAnimatorController.h"
-#include "player/units/PlayerMovement.h"
+#include "progression/boosts/IAnimatorAspectTarget.h"
+#include "progression/boosts/IMovementAspectTarget.h"
 #include "progression/boosts/RidingAnimalAspectConfig.h"
 
 void RidingAnimalAspect::Refresh(AspectConfig* config) {
@@ -18,8 +18,8 @@ void RidingAnimalAspect::Refresh(AspectConfig* config) {
 void RidingAnimalAspect::Activate() {
     platform::GameObject* owner = Owner.Get();
     if (!owner) return;
-    if (auto* movement = owner->GetComponent<PlayerMovement>()) movement->SetSpeedMultiplier(speedMultiplier);
-    if (auto* animator = owner->GetComponent<CharacterAnimatorController>()) animator->ActivateModule(movementModule);
+    if (auto* movement = owner->GetComponent<IMovementAspectTarget>()) movement->SetSpeedMultiplier(speedMultiplier);
+    if (auto* animator = owner->GetComponent<IAnimatorAspectTarget>()) animator->ActivateModule(movementModule);
     if (auto* collider = owner->GetComponent<platform::CharacterController>()) {
         if (defaultColliderRadius == -1) defaultColliderRadius = collider->radius();
         collider->SetRadius(characterRadius);
@@ -29,8 +29,8 @@ void RidingAnimalAspect::Activate() {
 void RidingAnimalAspect::Deactivate() {
     platform::GameObject* owner = Owner.Get();
     if (!owner) return;
-    if (auto* movement = owner->GetComponent<PlayerMovement>()) movement->SetSpeedMultiplier(1);
-    if (auto* animator = owner->GetComponent<CharacterAnimatorController>()) animator->DeactivateModule(movementModule);
+    if (auto* movement = owner->GetComponent<IMovementAspectTarget>()) movement->SetSpeedMultiplier(1);
+    if (auto* animator = owner->GetComponent<IAnimatorAspectTarget>()) animator->DeactivateModule(movementModule);
     auto* collider = owner->GetComponent<platform::CharacterController>();
     if (collider && defaultColliderRadius > 0) collider->SetRadius(defaultColliderRadius);
 }

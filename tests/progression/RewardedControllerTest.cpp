@@ -85,7 +85,7 @@ TEST_F(RewardedControllerTest, EmptyRemoteObjectResetsToDefaultsAndBrokenTextKee
     EXPECT_EQ(rewarded.Info().GemsForBiome(3), 10);
 }
 
-TEST_F(RewardedControllerTest, ResultReachesTheCallerBeforeTheListenersAndOnlyAWatchedAdIsAnnounced) {
+TEST_F(RewardedControllerTest, ResultReachesTheCallerFirstThenOnlyAWatchedAdIsAnnouncedThenEveryCloseIs) {
     folders.data.Write("kit_settings.json", R"({"rewardedSeconds": 0.2})");
     Kit();
     TovikApp::init();
@@ -93,6 +93,7 @@ TEST_F(RewardedControllerTest, ResultReachesTheCallerBeforeTheListenersAndOnlyAW
     std::vector<std::string> calls;
     auto listener = rewarded.OnRewardedShowed.Subscribe(
         [&](RewardType t) { calls.push_back("showed " + std::to_string(static_cast<int>(t))); });
+    auto closed = rewarded.OnRewardedClosed.Subscribe([&] { calls.push_back("closed"); });
 
     presenter.action = AdAction::Claim;
     ASSERT_TRUE(rewarded.RewardReady(RewardType::MultiplyReward));
@@ -100,14 +101,14 @@ TEST_F(RewardedControllerTest, ResultReachesTheCallerBeforeTheListenersAndOnlyAW
                           [&](bool earned) { calls.push_back(earned ? "earned" : "declined"); });
     EXPECT_TRUE(rewarded.IsShowing());
     Steps(5);
-    EXPECT_EQ(calls, (std::vector<std::string>{"earned", "showed 4"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"earned", "showed 4", "closed"}));
     EXPECT_FALSE(rewarded.IsShowing());
 
     calls.clear();
     presenter.action = AdAction::Close;
     rewarded.ShowRewarded(RewardType::PigMount, [&](bool earned) { calls.push_back(earned ? "earned" : "declined"); });
     Steps(5);
-    EXPECT_EQ(calls, (std::vector<std::string>{"declined"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"declined", "closed"}));
 }
 
 TEST_F(RewardedControllerTest, ASecondShowWhileOneIsUpIsRefusedAndTheFirstKeepsItsCallback) {

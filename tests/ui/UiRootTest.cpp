@@ -1,15 +1,19 @@
+#include "ScriptedAdPresenter.h"
 #include "frame/GameFixture.h"
 #include "frame/PlayerMoneyController.h"
 #include "frame/kit/TovikApp.h"
+#include "frame/kit/VxManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/services/KitStandIn.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "progression/AdsFadeController.h"
+#include "progression/RewardedController.h"
 #include "progression/ads/AdsFadePanelBase.h"
 #include "progression/ads/AdsFadePanelBig.h"
 #include "progression/ads/AdsFadePanelSmall.h"
@@ -144,6 +148,7 @@ protected:
             if (fade->adsPanels[i]->gameObject()->activeSelf()) return static_cast<int>(i);
         return -1;
     }
+    ScriptedAdPresenter presenter;
 };
 
 TEST_F(FadeUITest, ShowFadesOnScaledTimeThenWaitsRealTime) {
@@ -184,6 +189,26 @@ TEST_F(FadeUITest, DeactivateWhileFadingRemovesTheCoverWithoutCallbacks) {
     EXPECT_FALSE(fade->gameObject()->activeSelf());
     Steps(10, 0.1);
     EXPECT_EQ(called, 0);
+}
+
+TEST_F(FadeUITest, TheGameOverlayGoesWhenARewardedAdvertisementClosesEarnedOrNot) {
+    folders.data.Write("kit_settings.json", R"({"rewardedSeconds": 0.2})");
+    VxManager::Instance().Kit().Ads().SetPresenter(&presenter);
+    TovikApp::init();
+    Game::Init();
+    FadeUI* fade = Game::FadeUI();
+    RewardedController* rewarded = Game::RewardedController();
+    ASSERT_TRUE(fade && rewarded);
+    for (AdAction action : {AdAction::Close, AdAction::Claim}) {
+        fade->Show(nullptr, 0, 0.1f, true);
+        ASSERT_TRUE(StepUntil([&] { return rewarded->RewardReady(RewardedController::RewardType::Pet); }));
+        presenter.action = action;
+        bool answered = false;
+        rewarded->ShowRewarded(RewardedController::RewardType::Pet, [&](bool) { answered = true; });
+        EXPECT_TRUE(fade->gameObject()->activeSelf());
+        ASSERT_TRUE(StepUntil([&] { return answered; }));
+        EXPECT_FALSE(fade->gameObject()->activeSelf());
+    }
 }
 
 TEST_F(FadeUITest, AdsCoverChoosesItsPanelOrFallsBackToThePlainFade) {

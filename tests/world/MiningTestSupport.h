@@ -1,6 +1,5 @@
 #pragma once
 #include "TestSupport.h"
-#include "bridgerace/ISpawnZone.h"
 #include "economy/drops/DropItemController.h"
 #include "economy/things/ThingConfig.h"
 #include "economy/things/ThingsPositionManager.h"
@@ -9,6 +8,7 @@
 #include "frame/save/SavesController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "world/mining/ISpawnZone.h"
 #include "world/mining/MiningZoneSolid.h"
 
 #include <memory>

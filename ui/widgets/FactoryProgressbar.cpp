@@ -1,8 +1,8 @@
 #include "ui/widgets/FactoryProgressbar.h"
 
-#include "economy/factories/IHasProgress.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/Graphic.h"
+#include "ui/widgets/IHasProgress.h"
 
 BLOCKYARD_REGISTER(FactoryProgressbar);
 

@@ -1,17 +1,18 @@
 #include "ui/widgets/FactoryUpgradeUIElement.h"
 
-#include "economy/factories/AdvertesimentModule.h"
 #include "frame/Game.h"
 #include "frame/kit/TovikSceneAnalHelper.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Graphic.h"
-#include "player/units/UserUnit.h"
 #include "progression/RewardedController.h"
+#include "ui/landscape/LandscapeZoneObjectBase.h"
 #include "ui/panels/GameUIController.h"
-#include "world/landscape/LandscapeZoneObjectBase.h"
+#include "ui/widgets/IAdvertisementBonus.h"
+#include "ui/widgets/IPlayerUnit.h"
 
 #include <fmt/format.h>
 #include <cmath>
@@ -21,14 +22,14 @@ BLOCKYARD_REGISTER_METHOD(FactoryUpgradeUIElement, OnPress);
 
 using RewardType = RewardedController::RewardType;
 
-void FactoryUpgradeUIElement::Initialize(AdvertesimentModule* owner, LandscapeZoneConfig* zone) {
+void FactoryUpgradeUIElement::Initialize(IAdvertisementBonus* owner, LandscapeZoneConfig* zone) {
     module = owner;
     landscapeZone = zone;
 }
 
 LandscapeZoneConfig* FactoryUpgradeUIElement::PlayerZone() {
-    UserUnit* player = platform::Scene::FindObjectOfType<UserUnit>();
-    auto* tracker = player ? player->GetComponent<InLandscapeZoneCharacter>() : nullptr;
+    IPlayerUnit* player = platform::Scene::FindObjectOfType<IPlayerUnit>();
+    auto* tracker = player ? player->GetTransform()->gameObject()->GetComponent<InLandscapeZoneCharacter>() : nullptr;
     return tracker ? tracker->CurrentLandscapeZone() : nullptr;
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-class AdvertesimentModule;
+class IAdvertisementBonus;
 class LandscapeZoneConfig;
 namespace platform {
 class Text;
@@ -23,7 +23,7 @@ public:
         v("delayText", delayText);
     }
 
-    void Initialize(AdvertesimentModule* module, LandscapeZoneConfig* landscapeZone);
+    void Initialize(IAdvertisementBonus* module, LandscapeZoneConfig* landscapeZone);
     // Shown only while the player is in the element's landscape zone.
     void Show();
     void Hide();
@@ -44,7 +44,7 @@ private:
     void Apply();
     static LandscapeZoneConfig* PlayerZone();
 
-    AdvertesimentModule* module = nullptr;
+    IAdvertisementBonus* module = nullptr;
     LandscapeZoneConfig* landscapeZone = nullptr;
     bool shown = false;
     bool hiddenForGood = false;

@@ -6,7 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
-#include "player/units/UserUnit.h"
+#include "ui/widgets/IPlayerUnit.h"
 
 BLOCKYARD_REGISTER(InGameInfoIconShower);
 
@@ -15,7 +15,7 @@ using namespace platform;
 void InGameInfoIconShower::Awake() {
     if (!iconPrefab) return;
     // The level's registry does not list the player yet; the scene has one.
-    user = Scene::FindObjectOfType<UserUnit>(true);
+    user = Scene::FindObjectOfType<IPlayerUnit>(true);
     currentIcon = Instantiate(iconPrefab, transform());
     if (currentIcon) currentIcon->transform()->SetLocalScale(Vector3(0));
 }
@@ -35,7 +35,7 @@ void InGameInfoIconShower::ScaleIcon(float scale) {
 Routine InGameInfoIconShower::WatchPlayer() {
     bool shown = false;
     for (;;) {
-        bool near = user && glm::distance(transform()->position(), user->transform()->position()) < showDist;
+        bool near = user && glm::distance(transform()->position(), user->GetTransform()->position()) < showDist;
         if (near) {
             if (!shown) ScaleIcon(SHOWN_SCALE);
             shown = true;

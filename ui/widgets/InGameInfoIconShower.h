@@ -5,7 +5,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Routine.h"
 
-class UserUnit;
+class IPlayerUnit;
 
 // Grows a small 3D icon over its object while the player is nearer than showDist, and shrinks it away again.
 class InGameInfoIconShower : public platform::Component {
@@ -19,7 +19,7 @@ public:
     bool autoRotateToWorldVector = false;
     platform::Vector3 worldVector{0, 0, -1};
     platform::Ref<platform::GameObject> currentIcon;
-    platform::Ref<UserUnit> user;
+    platform::Ref<IPlayerUnit> user;
 
     template <class V>
     void Fields(V& v) {

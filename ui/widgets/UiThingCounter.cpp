@@ -1,6 +1,5 @@
 #include "ui/widgets/UiThingCounter.h"
 
-#include "economy/things/ThingConfig.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Resources.h"
@@ -43,10 +42,10 @@ void UiThingCounter::ApplyLock() {
     if (counterText) counterText->gameObject()->SetActive(!isLocked);
 }
 
-void UiThingCounter::SetThing(ThingConfig* value) {
+void UiThingCounter::SetThing(ThingConfig* value, std::string_view icon) {
     thing = value;
-    if (!thing || thing->Icon.empty() || !iconImage) return;
-    if (auto* sprite = Resources::Load<Sprite>(thing->Icon))
+    if (!thing || icon.empty() || !iconImage) return;
+    if (auto* sprite = Resources::Load<Sprite>(icon))
         UIExtensions::SetSpriteWithFit(iconImage.Get(), sprite, sizeDelta);
 }
 

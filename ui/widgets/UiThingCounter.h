@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <optional>
+#include <string_view>
 
 class ThingConfig;
 namespace platform {
@@ -37,7 +38,8 @@ public:
     bool IsLocked() const { return isLocked; }
     void SetIsLocked(bool value);
     ThingConfig* Thing() const { return thing; }
-    void SetThing(ThingConfig* value);
+    // The kind and the name of its sprite.
+    void SetThing(ThingConfig* value, std::string_view icon);
     // Shows the count as text; the same count as before changes nothing.
     void SetCount(int count);
     // Grows from nothing, then wobbles.

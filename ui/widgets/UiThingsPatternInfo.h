@@ -3,7 +3,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
-class ThingsPattern;
+class IThingsToBring;
 class UiObjectInfosPanel;
 class UiThingsPatternInfoElement;
 namespace platform {
@@ -15,7 +15,7 @@ class Template;
 // The counter widget of a construction site: owns the widget's life over a world point of the site.
 class UiThingsPatternInfo : public platform::Component {
 public:
-    platform::Ref<ThingsPattern> targetPattern;
+    platform::Ref<IThingsToBring> targetPattern;
     platform::Template* elementPrefab = nullptr;
     platform::Ref<platform::Transform> targetTransform;
     bool manualTargetTransform = false;

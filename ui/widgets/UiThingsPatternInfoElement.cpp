@@ -1,6 +1,5 @@
 #include "ui/widgets/UiThingsPatternInfoElement.h"
 
-#include "economy/constructions/ThingsPattern.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -8,9 +7,10 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
-#include "player/units/UserUnit.h"
+#include "ui/landscape/IInLandscapeZone.h"
+#include "ui/widgets/IPlayerUnit.h"
+#include "ui/widgets/IThingsToBring.h"
 #include "ui/widgets/UiThingCounter.h"
-#include "world/landscape/IInLandscapeZone.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ bool UiThingsPatternInfoElement::ScaleOptions::ScaleAt(float distance, float* sc
     return true;
 }
 
-void UiThingsPatternInfoElement::SetPattern(ThingsPattern* newPattern, LandscapeZoneConfig* newZoneConfig,
+void UiThingsPatternInfoElement::SetPattern(IThingsToBring* newPattern, LandscapeZoneConfig* newZoneConfig,
                                             bool newDrawInAllZones, Transform* newTargetTransform) {
     pattern = newPattern;
     zoneConfig = newZoneConfig;
@@ -34,8 +34,8 @@ void UiThingsPatternInfoElement::SetPattern(ThingsPattern* newPattern, Landscape
     targetTransform = newTargetTransform;
     playerLandscapeZone = nullptr;
     playerLandscapeZoneComponent = nullptr;
-    if (auto* player = Scene::FindObjectOfType<UserUnit>(true))
-        if (auto* zone = player->GetComponent<IInLandscapeZone>()) {
+    if (auto* player = Scene::FindObjectOfType<IPlayerUnit>(true))
+        if (auto* zone = player->GetTransform()->gameObject()->GetComponent<IInLandscapeZone>()) {
             playerLandscapeZone = zone;
             playerLandscapeZoneComponent = dynamic_cast<Component*>(zone);
         }
@@ -79,31 +79,29 @@ void UiThingsPatternInfoElement::LateUpdate() {
 }
 
 void UiThingsPatternInfoElement::UpdateCounters() {
-    const auto& allowed = pattern->AllowToGrabThings();
-    for (const auto& [kind, count] : pattern->RemainsToBringThingCount()) {
-        const bool isAllowed = !allowed || allowed->count(kind) > 0;
-        UiThingCounter* counter = CounterOf(kind);
+    pattern->VisitThingsToBring([this](const ThingToBring& need) {
+        UiThingCounter* counter = CounterOf(need.kind);
         if (!counter) {
-            if (count < 1 || !thingCounter) continue;
+            if (need.emptyNodes < 1 || !thingCounter) return;
             Transform* parent = countersRoot ? countersRoot->transform() : transform();
             GameObject* made = Instantiate(thingCounter, parent);
             counter = made ? made->GetComponent<UiThingCounter>() : nullptr;
             if (!counter) {
                 if (made) Destroy(made);
-                continue;
+                return;
             }
-            counters.emplace_back(kind, counter);
-            counter->SetThing(kind);
-            counter->SetIsLocked(!isAllowed);
-            continue;
+            counters.emplace_back(need.kind, counter);
+            counter->SetThing(need.kind, need.icon);
+            counter->SetIsLocked(!need.allowed);
+            return;
         }
-        if (count < 1) {
-            RemoveCounter(kind);
-            continue;
+        if (need.emptyNodes < 1) {
+            RemoveCounter(need.kind);
+            return;
         }
-        counter->SetCount(pattern->GetRemainingIncreasedThingsCount(count, kind));
-        if (counter->IsLocked() != !isAllowed) counter->SetIsLocked(!isAllowed);
-    }
+        counter->SetCount(need.things);
+        if (counter->IsLocked() != !need.allowed) counter->SetIsLocked(!need.allowed);
+    });
 }
 
 UiThingCounter* UiThingsPatternInfoElement::CounterOf(const ThingConfig* kind) {

@@ -8,7 +8,7 @@
 class IInLandscapeZone;
 class LandscapeZoneConfig;
 class ThingConfig;
-class ThingsPattern;
+class IThingsToBring;
 class UiThingCounter;
 namespace platform {
 class RectTransform;
@@ -49,11 +49,11 @@ public:
         v("scaleOptions", scaleOptions);
     }
 
-    void SetPattern(ThingsPattern* newPattern, LandscapeZoneConfig* newZoneConfig, bool newDrawInAllZones,
+    void SetPattern(IThingsToBring* newPattern, LandscapeZoneConfig* newZoneConfig, bool newDrawInAllZones,
                     platform::Transform* targetTransform);
     void LateUpdate() override;
 
-    ThingsPattern* Pattern() const { return pattern.Get(); }
+    IThingsToBring* Pattern() const { return pattern.Get(); }
     // The live counters in creation order.
     const std::vector<std::pair<ThingConfig*, platform::Ref<UiThingCounter>>>& Counters() const { return counters; }
 
@@ -64,7 +64,7 @@ private:
     UiThingCounter* CounterOf(const ThingConfig* kind);
     void RemoveCounter(const ThingConfig* kind);
 
-    platform::Ref<ThingsPattern> pattern;
+    platform::Ref<IThingsToBring> pattern;
     std::vector<std::pair<ThingConfig*, platform::Ref<UiThingCounter>>> counters;
     LandscapeZoneConfig* zoneConfig = nullptr;
     IInLandscapeZone* playerLandscapeZone = nullptr;

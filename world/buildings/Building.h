@@ -1,11 +1,12 @@
 #pragma once
+#include "economy/IBuilding.h"
+#include "economy/ILockable.h"
 #include "economy/constructions/IBuildableConstruction.h"
+#include "economy/constructions/IQuestProgress.h"
 #include "economy/factories/ProductionInfo.h"
 #include "platform/core/Component.h"
 #include "platform/core/FieldIO.h"
 #include "platform/core/Object.h"
-#include "quests/IQuestProgress.h"
-#include "world/ILockable.h"
 #include "world/buildings/BuildingType.h"
 #include "world/buildings/IDependentBuildings.h"
 
@@ -28,7 +29,11 @@ class Text;
 
 // The root of every structure the player builds, uses or is sent to: one view of its parts, its kind, its lock
 // and its hidden state.
-class Building : public platform::Component, public ILockable, public IDependentBuildings, public IQuestProgress {
+class Building : public platform::Component,
+                 public IBuilding,
+                 public ILockable,
+                 public IDependentBuildings,
+                 public IQuestProgress {
 public:
     enum class QuestActionNameType : int32_t { Build = 0, Explore = 10 };
     enum class NamePreferType : int32_t { PreferConfig = 0, PreferDefault = 10 };
@@ -64,18 +69,18 @@ public:
     virtual ::BuildingType BuildingType() const { return buildingType; }
     // True for a building without a construction.
     virtual bool IsBuilt() const;
-    virtual bool BuiltByDefault() const;
+    bool BuiltByDefault() const override;
 
     IBuildableConstruction::ThingCounts RequiredForBuild() const;
     // Asked only of buildings with a construction; empty without one.
     IBuildableConstruction::ThingCounts TotalThingCount() const;
-    const std::string& BuildingName() const { return defaultBuildingName; }
+    const std::string& BuildingName() const override { return defaultBuildingName; }
     std::string QuestActionName() const;
     platform::Sprite* BuildingIcon() const;
     bool GenerateCollectQuests() const { return generateCollectQuests; }
     bool IgnoredByBots() const { return ignoredByBots; }
-    const std::vector<ProductionInfo>& ProductionIn() const { return productionIn; }
-    const std::vector<ProductionInfo>& ProductionOut() const { return productionOut; }
+    const std::vector<ProductionInfo>& ProductionIn() const override { return productionIn; }
+    const std::vector<ProductionInfo>& ProductionOut() const override { return productionOut; }
 
     IBuildableConstruction* BuildableConstruction() const { return buildableConstruction; }
     FactoryController* Factory() const { return factoryController.Get(); }

@@ -3,6 +3,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "progression/UpgradesHelper.h"
+#include "progression/boosts/IMiningAspectTarget.h"
 #include "ui/haptics/VibrationEventConfig.h"
 #include "world/mining/IMiningZone.h"
 #include "world/mining/MiningResult.h"
@@ -16,7 +17,7 @@ class UserUnit;
 
 // Mines without a button: a character standing still inside a mining zone hits the nearest block in reach once
 // every miningTime seconds.
-class MiningUnit : public platform::Component {
+class MiningUnit : public platform::Component, public IMiningAspectTarget {
 public:
     enum class MiningStage { None = 0, Mining = 10 };
 
@@ -53,6 +54,7 @@ public:
     void OnTriggerEnter(platform::Collider* other) override;
     void OnTriggerExit(platform::Collider* other) override;
 
+    void SetMineMultiplier(int multiplier) override { MineMiltiplier = multiplier; }
     MiningStage CurrentStage() const { return currentStage; }
     ThingConfig* CurrentNearestBlock() const { return currentNearestBlock; }
     // Zones whose trigger the unit is inside, in the order it entered them.

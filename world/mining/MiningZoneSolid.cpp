@@ -1,6 +1,5 @@
 #include "world/mining/MiningZoneSolid.h"
 
-#include "bridgerace/ISpawnZone.h"
 #include "economy/drops/DropItemController.h"
 #include "economy/things/ThingConfig.h"
 #include "frame/helpers/MathHelper.h"
@@ -13,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "world/buildings/Building.h"
+#include "world/mining/ISpawnZone.h"
 #include "world/mining/MiningController.h"
 #include "world/mining/MiningUnit.h"
 

@@ -1,6 +1,9 @@
 #include "economy/DropsFixture.h"
+#include "economy/backpack/EditorBackpackFiller.h"
+#include "frame/GameConfig.h"
 #include "frame/save/SavesController.h"
 #include "platform/core/Log.h"
+#include "player/units/UserUnit.h"
 
 #include <string>
 #include <vector>
@@ -49,6 +52,27 @@ TEST_F(BackPackControllerTest, PlayerCapacityFollowsUpgradeAndBoost) {
 
     BackPackController* other = MakeCarrier("Worker", ThingContainerType::Non);
     EXPECT_EQ(other->MaxThingsCount(), 27) << "only the player follows the Backpack upgrade";
+}
+
+TEST_F(BackPackControllerTest, WithTheDebugPanelOnThePlayersBackpackGetsOneFiller) {
+    struct Case {
+        const char* name;
+        bool panel, player, fillerBefore;
+        int fillers;
+    };
+    for (Case c : {Case{"panel off", false, true, false, 0}, Case{"the player", true, true, false, 1},
+                   Case{"not the player", true, false, false, 0}, Case{"one already there", true, true, true, 1}}) {
+        SCOPED_TRACE(c.name);
+        Game::GameConfig()->UseDebugPanel = c.panel;
+        platform::GameObject* character = platform::GameObject::Create(c.name);
+        character->SetActive(false);
+        if (c.player) character->AddComponent<UserUnit>();
+        if (c.fillerBefore) character->AddComponent<EditorBackpackFiller>();
+        character->AddComponent<BackPackController>();
+        character->SetActive(true);
+        EXPECT_EQ(character->GetComponents<EditorBackpackFiller>().size(), static_cast<size_t>(c.fillers));
+    }
+    Game::GameConfig()->UseDebugPanel = false;
 }
 
 TEST_F(BackPackControllerTest, OneFamilyAtATimeAndOnlyTheTopIsReachable) {

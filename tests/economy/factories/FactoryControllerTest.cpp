@@ -18,11 +18,11 @@
 #include "progression/RewardedController.h"
 #include "progression/boosts/CharacterAspectsController.h"
 #include "progression/boosts/SpeedUpSeveralFactoriesAspectConfig.h"
+#include "ui/landscape/LandscapeZoneObjectBase.h"
 #include "ui/sound/SoundEventConfig.h"
 #include "ui/sound/SoundEventReceiver.h"
 #include "ui/widgets/FactoryUpgradeUIElement.h"
 #include "world/buildings/Building.h"
-#include "world/landscape/LandscapeZoneObjectBase.h"
 
 namespace {
 

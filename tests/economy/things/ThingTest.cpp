@@ -1,10 +1,10 @@
 #include "TestSupport.h"
 #include "economy/ThingTestFixture.h"
+#include "economy/things/Outline.h"
 #include "economy/things/ThingsOptions.h"
 #include "economy/things/ThingsPositionManager.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
-#include "world/Outline.h"
 
 #include <stdexcept>
 
@@ -244,18 +244,21 @@ TEST_F(ThingTest, TheOutlineReferenceIsCopiedOntoTheVisualAndGoesWithIt) {
     EXPECT_EQ(component->outlineMode, Outline::Mode::SilhouetteOnly);
     EXPECT_EQ(component->outlineWidth, 7);
 
-    // A new visual carries a new component with the same settings (the old one may share its address).
-    platform::Ref<Outline> old = component;
+    // A new visual carries a new component with the same settings; the first one is gone at once (its address may
+    // be reused, so the handle tells).
+    platform::Ref<Outline> first(component);
     thing->SetThingState(ThingState::Dropped);
+    EXPECT_EQ(first.Get(), nullptr);
     ASSERT_NE(thing->OutlineComponent(), nullptr);
-    EXPECT_TRUE(!old || old.Get() != thing->OutlineComponent());
     EXPECT_EQ(thing->OutlineComponent()->gameObject(), thing->CurrentVisualObject());
     EXPECT_EQ(thing->OutlineComponent()->outlineWidth, 7);
 
-    // The old visual, reused at once by another thing, does not lend it the dying component.
+    // The old visual, reused at once by another thing, carries that thing's own component.
     ThingPtr other = Make(stone);
     other->SetOutlineReference(reference);
-    EXPECT_TRUE(!old || old.Get() != other->OutlineComponent());
+    ASSERT_NE(other->OutlineComponent(), nullptr);
+    EXPECT_EQ(other->OutlineComponent()->gameObject(), other->CurrentVisualObject());
+    EXPECT_EQ(other->CurrentVisualObject()->GetComponents<Outline>().size(), 1u);
 
     thing->SetOutlineReference(nullptr);
     EXPECT_EQ(thing->OutlineComponent(), nullptr);

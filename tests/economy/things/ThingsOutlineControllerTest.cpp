@@ -1,9 +1,9 @@
 #include "economy/DropsFixture.h"
+#include "economy/things/Outline.h"
 #include "economy/things/ThingsOutlineController.h"
 #include "frame/states/DefaultGameStateController.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/Scene.h"
-#include "world/Outline.h"
 
 using platform::GameObject;
 

@@ -7,9 +7,9 @@
 #include "player/units/CharacterAnimatorBoatModule.h"
 #include "player/units/IClimbableStairs.h"
 #include "player/units/IMountableBoat.h"
-#include "world/UnitMovementStatesController.h"
-#include "world/landscape/LandscapeZoneConfig.h"
-#include "world/landscape/LandscapeZoneObjectBase.h"
+#include "player/units/UnitMovementStatesController.h"
+#include "ui/landscape/LandscapeZoneConfig.h"
+#include "ui/landscape/LandscapeZoneObjectBase.h"
 
 using namespace platform;
 using namespace player_test;

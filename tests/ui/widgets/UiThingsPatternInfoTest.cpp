@@ -12,11 +12,11 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiSystem.h"
 #include "player/units/UserUnit.h"
+#include "ui/landscape/LandscapeZoneObjectBase.h"
 #include "ui/widgets/UiObjectInfosPanel.h"
 #include "ui/widgets/UiThingCounter.h"
 #include "ui/widgets/UiThingsPatternInfo.h"
 #include "ui/widgets/UiThingsPatternInfoElement.h"
-#include "world/landscape/LandscapeZoneObjectBase.h"
 
 #include <string>
 
@@ -276,16 +276,16 @@ TEST_F(UiThingCounterTest, TheIconIsFittedIntoTheSizeItHadAndAMissingOneIsLogged
     UiThingCounter* counter = MakeCounter();
     ASSERT_TRUE(counter && counter->sizeDelta);
     const Vector2 size = *counter->sizeDelta;
-    counter->SetThing(wood);
+    counter->SetThing(wood, wood->Icon);
     EXPECT_EQ(counter->iconImage->sprite, wide);
     EXPECT_FLOAT_EQ(counter->iconImage->rectTransform()->sizeDelta.x, size.x);
     EXPECT_FLOAT_EQ(counter->iconImage->rectTransform()->sizeDelta.y, size.x / 2);
-    counter->SetThing(wood);  // the remembered size, not the fitted one
+    counter->SetThing(wood, wood->Icon);  // the remembered size, not the fitted one
     EXPECT_FLOAT_EQ(counter->iconImage->rectTransform()->sizeDelta.y, size.x / 2);
 
     LogCapture logs;
     stone->Icon = "Icons/Missing";
-    counter->SetThing(stone);
+    counter->SetThing(stone, stone->Icon);
     EXPECT_EQ(counter->Thing(), stone);
     EXPECT_EQ(counter->iconImage->sprite, wide);
     EXPECT_GT(logs.Count(LogLevel::Error), 0);

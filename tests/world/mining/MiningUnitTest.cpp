@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "economy/things/MiningToolConfig.h"
 #include "economy/things/ThingType.h"
 #include "frame/pool/ObjectsPool.h"
 #include "platform/core/Scene.h"
@@ -11,7 +12,6 @@
 #include "tests/world/MiningTestSupport.h"
 #include "ui/sound/SoundEventConfig.h"
 #include "ui/sound/SoundEventReceiver.h"
-#include "world/mining/MiningToolConfig.h"
 #include "world/mining/MiningUnit.h"
 #include "world/mining/MiningUnitVisual.h"
 

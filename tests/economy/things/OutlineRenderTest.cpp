@@ -1,7 +1,7 @@
 #include "platform/render/RenderFixture.h"
 
+#include "economy/things/Outline.h"
 #include "platform/core/Resources.h"
-#include "world/Outline.h"
 
 #include <string>
 

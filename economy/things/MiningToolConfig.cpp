@@ -1,4 +1,4 @@
-#include "world/mining/MiningToolConfig.h"
+#include "economy/things/MiningToolConfig.h"
 
 #include "platform/core/Registration.h"
 

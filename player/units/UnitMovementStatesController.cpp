@@ -1,4 +1,4 @@
-#include "world/UnitMovementStatesController.h"
+#include "player/units/UnitMovementStatesController.h"
 
 #include "platform/core/Registration.h"
 

@@ -2,13 +2,13 @@
 
 #include "TestSupport.h"
 
+#include "economy/things/Outline.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "world/Outline.h"
 
 #include <memory>
 #include <string>

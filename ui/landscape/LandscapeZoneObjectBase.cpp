@@ -1,4 +1,4 @@
-#include "world/landscape/LandscapeZoneObjectBase.h"
+#include "ui/landscape/LandscapeZoneObjectBase.h"
 
 #include "platform/core/Registration.h"
 

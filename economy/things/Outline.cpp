@@ -1,4 +1,4 @@
-#include "world/Outline.h"
+#include "economy/things/Outline.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"

@@ -1,4 +1,4 @@
-#include "world/landscape/LandscapeZoneConfig.h"
+#include "ui/landscape/LandscapeZoneConfig.h"
 
 #include "platform/core/Registration.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
-#include "world/landscape/IInLandscapeZone.h"
-#include "world/landscape/LandscapeZoneConfig.h"
+#include "ui/landscape/IInLandscapeZone.h"
+#include "ui/landscape/LandscapeZoneConfig.h"
 
 // Membership of an object in a landscape zone. Writing the zone always raises the change, even for the same zone.
 class LandscapeZoneObjectBase : public platform::Component, public IInLandscapeZone {

@@ -1,0 +1,8 @@
+#pragma once
+
+// A bonus that an offer widget grants once its rewarded advertisement was watched.
+class IAdvertisementBonus {
+public:
+    virtual ~IAdvertisementBonus() = default;
+    virtual void ApplyAdvertisement() = 0;
+};
