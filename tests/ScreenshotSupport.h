@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-// The folder the tests' screenshots go to, for a look after a run.
+// The folder the tests' screenshots go to (out/ of the build tree), for a look after a run.
 inline std::string ScreenshotFolder() {
-    const std::string folder = std::string(BLOCKYARD_SOURCE_DIR) + "/out";
+    const std::string folder = BLOCKYARD_SCREENSHOT_DIR;
     std::filesystem::create_directories(folder);
     return folder;
 }
