@@ -19,13 +19,13 @@ inline std::string ScreenshotFolder() {
     return folder;
 }
 
-// Opens the game's portrait window offscreen and gives it to the engine with the render system; false where there
-// is no GL context.
+// Opens the game's portrait window offscreen and gives it to the engine with the render system, which draws only
+// the frames a screenshot is taken of; false where there is no GL context.
 inline bool OpenGameWindow(platform::Engine& engine) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     auto window = platform::Window::Open("Blockyard", 720, 1280, false);
     if (!window) return false;
-    engine.GetOrAddSystem<platform::RenderSystem>();
+    engine.GetOrAddSystem<platform::RenderSystem>().SetDrawOnlyScreenshots(true);
     engine.AddSystem(std::unique_ptr<platform::EngineSystem>(window.release()));
     return true;
 }
