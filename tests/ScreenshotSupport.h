@@ -12,20 +12,20 @@
 #include <string>
 #include <vector>
 
-// The folder the tests' screenshots go to, for a look after a run.
+// The folder the tests' screenshots go to (out/ of the build tree), for a look after a run.
 inline std::string ScreenshotFolder() {
-    const std::string folder = std::string(BLOCKYARD_SOURCE_DIR) + "/out";
+    const std::string folder = BLOCKYARD_SCREENSHOT_DIR;
     std::filesystem::create_directories(folder);
     return folder;
 }
 
-// Opens the game's portrait window offscreen and gives it to the engine with the render system; false where there
-// is no GL context.
+// Opens the game's portrait window offscreen and gives it to the engine with the render system, which draws only
+// the frames a screenshot is taken of; false where there is no GL context.
 inline bool OpenGameWindow(platform::Engine& engine) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     auto window = platform::Window::Open("Blockyard", 720, 1280, false);
     if (!window) return false;
-    engine.GetOrAddSystem<platform::RenderSystem>();
+    engine.GetOrAddSystem<platform::RenderSystem>().SetDrawOnlyScreenshots(true);
     engine.AddSystem(std::unique_ptr<platform::EngineSystem>(window.release()));
     return true;
 }

@@ -31,8 +31,8 @@ std::unique_ptr<T> MakeTyped(const Json& j, ReadContext& ctx, const char* what) 
         ctx.Error(fmt::format("\"{}\" is not a {} type", type, what));
         return nullptr;
     }
-    made.release();
     std::unique_ptr<T> out(typed);
+    (void)made.release();  // out owns it now
     if (j.contains("fields")) {
         if (info->read) {
             FieldReader reader(j["fields"], ctx);

@@ -322,10 +322,10 @@ void DontDestroyOnLoad(GameObject* go) {
 
 namespace {
 
-GameObject* BuildFrom(const Json& spec, const std::string& file, Transform* parent,
+GameObject* BuildFrom(const Json& desc, const std::string& file, Transform* parent,
                       const std::unordered_map<int64_t, Object*>* externals) {
     Scene* scene = parent ? parent->gameObject()->scene() : Engine::Current().Scenes().ActiveScene();
-    Json list = Json::array({spec});
+    Json list = Json::array({desc});
     SceneBuild build(list, file, scene, parent);
     build.SetExternals(externals);
     build.Step(INT_MAX);
@@ -337,19 +337,19 @@ GameObject* BuildFrom(const Json& spec, const std::string& file, Transform* pare
 }
 
 Json WriteSubtree(GameObject* go, WriteContext& ctx, bool isRoot) {
-    Json spec = Json::object();
-    spec["id"] = static_cast<int64_t>(go->InstanceId());
-    spec["name"] = go->Name();
-    spec["tag"] = go->tag();
-    spec["layer"] = go->layer();
-    spec["active"] = go->activeSelf();
+    Json desc = Json::object();
+    desc["id"] = static_cast<int64_t>(go->InstanceId());
+    desc["name"] = go->Name();
+    desc["tag"] = go->tag();
+    desc["layer"] = go->layer();
+    desc["active"] = go->activeSelf();
     Transform* t = go->transform();
     Vector3 p = isRoot ? t->position() : t->localPosition();
     Quaternion q = isRoot ? t->rotation() : t->localRotation();
     Vector3 s = t->localScale();
-    spec["position"] = {p.x, p.y, p.z};
-    spec["rotation"] = {q.x, q.y, q.z, q.w};
-    spec["scale"] = {s.x, s.y, s.z};
+    desc["position"] = {p.x, p.y, p.z};
+    desc["rotation"] = {q.x, q.y, q.z, q.w};
+    desc["scale"] = {s.x, s.y, s.z};
     Json comps = Json::array();
     for (auto& c : go->components()) {
         if (c->IsTransform() || c->destroyPending_) continue;
@@ -365,12 +365,12 @@ Json WriteSubtree(GameObject* go, WriteContext& ctx, bool isRoot) {
         cj["fields"] = WriteObjectFields(*c, ctx);
         comps.push_back(std::move(cj));
     }
-    spec["components"] = std::move(comps);
+    desc["components"] = std::move(comps);
     Json kids = Json::array();
     for (Transform* child : t->children())
         if (!child->gameObject()->destroyPending_) kids.push_back(WriteSubtree(child->gameObject(), ctx, false));
-    spec["children"] = std::move(kids);
-    return spec;
+    desc["children"] = std::move(kids);
+    return desc;
 }
 
 }  // namespace
@@ -396,15 +396,15 @@ GameObject* Instantiate(GameObject* original, Transform* parent) {
     }
     WriteContext ctx;
     ctx.byInstanceId = true;
-    Json spec = WriteSubtree(original, ctx, parent == nullptr);
+    Json desc = WriteSubtree(original, ctx, parent == nullptr);
     if (parent) {
         Transform* t = original->transform();
         Vector3 p = t->localPosition();
         Quaternion q = t->localRotation();
-        spec["position"] = {p.x, p.y, p.z};
-        spec["rotation"] = {q.x, q.y, q.z, q.w};
+        desc["position"] = {p.x, p.y, p.z};
+        desc["rotation"] = {q.x, q.y, q.z, q.w};
     }
-    return BuildFrom(spec, "copy of " + original->Name(), parent, &ctx.externals);
+    return BuildFrom(desc, "copy of " + original->Name(), parent, &ctx.externals);
 }
 
 GameObject* Instantiate(GameObject* original, const Vector3& position, const Quaternion& rotation, Transform* parent) {

@@ -66,8 +66,8 @@ SceneBuild::SceneBuild(const Json& objects, std::string file, Scene* scene, Tran
         ctx_.Error("\"objects\" should be an array");
         doc_ = Json::array();
     }
-    for (const auto& spec : doc_)
-        pending_.push_back({&spec, parent, true});
+    for (const auto& desc : doc_)
+        pending_.push_back({&desc, parent, true});
     total_ = static_cast<int>(doc_.size());
 }
 
@@ -84,7 +84,7 @@ bool SceneBuild::Step(int budget) {
     while (!pending_.empty() && n < budget) {
         Pending p = pending_.front();
         pending_.pop_front();
-        GameObject* go = BuildOne(*p.spec, p.parent);
+        GameObject* go = BuildOne(*p.desc, p.parent);
         if (go && p.root) roots_.push_back(go);
         ++n;
     }
@@ -99,31 +99,31 @@ void SceneBuild::Finish() {
     done_ = true;
 }
 
-GameObject* SceneBuild::BuildOne(const Json& spec, Transform* parent) {
-    if (!spec.is_object()) {
+GameObject* SceneBuild::BuildOne(const Json& desc, Transform* parent) {
+    if (!desc.is_object()) {
         ctx_.object = "?";
         ctx_.Error("an object entry should be a JSON object");
         return nullptr;
     }
-    ctx_.object = spec.value("name", std::string("GameObject"));
+    ctx_.object = desc.value("name", std::string("GameObject"));
     GameObject* go = nullptr;
-    if (spec.contains("template")) {
-        go = BuildTemplateInstance(spec, parent);
+    if (desc.contains("template")) {
+        go = BuildTemplateInstance(desc, parent);
         if (!go) return nullptr;
     } else {
         go = Engine::Current().NewGameObject(ctx_.object, scene_);
         go->dormant_ = true;
         built_.push_back(go);
         if (parent) go->transform()->SetParent(parent, false);
-        ApplyObjectSpec(go, spec, false);
-        if (spec.contains("components")) AddComponents(go, spec["components"], false);
+        ApplyObjectDesc(go, desc, false);
+        if (desc.contains("components")) AddComponents(go, desc["components"], false);
     }
-    if (spec.contains("id") && spec["id"].is_number_integer()) ids_[spec["id"].get<int64_t>()] = go;
-    if (spec.contains("children")) {
-        if (spec["children"].is_array()) {
-            for (const auto& child : spec["children"])
+    if (desc.contains("id") && desc["id"].is_number_integer()) ids_[desc["id"].get<int64_t>()] = go;
+    if (desc.contains("children")) {
+        if (desc["children"].is_array()) {
+            for (const auto& child : desc["children"])
                 pending_.push_back({&child, go->transform(), false});
-            total_ += static_cast<int>(spec["children"].size());
+            total_ += static_cast<int>(desc["children"].size());
         } else {
             ctx_.Error("\"children\" should be an array");
         }
@@ -131,8 +131,8 @@ GameObject* SceneBuild::BuildOne(const Json& spec, Transform* parent) {
     return go;
 }
 
-GameObject* SceneBuild::BuildTemplateInstance(const Json& spec, Transform* parent) {
-    const Json& name = spec["template"];
+GameObject* SceneBuild::BuildTemplateInstance(const Json& desc, Transform* parent) {
+    const Json& name = desc["template"];
     Template* t = name.is_string() ? Resources::LoadTemplate(name.get<std::string>()) : nullptr;
     if (!t) {
         ctx_.Error(fmt::format("template {} is missing", name.dump()));
@@ -145,37 +145,37 @@ GameObject* SceneBuild::BuildTemplateInstance(const Json& spec, Transform* paren
     if (inner.Roots().empty()) return nullptr;
     GameObject* go = inner.Roots().front();
     built_.insert(built_.end(), inner.built_.begin(), inner.built_.end());
-    ctx_.object = spec.value("name", go->Name());
-    ApplyObjectSpec(go, spec, true);
-    if (spec.contains("components")) AddComponents(go, spec["components"], true);
+    ctx_.object = desc.value("name", go->Name());
+    ApplyObjectDesc(go, desc, true);
+    if (desc.contains("components")) AddComponents(go, desc["components"], true);
     return go;
 }
 
-void SceneBuild::ApplyObjectSpec(GameObject* go, const Json& spec, bool isInstance) {
+void SceneBuild::ApplyObjectDesc(GameObject* go, const Json& desc, bool isInstance) {
     try {
-        if (spec.contains("name") && spec["name"].is_string()) go->SetName(spec["name"].get<std::string>());
-        if (spec.contains("tag") && spec["tag"].is_string()) go->SetTag(spec["tag"].get<std::string>());
-        if (spec.contains("layer") && spec["layer"].is_number_integer()) go->SetLayer(spec["layer"].get<int>());
-        if (spec.contains("active") && spec["active"].is_boolean()) {
+        if (desc.contains("name") && desc["name"].is_string()) go->SetName(desc["name"].get<std::string>());
+        if (desc.contains("tag") && desc["tag"].is_string()) go->SetTag(desc["tag"].get<std::string>());
+        if (desc.contains("layer") && desc["layer"].is_number_integer()) go->SetLayer(desc["layer"].get<int>());
+        if (desc.contains("active") && desc["active"].is_boolean()) {
             // Dormant objects run no hooks: set the flag directly.
-            bool active = spec["active"].get<bool>();
+            bool active = desc["active"].get<bool>();
             if (go->activeSelf() != active) go->SetActive(active);
         }
         Transform* t = go->transform();
-        FieldReader reader(spec, ctx_);
-        if (spec.contains("position")) {
+        FieldReader reader(desc, ctx_);
+        if (desc.contains("position")) {
             Vector3 p{0};
-            reader.Read(spec["position"], p, "position");
+            reader.Read(desc["position"], p, "position");
             t->SetLocalPosition(p);
         }
-        if (spec.contains("rotation")) {
+        if (desc.contains("rotation")) {
             Quaternion q = IdentityRotation();
-            reader.Read(spec["rotation"], q, "rotation");
+            reader.Read(desc["rotation"], q, "rotation");
             t->SetLocalRotation(q);
         }
-        if (spec.contains("scale")) {
+        if (desc.contains("scale")) {
             Vector3 s{1};
-            reader.Read(spec["scale"], s, "scale");
+            reader.Read(desc["scale"], s, "scale");
             t->SetLocalScale(s);
         }
     } catch (const Json::exception& e) {

@@ -41,13 +41,13 @@ public:
 
 private:
     struct Pending {
-        const Json* spec;
+        const Json* desc;
         Transform* parent;
         bool root;
     };
-    GameObject* BuildOne(const Json& spec, Transform* parent);
-    GameObject* BuildTemplateInstance(const Json& spec, Transform* parent);
-    void ApplyObjectSpec(GameObject* go, const Json& spec, bool isInstance);
+    GameObject* BuildOne(const Json& desc, Transform* parent);
+    GameObject* BuildTemplateInstance(const Json& desc, Transform* parent);
+    void ApplyObjectDesc(GameObject* go, const Json& desc, bool isInstance);
     void AddComponents(GameObject* go, const Json& components, bool overrideExisting);
     void Finish();
 

@@ -48,8 +48,7 @@ void RenderSystem::FillEnvironment(const Camera& camera) {
     f.skybox = RenderSettings::skybox;
 }
 
-void RenderSystem::RenderCamera(Camera& camera) {
-    GraphicsDevice* device = GraphicsDevice::Current();
+void RenderSystem::RenderCamera(Camera& camera, GraphicsDevice* device) {
     camera.UpdateFrustum();
     frame_.Clear();
     FillEnvironment(camera);
@@ -98,7 +97,7 @@ void RenderSystem::RenderUi(GraphicsDevice& device) {
 }
 
 void RenderSystem::OnRender() {
-    GraphicsDevice* device = GraphicsDevice::Current();
+    GraphicsDevice* device = drawOnlyScreenshots_ && !ScreenshotDue() ? nullptr : GraphicsDevice::Current();
     drawCalls_ = 0;
     for (Renderer* r : Renderer::All())
         r->seenThisFrame_ = false;
@@ -108,7 +107,7 @@ void RenderSystem::OnRender() {
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     if (device) device->BeginFrame(Screen::width(), Screen::height());
     for (Camera* c : cameras)
-        RenderCamera(*c);
+        RenderCamera(*c, device);
     if (device) {
         RenderUi(*device);
         device->EndFrame();
@@ -139,9 +138,13 @@ void RenderSystem::ScreenshotEvery(int n, std::string folder) {
     everyFolder_ = std::move(folder);
 }
 
+bool RenderSystem::ScreenshotDue() const {
+    return !pendingShots_.empty() || (everyN_ > 0 && Time::frameCount() % everyN_ == 0);
+}
+
 void RenderSystem::OnEndOfFrame() {
     bool every = everyN_ > 0 && Time::frameCount() % everyN_ == 0;
-    if (pendingShots_.empty() && !every) return;
+    if (!ScreenshotDue()) return;
     GraphicsDevice* device = GraphicsDevice::Current();
     int w = 0, h = 0;
     std::vector<uint8_t> rgba;

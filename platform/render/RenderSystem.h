@@ -26,14 +26,19 @@ public:
     bool RequestScreenshot(std::string path);
     // Every n-th frame into the folder as frame-000123.png (n <= 0 stops).
     void ScreenshotEvery(int n, std::string folder);
+    // Hands the graphics device only the frames a screenshot was asked of before they are drawn (off: every
+    // frame); culling and the visibility callbacks run on every frame either way.
+    void SetDrawOnlyScreenshots(bool only) { drawOnlyScreenshots_ = only; }
 
     int drawCallsLastFrame() const { return drawCalls_; }
     int visibleRenderersLastFrame() const { return visibleRenderers_; }
 
 private:
-    void RenderCamera(Camera& camera);
+    // Culls for the camera and, with a device, draws it.
+    void RenderCamera(Camera& camera, GraphicsDevice* device);
     void FillEnvironment(const Camera& camera);
     void RenderUi(GraphicsDevice& device);
+    bool ScreenshotDue() const;
     RenderFrame frame_;
     // Renderers out of the camera's view that may cast a shadow into it, with their world boxes.
     std::vector<std::pair<Renderer*, Bounds>> outOfView_;
@@ -44,6 +49,7 @@ private:
     int drawCalls_ = 0;
     int visibleRenderers_ = 0;
     bool rendered_ = false;
+    bool drawOnlyScreenshots_ = false;
 };
 
 // Screenshots as game code asks for them.

@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "TestSupport.h"
 
 #include "platform/render/RenderSystem.h"
 
@@ -67,4 +68,28 @@ TEST_F(RenderTest, ABlockOutOfViewStillCastsItsShadowIntoIt) {
     tower->GetComponent<MeshRenderer>()->castShadows = false;
     engine.Step(1.0 / 60);
     EXPECT_NEAR(ReadFrame().At(45, 80).r, lit.r, 0.05f);
+}
+
+// Drawing only the frames a screenshot is asked of: the others reach no device, yet their renderers are culled as on
+// any frame, and the shot's frame is drawn whole.
+TEST_F(RenderTest, DrawingOnlyScreenshotFramesCullsEveryFrame) {
+    ASSERT_TRUE(OpenWindow());
+    RenderSystem& render = RenderSystem::Get();
+    render.SetDrawOnlyScreenshots(true);
+    MakeCamera({0, 0, -10});
+    GameObject* cube = MakeCube({0, 0, 0}, MakeMaterial(Color(1, 0, 0)), 2);
+    GameObject* behind = MakeCube({0, 0, -20}, MakeMaterial(Color(0, 0, 1)));
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(render.drawCallsLastFrame(), 0);
+    EXPECT_TRUE(cube->GetComponent<MeshRenderer>()->isVisible());
+    EXPECT_FALSE(behind->GetComponent<MeshRenderer>()->isVisible());
+
+    testing_support::TempDir dir;
+    ASSERT_TRUE(render.RequestScreenshot(dir.File("shot.png")));
+    engine.Step(1.0 / 60);
+    EXPECT_GT(render.drawCallsLastFrame(), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.File("shot.png")));
+    ExpectColorNear(ReadFrame().At(45, 80), Color(1, 0, 0));
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(render.drawCallsLastFrame(), 0) << "the next frame is skipped again";
 }
