@@ -9,6 +9,7 @@
 #include "economy/things/ThingsPositionManager.h"
 #include "frame/Game.h"
 #include "frame/GlobalConstants.h"
+#include "frame/landscape/IInLandscapeZone.h"
 #include "frame/save/FactorySaveData.h"
 #include "frame/save/GameSaveData.h"
 #include "platform/core/Engine.h"
@@ -28,7 +29,6 @@
 #include "player/units/UserUnit.h"
 #include "progression/InterstitialsController.h"
 #include "progression/boosts/CharacterAspectsController.h"
-#include "ui/landscape/IInLandscapeZone.h"
 #include "ui/widgets/FactoryProgressbar.h"
 #include "ui/widgets/UiObjectInfosPanel.h"
 

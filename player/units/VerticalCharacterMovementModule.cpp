@@ -1,5 +1,7 @@
 #include "player/units/VerticalCharacterMovementModule.h"
 
+#include "frame/landscape/IInLandscapeZone.h"
+#include "frame/landscape/LandscapeZoneObjectBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CharacterController.h"
@@ -7,8 +9,6 @@
 #include "player/units/IClimbableStairs.h"
 #include "player/units/PlayerMovement.h"
 #include "player/units/UnitMovementStatesController.h"
-#include "ui/landscape/IInLandscapeZone.h"
-#include "ui/landscape/LandscapeZoneObjectBase.h"
 
 #include <algorithm>
 #include <cmath>

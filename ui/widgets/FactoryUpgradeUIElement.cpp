@@ -2,6 +2,7 @@
 
 #include "frame/Game.h"
 #include "frame/kit/TovikSceneAnalHelper.h"
+#include "frame/landscape/LandscapeZoneObjectBase.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -9,7 +10,6 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Graphic.h"
 #include "progression/RewardedController.h"
-#include "ui/landscape/LandscapeZoneObjectBase.h"
 #include "ui/panels/GameUIController.h"
 #include "ui/widgets/IAdvertisementBonus.h"
 #include "ui/widgets/IPlayerUnit.h"

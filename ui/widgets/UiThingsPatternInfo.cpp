@@ -1,11 +1,11 @@
 #include "ui/widgets/UiThingsPatternInfo.h"
 
+#include "frame/landscape/IInLandscapeZone.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
-#include "ui/landscape/IInLandscapeZone.h"
 #include "ui/widgets/IThingsToBring.h"
 #include "ui/widgets/UiObjectInfosPanel.h"
 #include "ui/widgets/UiThingsPatternInfoElement.h"

@@ -1,5 +1,6 @@
 #include "ui/widgets/UiThingsPatternInfoElement.h"
 
+#include "frame/landscape/IInLandscapeZone.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -7,7 +8,6 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/landscape/IInLandscapeZone.h"
 #include "ui/widgets/IPlayerUnit.h"
 #include "ui/widgets/IThingsToBring.h"
 #include "ui/widgets/UiThingCounter.h"

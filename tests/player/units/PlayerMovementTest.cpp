@@ -2,14 +2,14 @@
 
 #include "PlayerTestKit.h"
 #include "frame/helpers/MathHelper.h"
+#include "frame/landscape/LandscapeZoneConfig.h"
+#include "frame/landscape/LandscapeZoneObjectBase.h"
 #include "platform/core/Time.h"
 #include "player/combat/IAttackingUnit.h"
 #include "player/units/CharacterAnimatorBoatModule.h"
 #include "player/units/IClimbableStairs.h"
 #include "player/units/IMountableBoat.h"
 #include "player/units/UnitMovementStatesController.h"
-#include "ui/landscape/LandscapeZoneConfig.h"
-#include "ui/landscape/LandscapeZoneObjectBase.h"
 
 using namespace platform;
 using namespace player_test;

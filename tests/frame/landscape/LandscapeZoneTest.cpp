@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "frame/landscape/LandscapeZoneObjectBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "ui/landscape/LandscapeZoneObjectBase.h"
 
 #include <vector>
 

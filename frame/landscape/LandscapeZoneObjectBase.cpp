@@ -1,4 +1,4 @@
-#include "ui/landscape/LandscapeZoneObjectBase.h"
+#include "frame/landscape/LandscapeZoneObjectBase.h"
 
 #include "platform/core/Registration.h"
 

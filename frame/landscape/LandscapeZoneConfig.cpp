@@ -1,4 +1,4 @@
-#include "ui/landscape/LandscapeZoneConfig.h"
+#include "frame/landscape/LandscapeZoneConfig.h"
 
 #include "platform/core/Registration.h"
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "frame/landscape/IInLandscapeZone.h"
+#include "frame/landscape/LandscapeZoneConfig.h"
 #include "platform/core/Component.h"
-#include "ui/landscape/IInLandscapeZone.h"
-#include "ui/landscape/LandscapeZoneConfig.h"
 
 // Membership of an object in a landscape zone. Writing the zone always raises the change, even for the same zone.
 class LandscapeZoneObjectBase : public platform::Component, public IInLandscapeZone {
