@@ -30,10 +30,7 @@ protected:
         body = GameObject::Create("Body");
         renderer = AddRenderer(body);
     }
-    void TearDown() override {
-        platform::Resources::ClearCache();
-        platform::Shader::ClearGlobals();
-    }
+    void TearDown() override { platform::Shader::ClearGlobals(); }
     static Material* AddMaterial(const std::string& name) {
         auto m = std::make_unique<Material>();
         Material* raw = m.get();
