@@ -244,10 +244,11 @@ TEST_F(ThingTest, TheOutlineReferenceIsCopiedOntoTheVisualAndGoesWithIt) {
     EXPECT_EQ(component->outlineMode, Outline::Mode::SilhouetteOnly);
     EXPECT_EQ(component->outlineWidth, 7);
 
-    // A new visual carries a new component with the same settings.
+    // A new visual carries a new component with the same settings; the old one went with its visual.
+    platform::Ref<Outline> old(component);
     thing->SetThingState(ThingState::Dropped);
     ASSERT_NE(thing->OutlineComponent(), nullptr);
-    EXPECT_NE(thing->OutlineComponent(), component);
+    EXPECT_FALSE(old);
     EXPECT_EQ(thing->OutlineComponent()->gameObject(), thing->CurrentVisualObject());
     EXPECT_EQ(thing->OutlineComponent()->outlineWidth, 7);
 
