@@ -54,6 +54,7 @@ public:
     static void Add(std::string name, std::unique_ptr<DataAsset> asset);
     // The name under which a cached asset is known ("" when it was not loaded by name).
     static std::string NameOf(const Object* asset);
+    // Drops the run's cached assets (a test that rewrites a file it already loaded).
     static void ClearCache();
 };
 
