@@ -259,3 +259,7 @@ void Game::OnTovikInitialized() {
 void Game::Clear() {
     S() = Slots{};
 }
+
+void Game::SetCharacterUpgradesController(std::unique_ptr<::CharacterUpgradesController> service) {
+    S().characterUpgradesController = std::move(service);
+}

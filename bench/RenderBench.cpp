@@ -58,9 +58,10 @@ static void BM_LevelFrame(benchmark::State& state) {
     auto* sun = GameObject::Create("Sun");
     sun->transform()->SetEulerAngles({50, -30, 0});
     sun->AddComponent<Light>();
-    RenderSettings::fog = true;
-    RenderSettings::fogStartDistance = 40;
-    RenderSettings::fogEndDistance = 120;
+    RenderSettings& settings = RenderSettings::Current();
+    settings.fog = true;
+    settings.fogStartDistance = 40;
+    settings.fogEndDistance = 120;
     QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
     engine.Step(1.0 / 60);
     for (auto _ : state)
@@ -69,8 +70,6 @@ static void BM_LevelFrame(benchmark::State& state) {
     // Every call the device made: shadow map, world, sky and interface.
     state.counters["drawCalls"] = GraphicsDevice::Current()->DrawCallsLastFrame();
     state.counters["visible"] = RenderSystem::Get().visibleRenderersLastFrame();
-    RenderSettings::Reset();
-    QualitySettings::Reset();
 }
 // Argument: the quality level (0: no shadows, 1: small shadow maps, 3: the default).
 BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);

@@ -85,6 +85,8 @@ public:
     static bool IsInitialized();
     // Empties every slot, so the next Init builds anew (tests; the game never calls it).
     static void Clear();
+    // Puts a service built elsewhere in its slot, in place of Init's (tests build one from their own tables).
+    static void SetCharacterUpgradesController(std::unique_ptr<::CharacterUpgradesController> service);
 
     struct Slots;
 

@@ -61,7 +61,9 @@ std::optional<CharacterUpgradesController::CloudSaveToJson> CharacterUpgradesCon
 }
 
 CharacterUpgradesController::CharacterUpgradesController()
-    : config(platform::Resources::Load<CharacterUpgradesConfig>(CONFIG_PATH)) {
+    : CharacterUpgradesController(platform::Resources::Load<CharacterUpgradesConfig>(CONFIG_PATH)) {}
+
+CharacterUpgradesController::CharacterUpgradesController(CharacterUpgradesConfig* config) : config(config) {
     moneyCount = [] {
         PlayerMoneyController* money = Game::PlayerMoneyController();
         return money ? money->MoneyCount() : 0;

@@ -33,7 +33,9 @@ public:
         static std::optional<CloudSaveToJson> FromJson(const platform::Json& json);
     };
 
+    // The tables of the authored config at CONFIG_PATH, or of the given one (which outlives the controller).
     CharacterUpgradesController();
+    explicit CharacterUpgradesController(CharacterUpgradesConfig* config);
 
     CharacterUpgradesConfig* Config() const { return config; }
     const std::vector<CharacterUpgradeElement>& Upgrades() const { return upgrades; }

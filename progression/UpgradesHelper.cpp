@@ -3,22 +3,10 @@
 #include "frame/Game.h"
 #include "progression/CharacterUpgradesController.h"
 
-namespace {
-CharacterUpgradesController* service = nullptr;  // replaces Game's (tests)
-}
-
-void UpgradesHelper::SetService(CharacterUpgradesController* s) {
-    service = s;
-}
-
-CharacterUpgradesController* UpgradesHelper::Service() {
-    return service ? service : Game::CharacterUpgradesController();
-}
-
 void UpgradesHelper::Initialize(::UpgradeType type, std::function<void()> onUpgraded, platform::Object*) {
     UpgradeType = type;
     if (onUpgraded) OnUpgraded.push_back(std::move(onUpgraded));
-    if (service)
+    if (CharacterUpgradesController* service = Game::CharacterUpgradesController())
         subscription_ = service->OnUpgradeIncreased.Subscribe([this](::UpgradeType t) { OnUpgradeIncreased(t); });
     Refresh();
 }
@@ -33,7 +21,7 @@ void UpgradesHelper::InvokeDestroy() {
 }
 
 void UpgradesHelper::Refresh() {
-    CharacterUpgradesController* followed = Service();
+    CharacterUpgradesController* followed = Game::CharacterUpgradesController();
     UpgradedValue = followed ? followed->GetUpgradeCharacteristicsValue(UpgradeType) : 0;
     for (auto& action : OnUpgraded)
         if (action) action();

@@ -22,10 +22,6 @@ public:
     UpgradesHelper(const UpgradesHelper&) = delete;
     UpgradesHelper& operator=(const UpgradesHelper&) = delete;
 
-    // The service that helpers initialised from now on follow instead of Game's (tests).
-    static void SetService(CharacterUpgradesController* service);
-    static CharacterUpgradesController* Service();
-
     // Takes the type's value at once and runs the action; later increases of that type do it again.
     void Initialize(::UpgradeType type, std::function<void()> onUpgraded, platform::Object* owner = nullptr);
     void OnUpgradeIncreased(::UpgradeType type);

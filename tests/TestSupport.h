@@ -42,15 +42,11 @@ private:
 class ScopedGameFolders {
 public:
     ScopedGameFolders() : oldRoot_(platform::Resources::Root()) {
-        platform::Resources::ClearCache();
         platform::Resources::SetRoot(resources.str());
         platform::DataFolder::Set(data.str());
         platform::Prefs::Open(data.File("prefs.json"));
     }
-    ~ScopedGameFolders() {
-        platform::Resources::ClearCache();
-        platform::Resources::SetRoot(oldRoot_);
-    }
+    ~ScopedGameFolders() { platform::Resources::SetRoot(oldRoot_); }
     TempDir resources;
     TempDir data;
 

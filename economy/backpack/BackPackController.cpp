@@ -51,7 +51,6 @@ void BackPackController::OnDestroy() {
 }
 
 float BackPackController::UpgradeValue(UpgradeType type) const {
-    if (upgradeValueSource) return upgradeValueSource(type);
     CharacterUpgradesController* upgrades = Game::CharacterUpgradesController();
     return upgrades ? upgrades->GetUpgradeCharacteristicsValue(type) : 0;
 }

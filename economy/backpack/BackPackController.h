@@ -65,9 +65,6 @@ public:
         v("savable", savable);
     }
 
-    // Where upgrade values are read; empty reads the game's CharacterUpgradesController.
-    static inline std::function<float(UpgradeType)> upgradeValueSource;
-
     platform::Event<Thing*> OnThingAdded;
     platform::Event<Thing*> OnThingRemoved;
     platform::Event<> OnSizeChanged;

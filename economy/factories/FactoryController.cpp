@@ -219,7 +219,6 @@ void FactoryController::OnDestroy() {
 }
 
 float FactoryController::UpgradeValue() const {
-    if (upgradeValueSource) return upgradeValueSource(UpgradeType::FactorySpeed);
     CharacterUpgradesController* upgrades = Game::CharacterUpgradesController();
     return upgrades ? upgrades->GetUpgradeCharacteristicsValue(UpgradeType::FactorySpeed) : 1.0f;
 }

@@ -13,7 +13,6 @@
 #include "ui/widgets/IHasProgress.h"
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -83,9 +82,6 @@ public:
     static constexpr float POLL_DELAY = 0.2f;
     static constexpr int MAX_REWIND_SECONDS = 100;
     static constexpr int NO_INPUT_CYCLES = 9999;
-
-    // Where upgrade values are read; empty reads the game's CharacterUpgradesController.
-    static inline std::function<float(UpgradeType)> upgradeValueSource;
 
     platform::Event<ThingConfig*> OnPlaced;
     platform::Event<ThingConfig*> OnPicked;

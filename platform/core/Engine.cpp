@@ -17,9 +17,10 @@ Engine* g_current = nullptr;
 
 Engine::Engine() {
     if (g_current) Log::Error("A second engine was created; the first one stays current");
-    if (!g_current) g_current = this;
-    Time::Reset();
-    Application::ResetQuit();
+    if (!g_current) {
+        g_current = this;
+        RunState::ClearDetached();
+    }
     clock_ = std::make_unique<SteadyClock>();
     scenes_ = std::make_unique<SceneManager>();
 }
@@ -32,7 +33,11 @@ Engine::~Engine() {
     systems_.clear();
     scenes_.reset();
     Routines::StopAll();
-    if (g_current == this) g_current = nullptr;
+    state_.Clear();
+    if (g_current == this) {
+        g_current = nullptr;
+        RunState::ClearDetached();
+    }
 }
 
 Engine& Engine::Current() {
@@ -52,6 +57,7 @@ EngineSystem& Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
     systems_.push_back(std::move(system));
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+    ref.OnAttach();
     return ref;
 }
 
@@ -413,20 +419,46 @@ GameObject* Instantiate(GameObject* original, const Vector3& position, const Qua
     return go;
 }
 
-Event<bool>& Application::focusChanged() {
-    static Event<bool> e;
-    return e;
+namespace {
+struct ApplicationState {
+    bool quit = false;
+    int targetFrameRate = 60;
+    bool focused = true;
+    Event<bool> focusChanged;
+    Event<bool> pauseChanged;
+};
+ApplicationState& AppState() {
+    return RunState::Get<ApplicationState>();
 }
+}  // namespace
 
+void Application::Quit() {
+    AppState().quit = true;
+}
+bool Application::QuitRequested() {
+    return AppState().quit;
+}
+int Application::targetFrameRate() {
+    return AppState().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    AppState().targetFrameRate = fps;
+}
+bool Application::isFocused() {
+    return AppState().focused;
+}
+Event<bool>& Application::focusChanged() {
+    return AppState().focusChanged;
+}
 Event<bool>& Application::pauseChanged() {
-    static Event<bool> e;
-    return e;
+    return AppState().pauseChanged;
 }
 
 void Application::SetFocused(bool f) {
-    if (focused_ == f) return;
-    focused_ = f;
-    focusChanged().Raise(f);
+    ApplicationState& s = AppState();
+    if (s.focused == f) return;
+    s.focused = f;
+    s.focusChanged.Raise(f);
 }
 
 }  // namespace platform

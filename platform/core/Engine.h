@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/GameObject.h"
+#include "platform/core/RunState.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 
@@ -15,6 +16,7 @@ class Template;
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    virtual void OnAttach() {}  // once added to an engine, with that engine current
     virtual void OnInput() {}
     virtual void OnFixedStep(float /*dt*/) {}  // after FixedUpdate of components
     virtual void OnAfterRoutines() {}          // tweens
@@ -26,7 +28,7 @@ public:
     virtual int Order() const { return 0; }
 };
 
-// The engine: owns every game object, runs the frame loop and its systems.
+// The engine: owns every game object and the run's state, runs the frame loop and its systems.
 // Frame order: input → fixed steps (FixedUpdate, physics, trigger and contact callbacks) → Start of new
 // components → Update → routines → tweens → LateUpdate → camera rig → render → end-of-frame routines →
 // deferred destroys → scene loading.
@@ -63,6 +65,8 @@ public:
     EngineSystem& AddSystem(std::unique_ptr<EngineSystem> system);
 
     SceneManager& Scenes() { return *scenes_; }
+    // Routines, time, input, settings and caches of this run (see RunState).
+    RunState& State() { return state_; }
 
     // Object store and lifecycle (used by GameObject, Component and the loaders).
     GameObject* NewGameObject(std::string name, Scene* scene);
@@ -97,6 +101,7 @@ private:
     void DestroyGameObjectNow(GameObject* go);
     void DestroyComponentNow(Component* c);
 
+    RunState state_;
     std::unique_ptr<Clock> clock_;
     double lastClock_ = -1;
     double fixedAccumulator_ = 0;
@@ -127,30 +132,28 @@ GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
 GameObject* Instantiate(GameObject* original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
 
-// Quits the loop, the target frame rate and the window's focus and pause notifications.
+// Quits the loop, the target frame rate and the window's focus and pause notifications. The quit request, frame
+// rate, focus and the events belong to the run; headless and mobile describe the process's platform and are set
+// before any engine starts.
 class Application {
 public:
-    static void Quit() { quit_ = true; }
-    static bool QuitRequested() { return quit_; }
-    static void ResetQuit() { quit_ = false; }
-    static int targetFrameRate() { return targetFrameRate_; }
-    static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    static void Quit();
+    static bool QuitRequested();
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
     static bool isHeadless() { return headless_; }
     static void SetHeadless(bool h) { headless_ = h; }
     // A phone build (safe areas apply); false on the desktop and headless.
     static bool isMobilePlatform() { return mobilePlatform_; }
     static void SetMobilePlatform(bool m) { mobilePlatform_ = m; }
-    static bool isFocused() { return focused_; }
+    static bool isFocused();
     static Event<bool>& focusChanged();
     static Event<bool>& pauseChanged();
     static void SetFocused(bool f);
 
 private:
-    static inline bool quit_ = false;
-    static inline int targetFrameRate_ = 60;
     static inline bool headless_ = true;
     static inline bool mobilePlatform_ = false;
-    static inline bool focused_ = true;
 };
 
 }  // namespace platform

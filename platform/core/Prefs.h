@@ -6,7 +6,9 @@ namespace platform {
 
 // The key-value preferences store: ints, floats and strings in one file ("prefs.json" in the data folder).
 // Changes live in memory until Save, which writes through a temporary file, fsync and rename. A torn or
-// unreadable file is logged, kept aside as ".bad", and the store starts empty.
+// unreadable file is logged, kept aside as ".bad", and the store starts empty. The store belongs to the data
+// folder, not to a run: it outlives every engine (the game saves it after its engine ends), and a test points it
+// at a file of its own with Open.
 class Prefs {
 public:
     static int GetInt(std::string_view key, int defaultValue = 0);

@@ -1,5 +1,7 @@
 #include "platform/core/Random.h"
 
+#include "platform/core/RunState.h"
+
 #include <chrono>
 
 namespace platform {
@@ -15,14 +17,18 @@ struct SplitMix {
     }
 };
 
+// A run's source: seeded from the clock until a test seeds or replaces it.
+struct RandomState {
+    SplitMix generator{static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+    std::function<uint32_t()> source;
+};
+
 SplitMix& Generator() {
-    static SplitMix gen{static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
-    return gen;
+    return RunState::Get<RandomState>().generator;
 }
 
 std::function<uint32_t()>& Source() {
-    static std::function<uint32_t()> source;
-    return source;
+    return RunState::Get<RandomState>().source;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// The one shared random source. Integer draws are in [min, max) and never yield max (min when max <= min);
+// The random source of the current run. Integer draws are in [min, max) and never yield max (min when max <= min);
 // float draws are in [min, max] and may yield either end. Tests seed it or replace it.
 class Random {
 public:

@@ -3,6 +3,7 @@
 #include "platform/core/FieldIO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
+#include "platform/core/RunState.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,16 +15,20 @@
 namespace platform {
 namespace {
 
+// The assets one run loaded. The root folder and the loaders are the process's: set once, before any run.
 struct Cache {
-    std::string root = "resources";
     std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> assets;
     std::unordered_map<const Object*, std::string> names;
     std::map<std::string, bool, std::less<>> missing;  // logged once
 };
 
 Cache& C() {
-    static Cache c;
-    return c;
+    return RunState::Get<Cache>();
+}
+
+std::string& RootFolder() {
+    static std::string root = "resources";
+    return root;
 }
 
 std::unordered_map<std::type_index, Resources::AssetLoader>& Loaders() {
@@ -42,14 +47,14 @@ DataAsset* Store(std::string name, std::unique_ptr<DataAsset> asset) {
 }  // namespace
 
 void Resources::SetRoot(const std::string& folder) {
-    C().root = folder;
+    RootFolder() = folder;
 }
 const std::string& Resources::Root() {
-    return C().root;
+    return RootFolder();
 }
 
 std::string Resources::PathOf(std::string_view relative) {
-    return (std::filesystem::path(C().root) / std::string(relative)).string();
+    return (std::filesystem::path(RootFolder()) / std::string(relative)).string();
 }
 
 bool Resources::Exists(std::string_view relative) {

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// An authored data asset, loaded by name and kept for the whole process.
+// An authored data asset, loaded by name and kept for the rest of the run.
 class DataAsset : public Object {
 public:
     // Runs once the asset's fields are read.
@@ -24,7 +24,7 @@ public:
 };
 
 // Authored content under the resources folder, loaded by name ("Configs/RewardedConfig" reads
-// Configs/RewardedConfig.json) and cached.
+// Configs/RewardedConfig.json) and cached for the run.
 class Resources {
 public:
     static void SetRoot(const std::string& folder);
@@ -54,6 +54,7 @@ public:
     static void Add(std::string name, std::unique_ptr<DataAsset> asset);
     // The name under which a cached asset is known ("" when it was not loaded by name).
     static std::string NameOf(const Object* asset);
+    // Drops the run's cached assets (a test that rewrites a file it already loaded).
     static void ClearCache();
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunState.h"
 #include "platform/core/Time.h"
 
 #include <exception>
@@ -22,15 +23,23 @@ struct RoutineRecord {
 
 namespace {
 
+// The routines of one run.
 struct Scheduler {
     std::vector<std::unique_ptr<RoutineRecord>> records;
     uint64_t nextId = 1;
     int depth = 0;  // nesting of scheduler loops; records are compacted only at depth 0
+
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler() {
+        for (auto& r : records)
+            if (r->root && !r->done) r->root.destroy();
+    }
 };
 
 Scheduler& Sched() {
-    static Scheduler s;
-    return s;
+    return RunState::Get<Scheduler>();
 }
 
 void DestroyRecord(RoutineRecord& r) {

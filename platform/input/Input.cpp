@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/RunState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,8 +28,7 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    return RunState::Get<State>();
 }
 
 Touch* FindTouch(int finger) {
@@ -150,11 +150,6 @@ void Input::BeginFrame() {
     events.swap(s.queue);
     for (const InputEvent& e : events)
         Apply(e);
-}
-
-void Input::Reset() {
-    State& s = S();
-    s = State();
 }
 
 bool Input::GetKey(KeyCode key) {

@@ -39,8 +39,8 @@ struct InputEvent {
     bool on = false;  // focus gained, paused
 };
 
-// Keyboard, mouse and touches as game code reads them in a frame. Events queued between frames take effect at
-// the frame's input step. The left mouse button also makes finger 0 (a drag stands in for one finger), unless
+// Keyboard, mouse and touches of the current run as game code reads them in a frame. Events queued between frames take
+// effect at the frame's input step. The left mouse button also makes finger 0 (a drag stands in for one finger), unless
 // real touches are down.
 class Input {
 public:
@@ -70,7 +70,6 @@ public:
     static void Queue(const InputEvent& e);
     // Engine use: applies the queued events as this frame's input.
     static void BeginFrame();
-    static void Reset();
 };
 
 // Drives Input at the start of every frame.

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
+#include "platform/core/RunState.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
@@ -17,11 +18,24 @@ std::vector<Camera*>& Registry() {
     static std::vector<Camera*> all;
     return all;
 }
+struct ScreenSize {
+    int width = 720;
+    int height = 1280;
+};
+ScreenSize& Size() {
+    return RunState::Get<ScreenSize>();
+}
 }  // namespace
 
+int Screen::width() {
+    return Size().width;
+}
+int Screen::height() {
+    return Size().height;
+}
 void Screen::SetResolution(int width, int height) {
-    width_ = std::max(width, 1);
-    height_ = std::max(height, 1);
+    Size().width = std::max(width, 1);
+    Size().height = std::max(height, 1);
 }
 
 Camera* Camera::main() {

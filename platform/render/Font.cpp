@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/RunState.h"
 #include "platform/render/Texture.h"
 #include "platform/render/UiAtlas.h"
 
@@ -21,9 +22,13 @@ namespace {
 constexpr const char* kSystemRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kSystemBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
+// The fonts one run loaded.
+struct FontCache {
+    std::map<std::string, std::unique_ptr<Font>> fonts;
+};
+
 std::map<std::string, std::unique_ptr<Font>>& Cache() {
-    static std::map<std::string, std::unique_ptr<Font>> fonts;
-    return fonts;
+    return RunState::Get<FontCache>().fonts;
 }
 
 bool IsBlank(uint32_t cp) {
@@ -103,10 +108,6 @@ Font& Font::Named(const std::string& relativePath, bool bold) {
 
 Font& Font::Default(bool bold) {
     return Named("", bold);
-}
-
-void Font::ClearCache() {
-    Cache().clear();
 }
 
 Font::~Font() = default;

@@ -28,10 +28,8 @@ public:
     // The game's fonts: "Fonts/Default.ttf" ("Fonts/Default-Bold.ttf") under resources/ when present, else DejaVu
     // Sans from the system.
     static Font& Default(bool bold = false);
-    // A font file under resources/ by its relative path, cached; "" is the default font.
+    // A font file under resources/ by its relative path, cached for the run; "" is the default font.
     static Font& Named(const std::string& relativePath, bool bold = false);
-    // Drops the cached fonts (tests that change the resource folder).
-    static void ClearCache();
 
     ~Font();
     bool isPlaceholder() const { return data_.empty(); }

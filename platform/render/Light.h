@@ -23,8 +23,8 @@ struct EnumNames<LightShadows> {
         {"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}};
 };
 
-// A light. The scene's sun is RenderSettings::sun, or else the first enabled directional light; it shines along
-// its object's forward axis. Only the sun lights and shadows the world.
+// A light. The scene's sun is RenderSettings::Current().sun, or else the first enabled directional light; it shines
+// along its object's forward axis. Only the sun lights and shadows the world.
 class Light : public Component {
 public:
     LightType type = LightType::Directional;

@@ -1,6 +1,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
+#include "platform/core/RunState.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/QualitySettings.h"
@@ -25,7 +26,8 @@ const std::vector<Light*>& Light::All() {
 }
 
 Light* Light::Sun() {
-    if (RenderSettings::sun && RenderSettings::sun->isActiveAndEnabled()) return RenderSettings::sun;
+    Light* sun = RenderSettings::Current().sun;
+    if (sun && sun->isActiveAndEnabled()) return sun;
     for (Light* l : Registry())
         if (l->type == LightType::Directional) return l;
     return nullptr;
@@ -43,7 +45,8 @@ void Light::OnDisable() {
 
 Light::~Light() {
     Unregister();
-    if (RenderSettings::sun == this) RenderSettings::sun = nullptr;
+    Light*& sun = RenderSettings::Current().sun;
+    if (sun == this) sun = nullptr;
 }
 
 void Light::Unregister() {
@@ -53,25 +56,19 @@ void Light::Unregister() {
     registered_ = false;
 }
 
-void RenderSettings::Reset() {
-    ambientLight = Color(0.4f, 0.4f, 0.45f, 1);
-    fog = false;
-    fogColor = Color(0.5f, 0.5f, 0.5f, 1);
-    fogMode = FogMode::Linear;
-    fogStartDistance = 0;
-    fogEndDistance = 300;
-    skybox = nullptr;
-    sun = nullptr;
+RenderSettings& RenderSettings::Current() {
+    return RunState::Get<RenderSettings>();
 }
 
 void SceneRenderSettings::Awake() {
-    RenderSettings::ambientLight = ambientLight;
-    RenderSettings::fog = fog;
-    RenderSettings::fogColor = fogColor;
-    RenderSettings::fogStartDistance = fogStartDistance;
-    RenderSettings::fogEndDistance = fogEndDistance;
+    RenderSettings& settings = RenderSettings::Current();
+    settings.ambientLight = ambientLight;
+    settings.fog = fog;
+    settings.fogColor = fogColor;
+    settings.fogStartDistance = fogStartDistance;
+    settings.fogEndDistance = fogEndDistance;
     if (skybox) {
-        RenderSettings::skybox = skybox;
+        settings.skybox = skybox;
     } else if (skyTopColor || skyHorizonColor) {
         ownSky_ = std::make_unique<Material>(ShaderKind::Skybox);
         ownSky_->SetName("Sky");
@@ -80,17 +77,33 @@ void SceneRenderSettings::Awake() {
         ownSky_->SetColor("_TopColor", top);
         ownSky_->SetColor("_HorizonColor", skyHorizonColor.value_or(top));
         ownSky_->SetColor("_BottomColor", skyHorizonColor.value_or(top));
-        RenderSettings::skybox = ownSky_.get();
+        settings.skybox = ownSky_.get();
     }
 }
 
 SceneRenderSettings::~SceneRenderSettings() {
-    if (ownSky_ && RenderSettings::skybox == ownSky_.get()) RenderSettings::skybox = nullptr;
+    RenderSettings& settings = RenderSettings::Current();
+    if (ownSky_ && settings.skybox == ownSky_.get()) settings.skybox = nullptr;
 }
 
 const std::vector<std::string>& QualitySettings::names() {
     static const std::vector<std::string> n{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
     return n;
+}
+
+namespace {
+struct Quality {
+    int level = 3;
+    float shadowDistance = 50;
+    int vSyncCount = 0;
+};
+Quality& CurrentQuality() {
+    return RunState::Get<Quality>();
+}
+}  // namespace
+
+int QualitySettings::GetQualityLevel() {
+    return CurrentQuality().level;
 }
 
 void QualitySettings::SetQualityLevel(int index, bool /*applyExpensiveChanges*/) {
@@ -99,18 +112,25 @@ void QualitySettings::SetQualityLevel(int index, bool /*applyExpensiveChanges*/)
         Log::Error("Quality level {} is out of range 0..{}", index, last);
         index = std::clamp(index, 0, last);
     }
-    level_ = index;
+    CurrentQuality().level = index;
+}
+
+float QualitySettings::shadowDistance() {
+    return CurrentQuality().shadowDistance;
+}
+void QualitySettings::SetShadowDistance(float distance) {
+    CurrentQuality().shadowDistance = distance;
+}
+int QualitySettings::vSyncCount() {
+    return CurrentQuality().vSyncCount;
+}
+void QualitySettings::SetVSyncCount(int count) {
+    CurrentQuality().vSyncCount = count;
 }
 
 int QualitySettings::shadowMapSize() {
     static const int sizes[] = {0, 512, 512, 1024, 1024, 2048};
-    return sizes[level_];
-}
-
-void QualitySettings::Reset() {
-    level_ = 3;
-    shadowDistance = 50;
-    vSyncCount = 0;
+    return sizes[CurrentQuality().level];
 }
 
 }  // namespace platform

@@ -4,20 +4,19 @@
 
 namespace platform {
 
-// Rendering quality levels, cheapest first: level 0 draws no shadows; higher levels use larger shadow maps.
+// Rendering quality levels, cheapest first: level 0 draws no shadows; higher levels use larger shadow maps. The
+// level and settings belong to the current run.
 class QualitySettings {
 public:
     static const std::vector<std::string>& names();
-    static int GetQualityLevel() { return level_; }
+    static int GetQualityLevel();
     static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
-    static inline float shadowDistance = 50;
-    static inline int vSyncCount = 0;
-    static bool shadowsEnabled() { return level_ > 0; }
+    static float shadowDistance();
+    static void SetShadowDistance(float distance);
+    static int vSyncCount();
+    static void SetVSyncCount(int count);
+    static bool shadowsEnabled() { return GetQualityLevel() > 0; }
     static int shadowMapSize();
-    static void Reset();
-
-private:
-    static inline int level_ = 3;
 };
 
 }  // namespace platform

@@ -12,19 +12,19 @@ class Material;
 
 enum class FogMode { Linear };
 
-// The look of the scene: ambient light, linear fog, the skybox and the sun.
-class RenderSettings {
-public:
-    static inline Color ambientLight{0.4f, 0.4f, 0.45f, 1};
-    static inline bool fog = false;
-    static inline Color fogColor{0.5f, 0.5f, 0.5f, 1};
-    static inline FogMode fogMode = FogMode::Linear;
-    static inline float fogStartDistance = 0;
-    static inline float fogEndDistance = 300;
-    static inline Material* skybox = nullptr;
-    static inline Light* sun = nullptr;
+// The look of the scene: ambient light, linear fog, the skybox and the sun. One set per run.
+struct RenderSettings {
+    Color ambientLight{0.4f, 0.4f, 0.45f, 1};
+    bool fog = false;
+    Color fogColor{0.5f, 0.5f, 0.5f, 1};
+    FogMode fogMode = FogMode::Linear;
+    float fogStartDistance = 0;
+    float fogEndDistance = 300;
+    Material* skybox = nullptr;
+    Light* sun = nullptr;
 
-    static void Reset();
+    // The current run's.
+    static RenderSettings& Current();
 };
 
 // Scene-authored settings applied to RenderSettings when the object wakes.

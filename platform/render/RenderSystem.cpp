@@ -33,19 +33,20 @@ void RenderSystem::FillEnvironment(const Camera& camera) {
         f.sunDirection = sun->transform()->forward();
         f.sunColor = Color(sun->color.r * sun->intensity, sun->color.g * sun->intensity, sun->color.b * sun->intensity);
         f.shadows = sun->shadows != LightShadows::None && QualitySettings::shadowsEnabled() &&
-                    QualitySettings::shadowDistance > 0;
+                    QualitySettings::shadowDistance() > 0;
     } else {
         f.sunColor = Color::Black();
         f.shadows = false;
     }
-    f.shadowDistance = std::min(QualitySettings::shadowDistance, camera.farClipPlane);
+    f.shadowDistance = std::min(QualitySettings::shadowDistance(), camera.farClipPlane);
     f.shadowMapSize = QualitySettings::shadowMapSize();
-    f.ambient = RenderSettings::ambientLight;
-    f.fog = RenderSettings::fog;
-    f.fogColor = RenderSettings::fogColor;
-    f.fogStart = RenderSettings::fogStartDistance;
-    f.fogEnd = RenderSettings::fogEndDistance;
-    f.skybox = RenderSettings::skybox;
+    const RenderSettings& settings = RenderSettings::Current();
+    f.ambient = settings.ambientLight;
+    f.fog = settings.fog;
+    f.fogColor = settings.fogColor;
+    f.fogStart = settings.fogStartDistance;
+    f.fogEnd = settings.fogEndDistance;
+    f.skybox = settings.skybox;
 }
 
 void RenderSystem::RenderCamera(Camera& camera, GraphicsDevice* device) {

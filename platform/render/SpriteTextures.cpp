@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/RunState.h"
 #include "platform/render/Texture.h"
 #include "platform/render/UiAtlas.h"
 #include "platform/ui/Sprite.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kShapeSize = UiAtlas::kShapeCell;
 
+// The textures one run made or loaded.
 struct Cache {
     std::map<std::string, std::unique_ptr<Texture2D>> shapes;
     std::map<std::string, std::unique_ptr<Texture2D>> files;
@@ -25,8 +27,7 @@ struct Cache {
 };
 
 Cache& C() {
-    static Cache c;
-    return c;
+    return RunState::Get<Cache>();
 }
 
 // Coverage of a pixel by a shape given as a signed distance (negative inside), one pixel of smoothing.
@@ -85,10 +86,6 @@ SpriteTextures::Source SpriteTextures::For(const Sprite* sprite) {
     const Vector4& r = sprite->rect;
     s.uv = Vector4(r.x / w, r.y / h, (r.x + r.z) / w, (r.y + r.w) / h);
     return s;
-}
-
-void SpriteTextures::ClearCache() {
-    C() = Cache();
 }
 
 }  // namespace platform

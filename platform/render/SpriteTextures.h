@@ -8,7 +8,7 @@ namespace platform {
 class Sprite;
 class Texture2D;
 
-// Where a sprite's pixels are: its texture (an image under resources/, loaded once by name, the placeholder
+// Where a sprite's pixels are: its texture (an image under resources/, loaded once a run by name, the placeholder
 // checker when it can't be read, with an error logged) and the part of it the sprite covers, or a generated
 // white shape ("square", "circle", "rounded") tinted by the colour it's drawn with, in the interface's atlas (no
 // sprite: the square).
@@ -21,7 +21,6 @@ public:
     static Source For(const Sprite* sprite);
     // A generated shape as a texture of its own; an unknown name logs an error once and gives the square.
     static Texture2D* Shape(const std::string& name);
-    static void ClearCache();
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/render/UiAtlas.h"
 
+#include "platform/core/RunState.h"
 #include "platform/render/SpriteTextures.h"
 #include "platform/render/Texture.h"
 
@@ -13,16 +14,22 @@ namespace {
 constexpr int kPadding = 2;
 constexpr const char* kShapes[] = {"square", "circle", "rounded"};
 
+// One atlas a run, made on first use.
+struct AtlasState {
+    std::unique_ptr<Texture2D> texture;
+    std::unique_ptr<UiAtlas> atlas;
+};
+
 std::unique_ptr<Texture2D>& AtlasTexture() {
-    static std::unique_ptr<Texture2D> t;
-    return t;
+    return RunState::Get<AtlasState>().texture;
 }
 
 }  // namespace
 
 UiAtlas& UiAtlas::Get() {
-    static UiAtlas atlas;
-    return atlas;
+    AtlasState& s = RunState::Get<AtlasState>();
+    if (!s.atlas) s.atlas.reset(new UiAtlas());
+    return *s.atlas;
 }
 
 UiAtlas::UiAtlas() {

@@ -39,6 +39,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         kept = Kept();
         win->device_ = std::make_unique<GLDevice>(visible ? win->window_ : nullptr);
         GraphicsDevice::SetCurrent(win->device_.get());
+        win->width_ = width;
+        win->height_ = height;
         Screen::SetResolution(width, height);
         return win;
     }
@@ -72,13 +74,15 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_GL_SetSwapInterval(QualitySettings::vSyncCount > 0 ? 1 : 0);
+    SDL_GL_SetSwapInterval(QualitySettings::vSyncCount() > 0 ? 1 : 0);
     std::unique_ptr<Window> win(new Window());
     win->window_ = w;
     win->context_ = ctx;
     win->visible_ = visible;
     win->device_ = std::make_unique<GLDevice>(visible ? w : nullptr);
     GraphicsDevice::SetCurrent(win->device_.get());
+    win->width_ = width;
+    win->height_ = height;
     Screen::SetResolution(width, height);
     Log::Info("Rendering with {} ({})", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
@@ -87,6 +91,10 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
 
 GraphicsDevice* Window::device() const {
     return device_.get();
+}
+
+void Window::OnAttach() {
+    Screen::SetResolution(width_, height_);
 }
 
 void Window::MakeCurrent() {

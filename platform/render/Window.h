@@ -20,6 +20,8 @@ public:
     static std::unique_ptr<Window> Open(const std::string& title, int width, int height, bool visible);
     ~Window() override;
 
+    // The run it joins draws at the window's size.
+    void OnAttach() override;
     void OnInput() override;
     int Order() const override { return -100; }
     bool visible() const { return visible_; }
@@ -33,6 +35,7 @@ private:
     void* context_ = nullptr;
     std::unique_ptr<GLDevice> device_;
     bool visible_ = false;
+    int width_ = 0, height_ = 0;
 };
 
 }  // namespace platform

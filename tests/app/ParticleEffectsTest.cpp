@@ -49,5 +49,4 @@ TEST(ParticleEffectsTest, PoolWatchSeesParticleSystems) {
     engine.Step(0.1);
     EXPECT_EQ(again->GetComponent<ParticleSystem>()->particleCount(), 4);
     EXPECT_EQ(ObjectsPoolHelper::FindParticleEffect(GameObject::Create("Plain")), nullptr);
-    Resources::ClearCache();
 }

@@ -12,6 +12,7 @@
 #include "frame/GameFixture.h"
 #include "platform/core/GameObject.h"
 #include "player/units/PlayerMovement.h"
+#include "progression/UpgradeTables.h"
 
 // Game services on a temporary folder, a catalogue of wood and stone (one family) and brick, a drop
 // configuration where brick pays 5, and a scene with a flight manager and a ground.
@@ -34,14 +35,12 @@ protected:
         folders.resources.Write("GameConfig.json", R"({"type": "GameConfig", "fields":
             {"ThingsOptions": "Tests/Options", "DropItemConfig": "Tests/Drop"}})");
         Game::Init();
-        BackPackController::upgradeValueSource = [this](UpgradeType t) {
-            return t == UpgradeType::Backpack ? backpackUpgrade : 0.0f;
-        };
+        SetBackpackUpgrade(0);
         flights = platform::GameObject::Create("Flights")->AddComponent<ThingsPositionManager>();
     }
-    void TearDown() override {
-        BackPackController::upgradeValueSource = nullptr;
-        GameFixture::TearDown();
+    // Carriers made from now on read this Backpack upgrade value.
+    void SetBackpackUpgrade(float value) {
+        test_upgrades::UseValues({{UpgradeType::Backpack, value}, {UpgradeType::FarmerBackpack, 0}});
     }
 
     template <class T>
@@ -86,5 +85,4 @@ protected:
     ThingConfig* brick = nullptr;
     DropItemConfig* dropConfig = nullptr;
     ThingsPositionManager* flights = nullptr;
-    float backpackUpgrade = 0;
 };

@@ -25,7 +25,6 @@ protected:
         stone = MakeConfig("Tests/Stone", blocks, dynamicVisual, droppedVisual);
         brick = MakeConfig("Tests/Brick", products, dynamicVisual, droppedVisual);
     }
-    void TearDown() override { platform::Resources::ClearCache(); }
 
     template <class T>
     static T* Add(const std::string& name) {

@@ -20,14 +20,11 @@ class ThingsContentTest : public testing::Test {
 protected:
     void SetUp() override {
         oldRoot = platform::Resources::Root();
-        platform::Resources::ClearCache();
         platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
     }
-    void TearDown() override {
-        platform::Resources::ClearCache();
-        platform::Resources::SetRoot(oldRoot);
-    }
+    void TearDown() override { platform::Resources::SetRoot(oldRoot); }
     std::string oldRoot;
+    platform::Engine engine;
 };
 
 TEST_F(ThingsContentTest, TheCatalogueLoadsEveryKindWithItsFamilyToolAndVisuals) {
@@ -64,7 +61,6 @@ TEST_F(ThingsContentTest, TheCatalogueLoadsEveryKindWithItsFamilyToolAndVisuals)
 }
 
 TEST_F(ThingsContentTest, EachKindShowsACubeOfItsColourAndASmallOneWhenDropped) {
-    platform::Engine engine;
     platform::LogCapture log;
     auto* options = platform::Resources::Load<ThingsOptions>("Configs/ThingsOptions");
     ASSERT_NE(options, nullptr);
@@ -91,7 +87,6 @@ TEST_F(ThingsContentTest, EachKindShowsACubeOfItsColourAndASmallOneWhenDropped) 
 }
 
 TEST_F(ThingsContentTest, TheFlightManagerTemplateFliesOnAnArc) {
-    platform::Engine engine;
     platform::LogCapture log;
     platform::GameObject* go =
         platform::Instantiate(platform::Resources::LoadTemplate("templates/Things/ThingsPositionManager"));

@@ -29,10 +29,7 @@ protected:
         VxManager::ResetInstance();
     }
     // Uses the game's own authored resources instead of the empty temporary folder.
-    void UseGameResources() {
-        platform::Resources::ClearCache();
-        platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
-    }
+    void UseGameResources() { platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources"); }
     void Steps(int n, double dt = 0.02) {
         for (int i = 0; i < n; ++i)
             engine.Step(dt);

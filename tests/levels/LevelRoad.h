@@ -43,7 +43,6 @@ protected:
     }
     void TearDown() override {
         ObjectsPoolHelper::SetParticleLookup(nullptr);
-        platform::Input::Reset();
         platform::UiSystem::Get().SetScreenSizeSource(nullptr);
         GameFixture::TearDown();
     }
@@ -81,7 +80,6 @@ protected:
         Game::Clear();
         InGameContext::SetCurrent(nullptr);
         VxManager::ResetInstance();
-        platform::Input::Reset();
         engine.~Engine();
         new (&engine) platform::Engine();
         platform::UiSystem::Get().SetScreenSizeSource([] { return platform::Vector2(1080, 1920); });

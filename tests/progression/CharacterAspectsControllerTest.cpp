@@ -34,18 +34,12 @@ class CharacterAspectsTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        BackPackController::upgradeValueSource = [](UpgradeType) { return 0.0f; };
         tools = Timed(Add<EnchantedToolsAspectConfig>("Boosts/Tools"), 60);
         backpack = Timed(Add<BackpackAspectConfig>("Boosts/Backpack"), 60);
         factories = Add<SpeedUpSeveralFactoriesAspectConfig>("Boosts/Factories");
         pig = Add<RidingAnimalAspectConfig>("Boosts/Pig");
         catalogue = Add<CharacterAspectsConfig>("Boosts/Catalogue");
         catalogue->Configs = {tools, backpack, factories, pig};
-    }
-    void TearDown() override {
-        BackPackController::upgradeValueSource = nullptr;
-        platform::Time::SetTimeScale(1);
-        GameFixture::TearDown();
     }
     template <class C>
     static C* Timed(C* config, float seconds) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "frame/Game.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "progression/CharacterUpgradesController.h"
@@ -28,6 +30,7 @@ const char* CONFIG = R"({"type": "CharacterUpgradesConfig", "fields": {"upgrades
 class UpgradesTest : public ::testing::Test {
 protected:
     void SetUp() override { folders.resources.Write("Configs/CharacterUpgradesConfig.json", CONFIG); }
+    void TearDown() override { Game::Clear(); }
 
     // A controller paying from `money` and recording what it did, in order.
     std::unique_ptr<CharacterUpgradesController> Make() {
@@ -48,6 +51,7 @@ protected:
     }
 
     testing_support::ScopedGameFolders folders;
+    platform::Engine engine;
     int money = 0;
     std::vector<std::string> calls;
 };
@@ -237,8 +241,8 @@ TEST_F(UpgradesTest, ClearDataResetsInMemoryOnly) {
 }
 
 TEST_F(UpgradesTest, HelperFollowsItsTypeUntilDestroyed) {
-    auto c = Make();
-    UpgradesHelper::SetService(c.get());
+    Game::SetCharacterUpgradesController(Make());
+    CharacterUpgradesController* c = Game::CharacterUpgradesController();
     money = 1000;
     UpgradesHelper plain;
     plain.Initialize(UpgradeType::Speed, nullptr);
@@ -255,7 +259,6 @@ TEST_F(UpgradesTest, HelperFollowsItsTypeUntilDestroyed) {
     plain.InvokeDestroy();
     c->UpgradeCharacteristics(UpgradeType::Speed, true);
     EXPECT_FLOAT_EQ(plain.UpgradedValue, 0.1f);
-    UpgradesHelper::SetService(nullptr);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@ namespace {
 
 class PanelsTest : public ::testing::Test {
 protected:
-    void TearDown() override { Time::SetTimeScale(1); }
     void Frames(int n, double dt = 0.1) {
         for (int i = 0; i < n; ++i)
             engine.Step(dt);

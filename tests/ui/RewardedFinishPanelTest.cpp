@@ -81,10 +81,6 @@ protected:
         GameFixture::SetUp();
         UseGameResources();
     }
-    void TearDown() override {
-        Time::SetTimeScale(1);
-        GameFixture::TearDown();
-    }
     // The game's services, the level's interface from its template, and the first level as the current one.
     void Start(const std::string& kitSettings = R"({"rewardedSeconds": 0.2})") {
         folders.data.Write("kit_settings.json", kitSettings);

@@ -20,7 +20,6 @@ namespace {
 class SmallWidgetsTest : public GameFixture {
 protected:
     void TearDown() override {
-        Time::SetTimeScale(1);
         Browser::SetLauncher({});
         GameFixture::TearDown();
     }

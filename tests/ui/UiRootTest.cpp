@@ -34,10 +34,6 @@ protected:
         canvas->AddComponent<RectTransform>();
         canvas->AddComponent<Canvas>();
     }
-    void TearDown() override {
-        Time::SetTimeScale(1);
-        GameFixture::TearDown();
-    }
     Camera* MakeCamera(Vector3 position) {
         auto* go = GameObject::Create("Camera");
         go->SetTag("MainCamera");

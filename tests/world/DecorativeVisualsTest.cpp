@@ -22,7 +22,6 @@ namespace {
 class DecorativeVisualsTest : public testing::Test {
 protected:
     void SetUp() override { engine.SetClock(std::make_unique<platform::ManualClock>()); }
-    void TearDown() override { platform::Time::SetTimeScale(1); }
 
     static GameObject* Cube(const char* name, Vector3 position, GameObject* parent) {
         GameObject* go = GameObject::Create(name);

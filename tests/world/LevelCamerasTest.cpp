@@ -132,7 +132,6 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         TovikApp::init();
-        platform::Input::Reset();
         engine.GetOrAddSystem<platform::InputSystem>();
         auto* levelObject = GameObject::Create("Level");
         levelObject->SetActive(false);
@@ -158,10 +157,6 @@ protected:
         finish = pivot->AddComponent<FinishCameraController>();
         finish->invisibleCameraOrigin = origin->transform();
         pivot->SetActive(true);
-    }
-    void TearDown() override {
-        platform::Input::Reset();
-        GameFixture::TearDown();
     }
     platform::Transform* Pivot() const { return finish->transform(); }
     float OriginPitch() const {

@@ -41,7 +41,6 @@ inline std::vector<platform::Vector3> Grid(int columns, int rows) {
 class ScopedMiningSaves {
 public:
     ScopedMiningSaves() {
-        platform::Resources::ClearCache();
         platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
         Game::Init();
         Game::SavesController()->SaveDatas().emplace_back(false, false, false, false, false, true, false, false, false);
@@ -65,7 +64,6 @@ public:
         level->AddComponent<ThingsPositionManager>();
         dropItemController = level->AddComponent<DropItemController>();
     }
-    ~MiningFixture() { platform::Random::Seed(0); }
 
     static LevelGenerationData Layer(float fillRate, std::vector<std::pair<ThingConfig*, float>> kinds) {
         LevelGenerationData layer;

@@ -32,7 +32,7 @@ TEST_F(BackPackControllerTest, PlayerCapacityFollowsUpgradeAndBoost) {
     EXPECT_EQ(plain->Count(), 27) << "the 28th is refused";
     EXPECT_TRUE(logs.Contains("SaveThing: wrong thing!"));
 
-    backpackUpgrade = 3.7f;
+    SetBackpackUpgrade(3.7f);
     BackPackController* backpack = MakeCarrier("Player", ThingContainerType::UserUnit);
     int sizeChanged = 0;
     auto sub = backpack->OnSizeChanged.Subscribe([&] { ++sizeChanged; });

@@ -31,12 +31,12 @@ protected:
     void SetUp() override {
         DropsFixture::SetUp();
         Add<AdvertisementModuleConfig>(AdvertisementModuleConfig::CONFIG_PATH);
-        FactoryController::upgradeValueSource = [this](UpgradeType) { return speedFactor; };
+        SetSpeedFactor(1);
     }
-    void TearDown() override {
-        FactoryController::upgradeValueSource = nullptr;
-        platform::Time::SetTimeScale(1);
-        DropsFixture::TearDown();
+    // Factories made from now on read this FactorySpeed upgrade value.
+    void SetSpeedFactor(float factor) {
+        test_upgrades::UseValues(
+            {{UpgradeType::Backpack, 0}, {UpgradeType::FarmerBackpack, 0}, {UpgradeType::FactorySpeed, factor}});
     }
     FactoryConfig* Recipe(const std::string& name, float delay, std::vector<ProductionInfo> in,
                           std::vector<ProductionInfo> out) {
@@ -75,8 +75,6 @@ protected:
         factory->OnAcceptorExit(nullptr, ColliderOf(backpack));
     }
     ProductionInfo Line(ThingConfig* kind, int count = 1, int cap = 63) { return {"", kind, count, cap}; }
-
-    float speedFactor = 1;
 };
 
 TEST_F(FactoryControllerTest, CarrierDropsFourInputsWaitsAndPicksUpTheOutputs) {
@@ -166,7 +164,7 @@ TEST_F(FactoryControllerTest, InputStockCapAndGiverSwitches) {
 }
 
 TEST_F(FactoryControllerTest, TimerCountsScaledTimeAndTheSpeedFactor) {
-    speedFactor = 0.5f;
+    SetSpeedFactor(0.5f);
     FactoryController* factory = MakeFactory(Recipe("Recipes/Timer", 1, {}, {Line(brick)}));
     Steps(1);
     EXPECT_FLOAT_EQ(factory->CalculateProductionTime(), 0.5f);
@@ -183,7 +181,7 @@ TEST_F(FactoryControllerTest, TimerCountsScaledTimeAndTheSpeedFactor) {
 }
 
 TEST_F(FactoryControllerTest, MissingSpeedValueIsRefusedInsteadOfProducingEveryFrame) {
-    speedFactor = 0;
+    SetSpeedFactor(0);
     platform::LogCapture logs;
     FactoryController* factory = MakeFactory(Recipe("Recipes/Zero", 1, {}, {Line(brick)}));
     Steps(50);
@@ -193,7 +191,7 @@ TEST_F(FactoryControllerTest, MissingSpeedValueIsRefusedInsteadOfProducingEveryF
 }
 
 TEST_F(FactoryControllerTest, InterstitialTimeRunsTheCyclesThatFit) {
-    speedFactor = 0.5f;
+    SetSpeedFactor(0.5f);
     FactoryController* factory = MakeFactory(Recipe("Recipes/Rewind", 5, {Line(wood)}, {Line(brick)}));
     factory->OnAcceptorEnter(nullptr, ColliderOf(Carrier(wood, 27)));
     ASSERT_TRUE(StepUntil([&] { return factory->InThingsCount() + factory->OutThingsCount() == 27; }));

@@ -37,7 +37,6 @@ protected:
         cube = MakeCube({0, 0, 0}, MakeMaterial(kRed));
     }
     void TearDown() override {
-        Resources::ClearCache();
         Shader::ClearGlobals();
         RenderTest::TearDown();
     }

@@ -24,16 +24,15 @@ class OutlineTest : public testing::Test {
 protected:
     void SetUp() override {
         engine.SetClock(std::make_unique<platform::ManualClock>());
-        AddMaterial("Materials/OutlineMask");
-        AddMaterial("Materials/OutlineFill");
+        if (withOutlineMaterials) {
+            AddMaterial("Materials/OutlineMask");
+            AddMaterial("Materials/OutlineFill");
+        }
         own = {AddMaterial("Tests/Body"), AddMaterial("Tests/Trim")};
         body = GameObject::Create("Body");
         renderer = AddRenderer(body);
     }
-    void TearDown() override {
-        platform::Resources::ClearCache();
-        platform::Shader::ClearGlobals();
-    }
+    void TearDown() override { platform::Shader::ClearGlobals(); }
     static Material* AddMaterial(const std::string& name) {
         auto m = std::make_unique<Material>();
         Material* raw = m.get();
@@ -54,6 +53,7 @@ protected:
     }
     using Names_ = std::vector<std::string>;
 
+    bool withOutlineMaterials = true;
     platform::Engine engine;
     std::vector<Material*> own;
     GameObject* body = nullptr;
@@ -148,7 +148,12 @@ TEST_F(OutlineTest, TwoChangesInAFrameRefreshOnceWithTheLastSettings) {
     EXPECT_EQ(renderer->sharedMaterials().size(), 4u);
 }
 
-TEST_F(OutlineTest, MissingOutlineMaterialsAreLoggedAndAddNothing) {
+class OutlineWithoutMaterialsTest : public OutlineTest {
+protected:
+    OutlineWithoutMaterialsTest() { withOutlineMaterials = false; }
+};
+
+TEST_F(OutlineWithoutMaterialsTest, MissingOutlineMaterialsAreLoggedAndAddNothing) {
     testing_support::ScopedGameFolders emptyResources;
     platform::LogCapture log;
     renderer->SetSharedMaterials({AddMaterial("Tests/Alone")});

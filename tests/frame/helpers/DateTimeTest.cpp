@@ -24,7 +24,6 @@ protected:
         else
             unsetenv("TZ");
         tzset();
-        platform::Time::SetWallClock(nullptr);
     }
     std::optional<std::string> oldTz_;
 };

@@ -60,7 +60,6 @@ protected:
         sparks = AddTemplate("Tests/PoolSparks", R"({"name": "Sparks",
             "components": [{"type": "FakeParticles", "fields": {"seconds": 1}}]})");
     }
-    void TearDown() override { platform::Resources::ClearCache(); }
 
     static platform::Template* AddTemplate(const std::string& name, const char* json) {
         auto t = std::make_unique<platform::Template>();

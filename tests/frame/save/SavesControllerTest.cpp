@@ -81,12 +81,8 @@ protected:
         GameFixture::SetUp();
         UseGameResources();
         Game::Init();
-        platform::Time::SetTimeScale(1);
     }
-    void TearDown() override {
-        platform::Time::SetTimeScale(1);
-        GameFixture::TearDown();
-    }
+    void TearDown() override { GameFixture::TearDown(); }
 
     SavesController& Saves() { return *Game::SavesController(); }
 

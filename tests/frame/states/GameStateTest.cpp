@@ -103,7 +103,6 @@ TEST_F(GameStateTest, FinishedStartsTheFinishAfterItsDelay) {
 }
 
 TEST_F(GameStateTest, ABridgeRaceStartsAtTheFirstTouch) {
-    platform::Input::Reset();
     engine.GetOrAddSystem<platform::InputSystem>();
     auto* controller = platform::GameObject::Create("Level")->AddComponent<InGameControllerBridge>();
     Steps(5);
@@ -111,7 +110,6 @@ TEST_F(GameStateTest, ABridgeRaceStartsAtTheFirstTouch) {
     platform::Input::Queue({platform::InputEvent::Type::PointerDown, platform::KeyCode::None, 0, {360, 640}});
     Steps(2);
     EXPECT_EQ(controller->GameState(), GameState::InGame);
-    platform::Input::Reset();
 }
 
 // The riding animals hear a change after the level's handlers and before the controller's own after-hook.

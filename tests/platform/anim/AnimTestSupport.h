@@ -21,7 +21,6 @@ protected:
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
         platform::Resources::SetRoot(folder_.string());
-        platform::Resources::ClearCache();
     }
 
     // Writes resources/<name>.json.
@@ -44,7 +43,6 @@ private:
     struct Restore {
         AnimTest& test;
         ~Restore() {
-            platform::Resources::ClearCache();
             platform::Resources::SetRoot(test.previousRoot_);
             std::error_code ec;
             std::filesystem::remove_all(test.folder_, ec);

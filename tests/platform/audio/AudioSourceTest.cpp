@@ -136,7 +136,7 @@ TEST_F(AudioSourceTest, AuthoredFieldsNameClipsAndGroups) {
 }
 
 TEST(GeneratedSounds, EveryCommittedClipLoads) {
-    Resources::ClearCache();
+    Engine engine;
     const std::string previous = Resources::Root();
     Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
     for (const char* name : {"audio/step_01", "audio/step_04", "audio/mining_hit_01", "audio/mining_hit_03",
@@ -149,6 +149,5 @@ TEST(GeneratedSounds, EveryCommittedClipLoads) {
     AudioClip* music = AudioClip::Load("audio/music_loop");
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(music->isStreamed());
-    Resources::ClearCache();
     Resources::SetRoot(previous);
 }

@@ -50,11 +50,9 @@ public:
         root_ = std::filesystem::temp_directory_path() /
                 ("blockyard-audio-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::create_directories(root_ / "audio");
-        platform::Resources::ClearCache();
         platform::Resources::SetRoot(root_.string());
     }
     ~TempResources() {
-        platform::Resources::ClearCache();
         platform::Resources::SetRoot(previous_);
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);

@@ -27,7 +27,6 @@ TEST(Haptics, HeadlessRecordsEachRequestWithItsRealTime) {
     EXPECT_EQ(r[1].kind, Kind::Stop);
     EXPECT_FLOAT_EQ(r[1].realTime, 0.25f);
     EXPECT_FLOAT_EQ(r[2].frequency, 0.5f);
-    Time::SetTimeScale(1);
 }
 
 TEST(Haptics, DesktopWithoutControllerLogsTheRequests) {

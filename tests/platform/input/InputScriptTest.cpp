@@ -9,16 +9,7 @@ using namespace platform;
 
 class InputScriptTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Input::Reset();
-        Application::ResetQuit();
-        engine.GetOrAddSystem<InputSystem>();
-    }
-    void TearDown() override {
-        Input::Reset();
-        Application::ResetQuit();
-        Application::SetFocused(true);
-    }
+    void SetUp() override { engine.GetOrAddSystem<InputSystem>(); }
     InputScript& Script(const std::string& text) {
         auto s = std::make_unique<InputScript>();
         s->Parse(text, "test.script");

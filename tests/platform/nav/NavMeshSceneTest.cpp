@@ -22,7 +22,6 @@ protected:
     }
     ~NavMeshSceneTest() override {
         Resources::SetRoot(previousRoot_);
-        Resources::ClearCache();
         std::filesystem::remove_all(folder_);
     }
 

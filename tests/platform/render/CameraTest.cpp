@@ -4,7 +4,6 @@ using namespace platform;
 
 // Headless: projection and picking need no GPU.
 TEST_F(RenderTest, ScreenPointsRoundTripAndPickKnownGeometry) {
-    Screen::SetResolution(720, 1280);
     Camera* cam = MakeCamera({0, 10, -10}, {45, 0, 0});
     // The screen centre looks along the camera's forward.
     Ray centre = cam->ScreenPointToRay({360, 640, 0});

@@ -43,7 +43,7 @@ TEST_F(RenderTest, ManyCubesLookTheSameWhicheverWayTheyAreDrawn) {
     auto* sunGo = GameObject::Create("Sun");
     sunGo->transform()->SetEulerAngles({50, -30, 0});
     sunGo->AddComponent<Light>();
-    RenderSettings::ambientLight = Color(0.3f, 0.3f, 0.3f);
+    RenderSettings::Current().ambientLight = Color(0.3f, 0.3f, 0.3f);
     Texture2D quarters(4, 4);
     quarters.filterMode = FilterMode::Point;
     for (int y = 0; y < 4; ++y)

@@ -99,7 +99,6 @@ TEST_F(RenderTest, TexturesLoadFromPngAssets) {
     EXPECT_FALSE(tex->isPlaceholder());
     EXPECT_EQ(tex->width(), 2);
     EXPECT_EQ(tex->GetPixel(1, 0), Color(0, 1, 0));
-    Resources::ClearCache();
     Resources::SetRoot(oldRoot);
     fs::remove_all(dir);
 }

@@ -15,11 +15,12 @@ TEST_F(RenderTest, CubeSkyAndFogLandWhereExpected) {
     sky.SetColor("_TopColor", Color(0, 0, 1));
     sky.SetColor("_HorizonColor", Color(1, 1, 1));
     sky.SetColor("_BottomColor", Color(1, 1, 1));
-    RenderSettings::skybox = &sky;
-    RenderSettings::fog = true;
-    RenderSettings::fogColor = Color(0, 1, 0);
-    RenderSettings::fogStartDistance = 50;
-    RenderSettings::fogEndDistance = 60;
+    RenderSettings& settings = RenderSettings::Current();
+    settings.skybox = &sky;
+    settings.fog = true;
+    settings.fogColor = Color(0, 1, 0);
+    settings.fogStartDistance = 50;
+    settings.fogEndDistance = 60;
     MakeCube({0, 0, 0}, MakeMaterial(Color(1, 0, 0)), 2);
     // A big cube far beyond the fog's end, low in the view.
     MakeCube({0, -30, 120}, MakeMaterial(Color(1, 0, 0)), 20);

@@ -24,17 +24,10 @@
 // An engine with an offscreen GL window of a small portrait frame, and helpers to build and read a scene.
 class RenderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        platform::RenderSettings::Reset();
-        platform::QualitySettings::Reset();
-        platform::Input::Reset();
-    }
+    void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 0); }
     void TearDown() override {
         materials.clear();
         platform::GraphicsDevice::SetCurrent(nullptr);
-        platform::Screen::SetResolution(720, 1280);
-        platform::RenderSettings::Reset();
     }
     // One offscreen context for the whole run (the GL driver keeps per-context memory for the process).
     bool OpenWindow(int w = 90, int h = 160) {
@@ -62,7 +55,7 @@ protected:
         auto* sun = platform::GameObject::Create("Sun");
         sun->transform()->SetEulerAngles(sunEuler);
         sun->AddComponent<platform::Light>();
-        platform::RenderSettings::ambientLight = platform::Color(0.2f, 0.2f, 0.2f);
+        platform::RenderSettings::Current().ambientLight = platform::Color(0.2f, 0.2f, 0.2f);
         platform::Material* white = MakeMaterial(platform::Color::White(), platform::ShaderKind::Standard);
         auto* ground = platform::GameObject::Create("Ground");
         ground->AddComponent<platform::MeshFilter>()->SetSharedMesh(platform::PrimitiveMeshes::Plane());

@@ -235,7 +235,7 @@ TEST(FontTest, Utf8DecodesAndSurvivesBrokenBytes) {
 
 TEST(SpriteTexturesTest, FilesShapesAndMissingPictures) {
     testing_support::ScopedGameFolders folders;
-    SpriteTextures::ClearCache();
+    Engine engine;
     // A 4 × 2 picture: the sprite covers its right half.
     std::vector<uint8_t> rgba(4 * 2 * 4, 255);
     ASSERT_TRUE(ScreenCapture::WritePng(folders.resources.File("Sprites/pic.png"), 4, 2, rgba));
@@ -261,5 +261,4 @@ TEST(SpriteTexturesTest, FilesShapesAndMissingPictures) {
     odd.shape = "hexagon";
     EXPECT_EQ(SpriteTextures::For(&odd).uv, SpriteTextures::For(nullptr).uv);
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
-    SpriteTextures::ClearCache();
 }

@@ -170,7 +170,6 @@ TEST_F(RenderTest, LineRibbonFollowsTheWidthCurveAndColours) {
 
 TEST_F(RenderTest, TextMeshWithAMissingFontDrawsBoxes) {
     testing_support::ScopedGameFolders folders;
-    Font::ClearCache();
     ASSERT_TRUE(OpenWindow());
     Camera* cam = MakeCamera({0, 0, -10});
     cam->clearFlags = CameraClearFlags::SolidColor;
@@ -193,5 +192,4 @@ TEST_F(RenderTest, TextMeshWithAMissingFontDrawsBoxes) {
     Frame real = ReadFrame();
     EXPECT_GT(Lit(real, Color::Black()), 30);
     EXPECT_NE(real.rgba, f.rgba);
-    Font::ClearCache();
 }

@@ -16,7 +16,6 @@ protected:
         go = GameObject::Create("Thing");
         t = go->transform();
     }
-    void TearDown() override { Time::SetTimeScale(1); }
     void StepFrames(int n, double dt = 0.1) {
         for (int i = 0; i < n; ++i)
             engine.Step(dt);

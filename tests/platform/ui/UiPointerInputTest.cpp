@@ -17,7 +17,6 @@ using namespace platform;
 class UiPointerInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Input::Reset();
         engine.SetClock(std::make_unique<ManualClock>());
         engine.GetOrAddSystem<InputSystem>();
         engine.GetOrAddSystem<UiPointerInput>();
@@ -32,7 +31,6 @@ protected:
         button = go->AddComponent<Button>();
         clicks = button->onClick.Subscribe([this] { ++clicked; });
     }
-    void TearDown() override { Input::Reset(); }
     void Play(const std::string& script, int frames) {
         auto s = std::make_unique<InputScript>();
         ASSERT_TRUE(s->Parse(script, "test"));

@@ -41,7 +41,6 @@ public:
 class JoystickInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Input::Reset();
         engine.GetOrAddSystem<InputSystem>();
         UiSystem::Get().SetScreenSizeSource([] { return Vector2(720, 1280); });
         canvas = GameObject::Create("Canvas");
@@ -78,7 +77,6 @@ protected:
         input = movement->gameObject()->AddComponent<PlayerMovementInputController>();
         engine.Step(0.02);
     }
-    void TearDown() override { Input::Reset(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
             engine.Step(0.02);
@@ -89,8 +87,8 @@ protected:
     }
     Vector2 BackgroundCentre() { return stick->background->ScreenRect().center(); }
 
-    UpgradesFixture upgrades;
     Engine engine;
+    UpgradesFixture upgrades;
     GameObject* ground = MakeGround();
     GameObject* canvas = nullptr;
     TestStick* stick = nullptr;

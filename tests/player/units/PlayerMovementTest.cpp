@@ -18,15 +18,13 @@ namespace {
 
 class PlayerMovementTest : public ::testing::Test {
 protected:
-    void SetUp() override { Time::SetFixedDeltaTime(0.02f); }
-    void TearDown() override { Time::SetFixedDeltaTime(0.02f); }
     void Frames(int n, double dt = 0.02) {
         for (int i = 0; i < n; ++i)
             engine.Step(dt);
     }
 
-    UpgradesFixture upgrades;
     Engine engine;
+    UpgradesFixture upgrades;
     GameObject* ground = MakeGround();
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "TestSupport.h"
+#include "frame/Game.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -47,20 +48,22 @@ inline PlayerMovement* MakeCharacter(Who who = Who::Player,
     return movement;
 }
 
-// An upgrades service with Speed values 0, 0.5, 1 and FarmerMiningRate values 1, 0.8, as Game.Init would set it.
+// An upgrades service with Speed values 0, 0.5, 1 and FarmerMiningRate values 1, 0.8 in Game's slot, as Game.Init
+// would set it; made after the engine, whose run keeps its config.
 struct UpgradesFixture {
     testing_support::ScopedGameFolders folders;
-    std::unique_ptr<CharacterUpgradesController> upgrades;
+    CharacterUpgradesController* upgrades = nullptr;
 
     UpgradesFixture() {
         folders.resources.Write("Configs/CharacterUpgradesConfig.json", R"({"type": "CharacterUpgradesConfig",
           "fields": {"upgrades": [
             {"UpgradeType": "Speed", "UpgradeLevels": [{"Value": 0}, {"Value": 0.5}, {"Value": 1}]},
             {"UpgradeType": "FarmerMiningRate", "UpgradeLevels": [{"Value": 1}, {"Value": 0.8}]}]}})");
-        upgrades = std::make_unique<CharacterUpgradesController>();
-        UpgradesHelper::SetService(upgrades.get());
+        auto service = std::make_unique<CharacterUpgradesController>();
+        upgrades = service.get();
+        Game::SetCharacterUpgradesController(std::move(service));
     }
-    ~UpgradesFixture() { UpgradesHelper::SetService(nullptr); }
+    ~UpgradesFixture() { Game::Clear(); }
 };
 
 }  // namespace player_test

@@ -15,10 +15,6 @@ namespace {
 
 class WalkAcrossLevelTest : public GameFixture {
 protected:
-    void TearDown() override {
-        platform::Input::Reset();
-        GameFixture::TearDown();
-    }
 };
 
 TEST_F(WalkAcrossLevelTest, KeysAndAMouseDragWalkThePlayerWhereTheScriptSays) {

@@ -45,7 +45,6 @@ protected:
         receiver = platform::GameObject::Create("Speaker")->AddComponent<SoundEventReceiver>();
         source = receiver->defaultChannelAudioSource.Get();
     }
-    void TearDown() override { platform::Time::SetTimeScale(1); }
 
     // An event asset of that name with these fields.
     SoundEventConfig* Event(const std::string& name, const std::string& fields) {

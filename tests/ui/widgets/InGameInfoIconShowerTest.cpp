@@ -20,10 +20,6 @@ protected:
         player = GameObject::Create("Player");
         player->AddComponent<UserUnit>();
     }
-    void TearDown() override {
-        Time::SetTimeScale(1);
-        GameFixture::TearDown();
-    }
     // A shower at the origin, made inactive so its fields are set before its creation hook.
     InGameInfoIconShower* MakeShower(bool withIcon = true) {
         GameObject* go = GameObject::Create("Chest");
