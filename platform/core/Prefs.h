@@ -5,8 +5,10 @@
 namespace platform {
 
 // The key-value preferences store: ints, floats and strings in one file ("prefs.json" in the data folder).
-// Changes live in memory until Save, which writes through a temporary file, fsync and rename. A torn or
-// unreadable file is logged, kept aside as ".bad", and the store starts empty.
+// Changes live in memory until Save, which writes through a temporary file, fsync and rename. A value that does
+// not fit its section is logged and only its key is dropped; a torn file keeps what was read before the tear. A
+// file with either is copied aside as ".bad" (older copies as ".bad.1" to ".bad.4"). A file that exists but
+// cannot be read is logged and left alone: the store starts empty and Save does not write over it in that run.
 class Prefs {
 public:
     static int GetInt(std::string_view key, int defaultValue = 0);
@@ -18,7 +20,7 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // False when the file could not be written (logged).
+    // False when the file could not be written, or must not be (logged).
     static bool Save();
 
     // Reads the store from a file (the data folder's "prefs.json" by default, on first use).
