@@ -26,6 +26,8 @@ struct Store {
     // The file could not be read: it is left as it is and not written over in this run.
     bool keepFile = false;
     bool keepFileLogged = false;
+    int batches = 0;
+    bool savePending = false;
 };
 
 Store& S() {
@@ -145,8 +147,23 @@ void Prefs::DeleteAll() {
     Opened().values.clear();
 }
 
+Prefs::Batch::Batch() {
+    ++Opened().batches;
+}
+
+Prefs::Batch::~Batch() {
+    Store& s = S();
+    if (--s.batches > 0 || !s.savePending) return;
+    s.savePending = false;
+    Save();
+}
+
 bool Prefs::Save() {
     Store& s = Opened();
+    if (s.batches > 0) {
+        s.savePending = true;
+        return true;
+    }
     if (s.keepFile) {
         if (!s.keepFileLogged)
             Log::Error("Preferences are not saved: {} could not be read at start and is not written over", s.path);

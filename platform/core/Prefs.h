@@ -23,6 +23,16 @@ public:
     // False when the file could not be written, or must not be (logged).
     static bool Save();
 
+    // Holds the writes of Save while it lives and does one at its end, so changes made together reach the file
+    // together (a kill never keeps half of them). Batches nest; the outermost writes.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
     // Reads the store from a file (the data folder's "prefs.json" by default, on first use).
     static void Open(const std::string& path);
     static const std::string& FilePath();
