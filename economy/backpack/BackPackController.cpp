@@ -300,9 +300,10 @@ void BackPackController::LoadFrom(const GameSaveData& saveData) {
             refused += info.Count - made;
         }
         if (refused > 0)
-            platform::Log::Error("SaveThing: wrong thing! The backpack record {0} holds {1} things this backpack "
-                                 "cannot take; they are dropped",
-                                 GetSaveName(), refused);
+            platform::Log::Error(
+                "SaveThing: wrong thing! The backpack record {0} holds {1} things this backpack "
+                "cannot take; they are dropped",
+                GetSaveName(), refused);
     }
     OnChange.Raise();
 }

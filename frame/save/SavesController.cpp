@@ -122,9 +122,8 @@ void SavesController::Load() {
                 continue;
             }
             std::string problem;
-            if (data.LoadFromBytes(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                                            bytes.size()),
-                                   &problem)) {
+            if (data.LoadFromBytes(
+                    std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), &problem)) {
                 // The next write goes to the copy after this one, so the copy read is the last overwritten.
                 data.autoSaveCounter = copy;
                 loaded = true;

@@ -57,9 +57,10 @@ void Load(Store& s) {
     ReadStatus status = ReadRegularFile(s.path, text, &error);
     if (status == ReadStatus::Missing) return;  // no file yet
     if (status == ReadStatus::Failed) {
-        Log::Error("Preferences file {} cannot be read ({}); it is left untouched in this run and play goes on with "
-                   "default preferences",
-                   s.path, error);
+        Log::Error(
+            "Preferences file {} cannot be read ({}); it is left untouched in this run and play goes on with "
+            "default preferences",
+            s.path, error);
         s.keepFile = true;
         return;
     }

@@ -50,7 +50,11 @@ void AppendUtf8(std::string& out, uint32_t cp) {
 size_t Utf8Length(std::string_view s, size_t i) {
     auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     unsigned char c = b(i);
-    size_t n = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3 : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
+    size_t n = c < 0x80                   ? 1
+               : (c >= 0xC2 && c <= 0xDF) ? 2
+               : (c >= 0xE0 && c <= 0xEF) ? 3
+               : (c >= 0xF0 && c <= 0xF4) ? 4
+                                          : 0;
     if (n == 0 || i + n > s.size()) return 0;
     for (size_t k = 1; k < n; ++k)
         if ((b(i + k) & 0xC0) != 0x80) return 0;
@@ -63,7 +67,8 @@ bool IsJsonNumber(std::string_view t, bool& integral) {
     size_t i = 0;
     auto digits = [&] {
         size_t start = i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
         return i > start;
     };
     if (i < t.size() && t[i] == '-') ++i;
@@ -163,16 +168,35 @@ private:
                 if (++pos_ >= s_.size()) return false;
                 char e = s_[pos_++];
                 switch (e) {
-                    case '"': out += '"'; break;
-                    case '\\': out += '\\'; break;
-                    case '/': out += '/'; break;
-                    case 'b': out += '\b'; break;
-                    case 'f': out += '\f'; break;
-                    case 'n': out += '\n'; break;
-                    case 'r': out += '\r'; break;
-                    case 't': out += '\t'; break;
-                    case 'u': ReadEscapedCodePoint(out, valid); break;
-                    default: valid = false;
+                    case '"':
+                        out += '"';
+                        break;
+                    case '\\':
+                        out += '\\';
+                        break;
+                    case '/':
+                        out += '/';
+                        break;
+                    case 'b':
+                        out += '\b';
+                        break;
+                    case 'f':
+                        out += '\f';
+                        break;
+                    case 'n':
+                        out += '\n';
+                        break;
+                    case 'r':
+                        out += '\r';
+                        break;
+                    case 't':
+                        out += '\t';
+                        break;
+                    case 'u':
+                        ReadEscapedCodePoint(out, valid);
+                        break;
+                    default:
+                        valid = false;
                 }
                 continue;
             }
@@ -309,15 +333,18 @@ private:
     // Stores the value under the key; the reason when it does not fit the section.
     std::string Store(Section section, const std::string& key, const Token& t) {
         switch (t.kind) {
-            case Token::Missing: return "the value is missing";
-            case Token::Other: return fmt::format("\"{}\" is not a value of this section", Shown(t.text));
+            case Token::Missing:
+                return "the value is missing";
+            case Token::Other:
+                return fmt::format("\"{}\" is not a value of this section", Shown(t.text));
             case Token::String:
                 if (section != Section::String) return "a text where a number belongs";
                 if (!t.validText) return "the text is not valid UTF-8 or has a bad escape";
                 result_.values[key] = t.text;
                 return {};
             case Token::Integer:
-            case Token::Number: break;
+            case Token::Number:
+                break;
         }
         if (section == Section::String) return "a number where a text belongs";
         double d = t.kind == Token::Integer ? static_cast<double>(t.integer) : t.number;

@@ -11,8 +11,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 
-#include <chrono>
 #include <sys/stat.h>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
