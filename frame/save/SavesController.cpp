@@ -95,11 +95,13 @@ void SavesController::Load() {
             platform::Log::Error("The save copy {0} cannot be read ({1}); it is kept as it is in this run", name, why);
             data.keptCopies[copy] = true;
         };
+        bool anyCopy = false;
         for (int copy = 0; copy < GameSaveData::AUTO_SAVE_MAX_COUNT; ++copy) {
             std::string name = data.GetAutoSaveName(biomIndex, copy);
             std::error_code ec;
             fs::file_status status = fs::status(fs::path(folder) / name, ec);
             if (!fs::exists(status)) continue;
+            anyCopy = true;
             if (!fs::is_regular_file(status))
                 keep(copy, name, "not a regular file");
             else if (fs::file_size(fs::path(folder) / name, ec) == 0 && !ec)
@@ -132,7 +134,7 @@ void SavesController::Load() {
             platform::Log::Error("The save copy {0} is skipped: {1}", name, problem);
             data.Clear();
         }
-        if (!loaded && !names.empty())
+        if (!loaded && anyCopy)
             platform::Log::Error("No copy of the save file {0} could be read; its records start fresh",
                                  data.GetAutoSaveName(biomIndex, 0));
     }
