@@ -58,7 +58,9 @@ int RunApp(const AppOptions& options) {
         return 2;
     }
     platform::Resources::SetRoot(resources);
-    platform::DataFolder::Set(options.dataDir.empty() ? platform::DataFolder::Default() : options.dataDir);
+    std::string data = options.dataDir.empty() ? platform::DataFolder::Default() : options.dataDir;
+    if (data.empty()) return 2;  // no safe data folder (logged)
+    platform::DataFolder::Set(data);
     Log::OpenFile(platform::DataFolder::Path());
     if (!platform::SceneManager::SceneExists(options.scene)) {
         Log::Error("The scene \"{}\" does not exist in {}", options.scene, resources);

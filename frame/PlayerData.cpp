@@ -1,9 +1,13 @@
 #include "frame/PlayerData.h"
 
+#include <limits>
+
 PlayerData::PlayerData() : currentLevelIndex(CURRENT_LEVEL_INDEX, 0) {}
 
 void PlayerData::IncreaseCurrentLevelIndex() {
-    currentLevelIndex.SetValue(currentLevelIndex.Value() + 1);
+    // The last index stays the last: it never wraps to a negative one.
+    int value = currentLevelIndex.Value();
+    if (value < std::numeric_limits<int>::max()) currentLevelIndex.SetValue(value + 1);
 }
 
 void PlayerData::SetCurrentLevelIndex(int value) {

@@ -32,7 +32,12 @@ RidingAnimalAspectConfig* RidingAnimalsController::FindByName(const std::string&
 }
 
 void RidingAnimalsController::Load() {
-    int count = platform::Prefs::GetInt(NUMBERS_KEY, 0);
+    int stored = platform::Prefs::GetInt(NUMBERS_KEY, 0);
+    // Each animal of the catalogue is owned at most once, so a larger count means nothing more.
+    int count = std::clamp(stored, 0, static_cast<int>(allAnimals.size()));
+    if (count != stored)
+        platform::Log::Error("The stored count of riding animals {0} is outside 0 to {1}; {2} are read", stored,
+                             allAnimals.size(), count);
     for (int i = 0; i < count; ++i) {
         RidingAnimalAspectConfig* animal = FindByName(platform::Prefs::GetString(GetNumberedAnimalIndex(i)));
         if (animal && !Owns(animal)) activeAnimals.push_back(animal);

@@ -283,11 +283,26 @@ void BackPackController::LoadFrom(const GameSaveData& saveData) {
     ::GameConfig* gameConfig = Game::GameConfig();
     const ::ThingsOptions* catalogue = gameConfig ? gameConfig->ThingsOptions : nullptr;
     if (record->SavedThings && catalogue) {
+        // Only what the backpack can take is made, so a tampered record costs nothing beyond the free slots.
+        long refused = 0;
+        platform::Transform* at = root ? root.Get() : transform();
         for (const ThingsInfo& info : *record->SavedThings) {
             ThingConfig* config = catalogue->FindByName(info.ThingName);
             if (!config || info.Count == 0) continue;
-            CreateAndAdd(config, info.Count);
+            int made = 0;
+            while (made < info.Count && CanAddThing(config)) {
+                ThingPtr thing = config->CrateOne(at->position(), at->rotation(), platform::Vectors::one);
+                if (!thing) break;
+                AddThing(thing, false);
+                ++made;
+            }
+            refused += info.Count - made;
         }
+        if (refused > 0)
+            platform::Log::Error(
+                "SaveThing: wrong thing! The backpack record {0} holds {1} things this backpack "
+                "cannot take; they are dropped",
+                GetSaveName(), refused);
     }
     OnChange.Raise();
 }

@@ -25,9 +25,14 @@ void SaveDictionary(BinaryRecordWriter& writer, const std::optional<SaveTable<Re
 }
 
 template <class Record>
-bool TryLoadData(BinaryRecordReader& reader, std::optional<SaveTable<Record>>& table) {
+bool TryLoadData(BinaryRecordReader& reader, std::optional<SaveTable<Record>>& table, int section,
+                 std::string* problem) {
     try {
-        if (reader.AtEnd()) return true;
+        // Every version this game reads writes all nine sections: a copy that ends before one was cut short.
+        if (reader.AtEnd()) {
+            if (problem) *problem = fmt::format("it is cut short before section {0}", section);
+            return false;
+        }
         int32_t count = reader.ReadInt32();
         if (count <= 0) return true;
         SaveTable<Record> loaded;
@@ -42,6 +47,7 @@ bool TryLoadData(BinaryRecordReader& reader, std::optional<SaveTable<Record>>& t
         return true;
     } catch (const SaveFormatError& e) {
         platform::Log::Error("Dolboyoubski save! {0}", e.what());
+        if (problem) *problem = fmt::format("section {0} is malformed", section);
         return false;
     }
 }
@@ -105,8 +111,12 @@ std::string GameSaveData::GetAutoSaveName(int biomIndex, int index) const {
 }
 
 std::string GameSaveData::GetAutoSaveCounterName(int biomIndex) {
-    autoSaveCounter = (autoSaveCounter + 1) % AUTO_SAVE_MAX_COUNT;
-    return GetAutoSaveName(biomIndex, autoSaveCounter);
+    // Copies that could not be read are kept as they are for this run.
+    for (int tries = 0; tries < AUTO_SAVE_MAX_COUNT; ++tries) {
+        autoSaveCounter = (autoSaveCounter + 1) % AUTO_SAVE_MAX_COUNT;
+        if (!keptCopies[autoSaveCounter]) return GetAutoSaveName(biomIndex, autoSaveCounter);
+    }
+    return {};
 }
 
 std::vector<std::string> GameSaveData::GetSavesNamesByDescending(int biomIndex, const std::string& folder) const {
@@ -156,6 +166,10 @@ bool GameSaveData::WriteSaveFile(const std::string& path, std::string* error) co
 std::string GameSaveData::SaveNextCopy(const std::string& folder, int biomIndex, std::string* error) {
     namespace fs = std::filesystem;
     std::string name = GetAutoSaveCounterName(biomIndex);
+    if (name.empty()) {
+        if (error) *error = "every copy is kept unread in this run";
+        return "";
+    }
     fs::path path = fs::path(folder) / name;
     if (!WriteSaveFile(path.string(), error)) return "";
     std::error_code ec;
@@ -169,25 +183,35 @@ std::string GameSaveData::SaveNextCopy(const std::string& folder, int biomIndex,
     return name;
 }
 
-bool GameSaveData::LoadFromBytes(std::span<const uint8_t> bytes) {
+bool GameSaveData::LoadFromBytes(std::span<const uint8_t> bytes, std::string* problem) {
     BinaryRecordReader reader(bytes);
     uint16_t version = 0;
     try {
         version = reader.ReadUInt16();
     } catch (const SaveFormatError&) {
+        if (problem) *problem = "it is too short to hold a version";
         return false;
     }
-    if (version != SaveVersion) return false;
-    return TryLoadData(reader, Patterns) && TryLoadData(reader, Factories) && TryLoadData(reader, BackPacks) &&
-           TryLoadData(reader, Farms) && TryLoadData(reader, ResourceGenerators) &&
-           TryLoadData(reader, MiningZonesSolid) && TryLoadData(reader, Chests) && TryLoadData(reader, Resellers) &&
-           TryLoadData(reader, PveZones);
+    if (version != SaveVersion) {
+        if (problem) *problem = fmt::format("its version is {0}, not {1}", version, SaveVersion);
+        return false;
+    }
+    return TryLoadData(reader, Patterns, 1, problem) && TryLoadData(reader, Factories, 2, problem) &&
+           TryLoadData(reader, BackPacks, 3, problem) && TryLoadData(reader, Farms, 4, problem) &&
+           TryLoadData(reader, ResourceGenerators, 5, problem) && TryLoadData(reader, MiningZonesSolid, 6, problem) &&
+           TryLoadData(reader, Chests, 7, problem) && TryLoadData(reader, Resellers, 8, problem) &&
+           TryLoadData(reader, PveZones, 9, problem);
 }
 
-bool GameSaveData::LoadFromFile(const std::string& path) {
-    auto text = platform::ReadWholeFile(path);
-    if (!text) return false;
-    return LoadFromBytes(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text->data()), text->size()));
+bool GameSaveData::LoadFromFile(const std::string& path, std::string* problem) {
+    std::string bytes, error;
+    platform::ReadStatus status = platform::ReadRegularFile(path, bytes, &error);
+    if (status != platform::ReadStatus::Ok) {
+        if (problem) *problem = status == platform::ReadStatus::Missing ? "it does not exist" : error;
+        return false;
+    }
+    return LoadFromBytes(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                         problem);
 }
 
 void GameSaveData::RaiseSaveVersion(long long remote) {

@@ -35,6 +35,8 @@ public:
     SaverTable WaitedSavers;
     // Set when the last write of the instance failed: its records in memory are newer than its files.
     bool unsavedRecords = false;
+    // Copies that exist but could not be read: the rotation passes them by in this run.
+    std::array<bool, AUTO_SAVE_MAX_COUNT> keptCopies{};
 
     std::optional<SaveTable<PatternSaveData>> Patterns;
     std::optional<SaveTable<FactorySaveData>> Factories;
@@ -70,6 +72,7 @@ public:
     void AddPveZone(const std::string& name, std::shared_ptr<PVEZonesData> r) { PveZones->Set(name, r); }
 
     std::string GetAutoSaveName(int biomIndex, int index) const;
+    // Advances to the next copy not kept unread; "" when every copy is kept.
     std::string GetAutoSaveCounterName(int biomIndex);
     // The copies of this instance that exist and are not empty, newest first (ties in copy order).
     std::vector<std::string> GetSavesNamesByDescending(int biomIndex, const std::string& folder) const;
@@ -80,9 +83,10 @@ public:
     // Writes the next copy of the rotation into the folder, stamped newer than the other copies even when the
     // clock has not moved since they were written. Returns the file name, or "" on failure.
     std::string SaveNextCopy(const std::string& folder, int biomIndex, std::string* error = nullptr);
-    // False on a wrong version (silently) or malformed data (logged "Dolboyoubski save! ...").
-    bool LoadFromBytes(std::span<const uint8_t> bytes);
-    bool LoadFromFile(const std::string& path);
+    // False on a wrong version, a copy cut short before its ninth section, or malformed data (logged
+    // "Dolboyoubski save! ..."); *problem says which, for the caller's log.
+    bool LoadFromBytes(std::span<const uint8_t> bytes, std::string* problem = nullptr);
+    bool LoadFromFile(const std::string& path, std::string* problem = nullptr);
 
     // Takes the remote save version when it is larger; values outside 16 bits are ignored.
     static void RaiseSaveVersion(long long remote);

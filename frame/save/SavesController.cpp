@@ -5,6 +5,7 @@
 #include "frame/levels/LevelsController.h"
 #include "frame/save/SavableObjectBase.h"
 #include "frame/states/InGameControllerBase.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
@@ -85,26 +86,55 @@ void SavesController::OnGameStateChanged(GameState state) {
 }
 
 void SavesController::Load() {
+    namespace fs = std::filesystem;
     CreateInstances(saveDatas);
     if (!platform::Prefs::HasKey(GlobalConstants::SAVE_SCENE_PREFIX_NEW)) return;
     const std::string& folder = platform::DataFolder::Path();
     for (auto& data : saveDatas) {
+        auto keep = [&](int copy, const std::string& name, const std::string& why) {
+            platform::Log::Error("The save copy {0} cannot be read ({1}); it is kept as it is in this run", name, why);
+            data.keptCopies[copy] = true;
+        };
+        bool anyCopy = false;
+        for (int copy = 0; copy < GameSaveData::AUTO_SAVE_MAX_COUNT; ++copy) {
+            std::string name = data.GetAutoSaveName(biomIndex, copy);
+            std::error_code ec;
+            fs::file_status status = fs::status(fs::path(folder) / name, ec);
+            if (!fs::exists(status)) continue;
+            anyCopy = true;
+            if (!fs::is_regular_file(status))
+                keep(copy, name, "not a regular file");
+            else if (fs::file_size(fs::path(folder) / name, ec) == 0 && !ec)
+                platform::Log::Error("The save copy {0} is empty; it is skipped", name);
+        }
         std::vector<std::string> names = data.GetSavesNamesByDescending(biomIndex, folder);
         bool loaded = false;
         for (const std::string& name : names) {
-            std::filesystem::path path = std::filesystem::path(folder) / name;
-            std::error_code ec;
-            if (!std::filesystem::exists(path, ec)) {
+            int copy = 0;
+            while (copy < GameSaveData::AUTO_SAVE_MAX_COUNT && data.GetAutoSaveName(biomIndex, copy) != name)
+                ++copy;
+            std::string bytes, error;
+            platform::ReadStatus read = platform::ReadRegularFile((fs::path(folder) / name).string(), bytes, &error);
+            if (read == platform::ReadStatus::Missing) {
                 platform::Log::Error("File not found");
                 continue;
             }
-            if (data.LoadFromFile(path.string())) {
+            if (read == platform::ReadStatus::Failed) {
+                keep(copy, name, error);
+                continue;
+            }
+            std::string problem;
+            if (data.LoadFromBytes(
+                    std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), &problem)) {
+                // The next write goes to the copy after this one, so the copy read is the last overwritten.
+                data.autoSaveCounter = copy;
                 loaded = true;
                 break;
             }
+            platform::Log::Error("The save copy {0} is skipped: {1}", name, problem);
             data.Clear();
         }
-        if (!loaded && !names.empty())
+        if (!loaded && anyCopy)
             platform::Log::Error("No copy of the save file {0} could be read; its records start fresh",
                                  data.GetAutoSaveName(biomIndex, 0));
     }

@@ -1,6 +1,7 @@
 #include "platform/core/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -18,7 +19,10 @@ bool WriteFileAtomic(const std::string& path, std::span<const unsigned char> byt
     };
     fs::path target(path);
     std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A stale temporary (or a link planted in its place) is removed, never followed; the new one is created
+    // exclusively, so nothing else can be opened through its name.
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return fail("open");
     size_t done = 0;
     while (done < bytes.size()) {
@@ -70,6 +74,40 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+ReadStatus ReadRegularFile(const std::string& path, std::string& out, std::string* error) {
+    auto fail = [&](const char* what, int code) {
+        if (error) *error = std::string(what) + ": " + std::strerror(code);
+        return ReadStatus::Failed;
+    };
+    out.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return errno == ENOENT ? ReadStatus::Missing : fail("open", errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        int code = errno;
+        ::close(fd);
+        return fail("stat", code);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail("not a regular file", S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    }
+    char buffer[65536];
+    while (true) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int code = errno;
+            ::close(fd);
+            return fail("read", code);
+        }
+        if (n == 0) break;
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return ReadStatus::Ok;
 }
 
 }  // namespace platform

@@ -11,4 +11,8 @@ bool WriteFileAtomic(const std::string& path, std::span<const unsigned char> byt
 bool WriteFileAtomic(const std::string& path, const std::string& text, std::string* error = nullptr);
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
+enum class ReadStatus { Ok, Missing, Failed };
+// Reads a regular file whole; Missing only when it does not exist, Failed (reason in *error) on any other trouble.
+ReadStatus ReadRegularFile(const std::string& path, std::string& out, std::string* error = nullptr);
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/core/DataFolder.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrefsReader.h"
 
 #include <filesystem>
 #include <map>
@@ -12,13 +13,21 @@
 namespace platform {
 namespace {
 
-using Value = std::variant<int, float, std::string>;
+using Value = PrefsReader::Value;
+
+constexpr int kBadGenerations = 5;  // prefs.json.bad, prefs.json.bad.1 ... prefs.json.bad.4
+constexpr size_t kLoggedErrors = 20;
 
 struct Store {
     bool open = false;
     std::string path;
     std::map<std::string, Value, std::less<>> values;
     int saves = 0;
+    // The file could not be read: it is left as it is and not written over in this run.
+    bool keepFile = false;
+    bool keepFileLogged = false;
+    int batches = 0;
+    bool savePending = false;
 };
 
 Store& S() {
@@ -26,41 +35,47 @@ Store& S() {
     return s;
 }
 
+// Keeps a copy of a bad file beside it, the older copies moved one generation down.
+bool KeepAside(const std::string& path, const std::string& text) {
+    std::error_code ec;
+    std::string base = path + ".bad";
+    auto generation = [&](int i) { return i == 0 ? base : base + "." + std::to_string(i); };
+    std::filesystem::remove(generation(kBadGenerations - 1), ec);
+    for (int i = kBadGenerations - 2; i >= 0; --i)
+        if (std::filesystem::exists(generation(i), ec)) std::filesystem::rename(generation(i), generation(i + 1), ec);
+    std::string error;
+    if (WriteFileAtomic(base, text, &error)) return true;
+    Log::Error("The bad preferences file could not be kept as {}: {}", base, error);
+    return false;
+}
+
 void Load(Store& s) {
     s.values.clear();
-    auto text = ReadWholeFile(s.path);
-    if (!text) return;  // no file yet
-    std::string error;
-    auto json = ParseJson(*text, &error);
-    bool ok = json && json->is_object();
-    if (ok) {
-        for (const char* section : {"int", "float", "string"})
-            if (json->contains(section) && !(*json)[section].is_object()) ok = false;
-    }
-    if (ok) {
-        try {
-            if (json->contains("int"))
-                for (auto& [k, v] : (*json)["int"].items())
-                    s.values[k] = v.get<int>();
-            if (json->contains("float"))
-                for (auto& [k, v] : (*json)["float"].items())
-                    s.values[k] = v.get<float>();
-            if (json->contains("string"))
-                for (auto& [k, v] : (*json)["string"].items())
-                    s.values[k] = v.get<std::string>();
-        } catch (const Json::exception& e) {
-            ok = false;
-            error = e.what();
-        }
-    }
-    if (!ok) {
+    s.keepFile = false;
+    s.keepFileLogged = false;
+    std::string text, error;
+    ReadStatus status = ReadRegularFile(s.path, text, &error);
+    if (status == ReadStatus::Missing) return;  // no file yet
+    if (status == ReadStatus::Failed) {
         Log::Error(
-            "Preferences file {} is unreadable ({}); it is kept as {}.bad and play goes on with empty preferences",
-            s.path, error.empty() ? "not a preferences object" : error, s.path);
-        std::error_code ec;
-        std::filesystem::rename(s.path, s.path + ".bad", ec);
-        s.values.clear();
+            "Preferences file {} cannot be read ({}); it is left untouched in this run and play goes on with "
+            "default preferences",
+            s.path, error);
+        s.keepFile = true;
+        return;
     }
+    PrefsReader::Result read = PrefsReader::Read(text);
+    s.values = std::move(read.values);
+    if (read.errors.empty()) return;
+    for (size_t i = 0; i < read.errors.size() && i < kLoggedErrors; ++i)
+        Log::Error("Preferences file {}: {}", s.path, read.errors[i]);
+    if (read.errors.size() > kLoggedErrors)
+        Log::Error("Preferences file {}: {} more errors", s.path, read.errors.size() - kLoggedErrors);
+    bool kept = KeepAside(s.path, text);
+    Log::Error("Preferences file {} is {}; {} preferences were read, the rest keep their defaults{}", s.path,
+               read.torn ? "unreadable (torn)" : "partly unreadable", s.values.size(),
+               kept ? "; the file is kept as " + s.path + ".bad" : "");
+    if (!kept) s.keepFile = true;
 }
 
 Store& Opened() {
@@ -133,17 +148,40 @@ void Prefs::DeleteAll() {
     Opened().values.clear();
 }
 
+Prefs::Batch::Batch() {
+    ++Opened().batches;
+}
+
+Prefs::Batch::~Batch() {
+    Store& s = S();
+    if (--s.batches > 0 || !s.savePending) return;
+    s.savePending = false;
+    Save();
+}
+
 bool Prefs::Save() {
     Store& s = Opened();
-    Json ints = Json::object(), floats = Json::object(), strings = Json::object();
+    if (s.batches > 0) {
+        s.savePending = true;
+        return true;
+    }
+    if (s.keepFile) {
+        if (!s.keepFileLogged)
+            Log::Error("Preferences are not saved: {} could not be read at start and is not written over", s.path);
+        s.keepFileLogged = true;
+        return false;
+    }
+    // An unordered document: the values come sorted from the store, and its inserts stay cheap for many keys.
+    nlohmann::json ints = nlohmann::json::object(), floats = nlohmann::json::object(),
+                   strings = nlohmann::json::object();
     for (const auto& [k, v] : s.values) {
         if (auto* i = std::get_if<int>(&v)) ints[k] = *i;
         if (auto* f = std::get_if<float>(&v)) floats[k] = *f;
         if (auto* str = std::get_if<std::string>(&v)) strings[k] = *str;
     }
-    Json doc = {{"int", ints}, {"float", floats}, {"string", strings}};
+    nlohmann::json doc = {{"float", floats}, {"int", ints}, {"string", strings}};
     std::string error;
-    if (!WriteFileAtomic(s.path, doc.dump(1, ' ', false, Json::error_handler_t::replace), &error)) {
+    if (!WriteFileAtomic(s.path, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace), &error)) {
         Log::Error("Preferences could not be saved to {}: {}", s.path, error);
         return false;
     }

@@ -47,8 +47,16 @@ const AdAvailability& KitSettings::AvailabilityOf(const std::string& placement) 
 }
 
 std::string KitSettings::ResolveDataPath(const std::string& name) {
-    if (name.empty() || std::filesystem::path(name).is_absolute()) return name;
+    if (!IsConfinedName(name)) return {};
     return DataFolder::File(name);
+}
+
+bool KitSettings::IsConfinedName(const std::string& name) {
+    std::filesystem::path p(name);
+    if (name.empty() || p.is_absolute() || name.find('\0') != std::string::npos) return false;
+    for (const auto& part : p)
+        if (part == ".." || part == "." || part.empty()) return false;
+    return true;
 }
 
 KitSettings KitSettings::Load(const std::string& path) {
@@ -77,6 +85,18 @@ KitSettings KitSettings::Load(const std::string& path) {
     FieldReader reader(*json, ctx);
     settings.Fields(reader);
     reader.ReportUnknown("KitSettings");
+    // File names stay inside their folder: a path that leaves it is refused and the default is kept.
+    KitSettings defaults;
+    // An empty data file name means no file, as before.
+    auto confine = [&](const char* field, std::string& name, const std::string& fallback, const char* folder) {
+        if (IsConfinedName(name) || (name.empty() && fallback != defaults.stringsTable)) return;
+        Log::Error("The kit settings \"{}\": \"{}\" must name a file inside the {} folder; using \"{}\"", path, field,
+                   folder, fallback);
+        name = fallback;
+    };
+    confine("remoteConfigFile", settings.remoteConfigFile, defaults.remoteConfigFile, "data");
+    confine("analyticsFile", settings.analyticsFile, defaults.analyticsFile, "data");
+    confine("stringsTable", settings.stringsTable, defaults.stringsTable, "resources");
     Log::Info("Kit settings read from \"{}\"", path);
     return settings;
 }

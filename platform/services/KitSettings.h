@@ -19,7 +19,8 @@ struct AdAvailability {
 };
 
 // Settings of the publisher kit's local stand-in: "kit_settings.json" in the data folder, or the file named on
-// the command line. Every member has a built-in default, so a missing file is no error.
+// the command line. Every member has a built-in default, so a missing file is no error. The file names are
+// confined to their folders (see IsConfinedName).
 struct KitSettings {
     double initDelaySeconds = 0;                              // real seconds until the kit reports itself ready
     std::string remoteConfigFile = "kit_remote_config.json";  // relative names are in the data folder
@@ -62,8 +63,10 @@ struct KitSettings {
     }
 
     const AdAvailability& AvailabilityOf(const std::string& placement) const;
-    // A name relative to the data folder, or an absolute path as it stands.
+    // The path of a name in the data folder; "" for a name that is not confined to it.
     static std::string ResolveDataPath(const std::string& name);
+    // A relative name without "." or ".." parts: it cannot leave the folder it is read in.
+    static bool IsConfinedName(const std::string& name);
 
     // Reads the file; a missing file gives the defaults, a broken one is logged and gives the defaults.
     static KitSettings Load(const std::string& path);

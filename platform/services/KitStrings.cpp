@@ -3,11 +3,16 @@
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/services/KitSettings.h"
 
 namespace platform {
 
 void KitStrings::Load(const std::string& tableName, const std::string& language) {
     texts_.clear();
+    if (!KitSettings::IsConfinedName(tableName)) {
+        Log::Error("Kit stand-in: the strings table \"{}\" is not a name inside the resources folder", tableName);
+        return;
+    }
     std::string file = tableName + ".json";
     auto text = Resources::ReadText(file);
     if (!text) {

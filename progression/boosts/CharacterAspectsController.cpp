@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 BLOCKYARD_REGISTER(CharacterAspectsController);
 
 namespace {
@@ -87,7 +89,12 @@ void CharacterAspectsController::Start() {
 }
 
 void CharacterAspectsController::Restore() {
-    int count = platform::Prefs::GetInt(aspectsCountKey, 0);
+    int stored = platform::Prefs::GetInt(aspectsCountKey, 0);
+    // One record per kind of boost at most.
+    int count = std::clamp(stored, 0, static_cast<int>(KIND_COUNT));
+    if (count != stored)
+        platform::Log::Error("The stored count of boosts {0} is outside 0 to {1}; {2} are read", stored, KIND_COUNT,
+                             count);
     for (int i = 0; i < count; ++i) {
         auto type = static_cast<AspectType>(platform::Prefs::GetInt(GetAspectIndexKey(i), 0));
         float seconds = platform::Prefs::GetFloat(GetAspectDurationKey(i), 0);

@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 #include "frame/PlayerData.h"
+#include "frame/PlayerMoneyController.h"
 #include "frame/cloud/CloudSaveController.h"
 #include "frame/kit/TovikApp.h"
 #include "frame/levels/LevelsController.h"
@@ -60,6 +61,28 @@ TEST_F(StartupTest, WaitsForTheKitThenLoadsTheStoredLevelAndPlays) {
     EXPECT_EQ(Game::LevelsController()->Current()->Name(), "Level3");
     EXPECT_EQ(AnalyticsCount("application_loaded"), 1) << "once per process";
     ASSERT_TRUE(StepUntil([] { return !Game::LoadingController()->IsShowed(); }));
+}
+
+TEST_F(StartupTest, HostilePreferencesAreLoggedBoundedAndPlayGoesOn) {
+    UseGameResources();
+    folders.data.Write("prefs.json", R"({"int": {"Fpsfmnk": 1e20, "spcntscnt": 2147483647, "RDNSM_CNT": 2147483647,)"
+                                     R"( "PP_CLDNX": 1, "BMS_CLDKN": 1, "PP_Intr": 1099511627776}})");
+    platform::LogCapture log;
+    platform::Prefs::Open(folders.data.File("prefs.json"));
+    TovikApp::init();
+    Game::Init();
+    engine.Scenes().LoadScene("Init");
+    ASSERT_TRUE(StepUntil(InGame));
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Level2") << "the good keys are kept";
+    EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), 0) << "money out of range keeps its default";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"Fpsfmnk\" in \"int\" is dropped"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"PP_Intr\" in \"int\" is dropped"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The stored count of boosts 2147483647"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The stored count of riding animals 2147483647"));
+
+    Game::PlayerData()->SetCurrentLevelIndex(2147483647);
+    Game::PlayerData()->IncreaseCurrentLevelIndex();
+    EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 2147483647) << "the last index saturates";
 }
 
 TEST_F(StartupTest, FirstLoadFromInitOffersNoInterstitialAndLevelZeroNoPrompt) {

@@ -229,6 +229,13 @@ protected:
         UiSystem::Get().SetScreenSizeSource(nullptr);
         GameFixture::TearDown();
     }
+    void StartGame() {
+        UseGameResources();
+        UiSystem::Get().SetScreenSizeSource([] { return Vector2(1080, 1920); });
+        TovikApp::init();
+        Game::Init();
+        engine.Scenes().LoadScene("Init");
+    }
     static InGameController* Level() { return Scene::FindObjectOfType<InGameController>(); }
     static bool InGame() { return Level() && Level()->GameState() == GameState::InGame; }
     static void Tap(RectTransform* target) {
@@ -239,11 +246,7 @@ protected:
 };
 
 TEST_F(LevelEndTest, FinishedLevelShowsThePanelAndItsNextButtonLoadsTheNextLevelThatARestartKeeps) {
-    UseGameResources();
-    UiSystem::Get().SetScreenSizeSource([] { return Vector2(1080, 1920); });
-    TovikApp::init();
-    Game::Init();
-    engine.Scenes().LoadScene("Init");
+    StartGame();
     ASSERT_TRUE(StepUntil(InGame));
     ASSERT_EQ(engine.Scenes().ActiveSceneName(), "Level1");
     auto* panel = Scene::FindObjectOfType<MineGameFinishPanel>(true);
@@ -273,4 +276,38 @@ TEST_F(LevelEndTest, FinishedLevelShowsThePanelAndItsNextButtonLoadsTheNextLevel
     EXPECT_EQ(Prefs::GetInt("PP_CLDNX"), 1);
     EXPECT_EQ(Prefs::GetInt("Fpsfmnk"), 100);
     EXPECT_EQ(Prefs::GetInt("lstnrdwdnswddd"), 1);
+}
+
+TEST_F(LevelEndTest, AKillAtAnyWriteOfTheLevelEndFindsTheRewardPaidExactlyWithTheNextLevel) {
+    StartGame();
+    ASSERT_TRUE(StepUntil(InGame));
+    auto* panel = Scene::FindObjectOfType<MineGameFinishPanel>(true);
+    ASSERT_TRUE(panel);
+    std::string store = Prefs::FilePath();
+    // The file after each frame is what a kill at that point leaves; a frame with one write has no state between.
+    auto stored = [&] {
+        std::ifstream in(store, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::vector<std::string> states{stored()};
+    int panelFrameWrites = -1;
+    Level()->SetInGameState(GameState::Finished);
+    for (int frame = 0; frame < 400 && !panel->gameObject()->activeInHierarchy(); ++frame) {
+        int before = Prefs::SaveCount();
+        Steps(1);
+        if (Prefs::SaveCount() != before) states.push_back(stored());
+        if (panel->gameObject()->activeInHierarchy()) panelFrameWrites = Prefs::SaveCount() - before;
+    }
+    ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+    EXPECT_EQ(panelFrameWrites, 1) << "reward, reward track and level index reach the file in one write";
+    for (const std::string& state : states) {
+        testing_support::TempDir copy;
+        copy.Write("prefs.json", state);
+        Prefs::Open(copy.File("prefs.json"));
+        bool next = Prefs::GetInt("PP_CLDNX") == 1;
+        EXPECT_EQ(Prefs::GetInt("Fpsfmnk"), next ? 100 : 0) << state;
+        EXPECT_EQ(Prefs::GetInt("lstnrdwdnswddd"), next ? 1 : 0) << state;
+    }
+    EXPECT_EQ(Prefs::GetInt("PP_CLDNX"), 1) << "the last state has the next level";
+    Prefs::Open(store);
 }

@@ -7,6 +7,7 @@
 #include "frame/levels/LevelsController.h"
 #include "frame/remote/GemsMathController.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Prefs.h"
 #include "platform/core/Registration.h"
 #include "platform/tween/Tweens.h"
 #include "ui/haptics/SmartVibroController.h"
@@ -40,6 +41,8 @@ void MineGameFinishPanel::Activate() {
     }
     for (auto& hider : hideOnShow)
         if (hider) hider->Hide(this, false);
+    // The reward and the next level index are stored in one write: a kill in between would pay the level twice.
+    platform::Prefs::Batch commit;
     SetReward();
     if (levels) levels->CompleteCurrent();
 }

@@ -193,6 +193,25 @@ TEST_F(BackPackControllerTest, SaveRecordCountsKindsByFirstOccurrenceAndLoadRegr
     EXPECT_FALSE(save.BackPacks->Contains("WorkerBpck"));
 }
 
+TEST_F(BackPackControllerTest, TamperedRecordMakesNoMoreThanTheFreeSlotsAndLogsOnce) {
+    GameSaveData save(false, false, true, false, false, false, false, false, false);
+    auto record = std::make_shared<BackPackSaveData>();
+    record->SavedThings.emplace();
+    record->SavedThings->push_back({brick->Name(), 2});
+    for (int i = 0; i < 2000; ++i)
+        record->SavedThings->push_back({wood->Name(), 65535});
+    save.AddBackPack("PlayerBpck", record);
+    BackPackController* loaded = MakeCarrier("Player", ThingContainerType::UserUnit, false, true, true);
+    Fill(loaded, stone, 1);
+    platform::LogCapture logs;
+    loaded->LoadFrom(save);
+    EXPECT_EQ(loaded->Count(), 27);
+    EXPECT_EQ(loaded->CountOfThings(brick), 2);
+    EXPECT_EQ(loaded->CountOfThings(wood), 24);
+    EXPECT_EQ(logs.Count(platform::LogLevel::Error), 1);
+    EXPECT_TRUE(logs.Contains(platform::LogLevel::Error, "131069976 things"));
+}
+
 }  // namespace
 
 namespace {

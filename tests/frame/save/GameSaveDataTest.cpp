@@ -91,13 +91,18 @@ TEST(GameSaveDataTest, ReadingRulesForShortWrongAndBrokenFiles) {
         EXPECT_EQ(log.Count(LogLevel::Error), 0);
         EXPECT_TRUE(back.Farms->Empty());
     }
-    {  // a file ending after the fourth section loads it and succeeds
-        Bytes shortFile(good.begin(), good.begin() + 25);
+    // Every version writes all nine sections: a copy ending at any section boundary was cut short.
+    for (size_t end : {size_t{2}, size_t{6}, size_t{25}}) {
+        Bytes shortFile(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(end));
         GameSaveData back = Instance(110);
-        back.AddPveZone("kept", std::make_shared<PVEZonesData>());
-        EXPECT_TRUE(back.LoadFromBytes(shortFile));
-        EXPECT_EQ(back.Farms->Find("farm")->Count, 7);
-        EXPECT_TRUE(back.PveZones->Contains("kept"));
+        std::string problem;
+        EXPECT_FALSE(back.LoadFromBytes(shortFile, &problem)) << end;
+        EXPECT_NE(problem.find("cut short"), std::string::npos) << end;
+    }
+    {
+        std::string problem;
+        EXPECT_FALSE(Instance(110).LoadFromBytes(Bytes{4, 0}, &problem));
+        EXPECT_EQ(problem, "its version is 4, not 5");
     }
     {  // a file ending inside a record fails and logs
         Bytes cut(good.begin(), good.begin() + 24);

@@ -11,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 
+#include <sys/stat.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -271,6 +272,9 @@ TEST_F(SavesControllerTest, UnreadableCopiesFallBackToOlderOnesThenToFreshRecord
     };
     const std::vector<Case> cases = {
         {"truncated inside a record", [](std::vector<char>& b) { b.resize(24); }, true},
+        {"cut after the version", [](std::vector<char>& b) { b.resize(2); }, false},
+        {"cut at a section boundary", [](std::vector<char>& b) { b.resize(6); }, false},
+        {"zero length", [](std::vector<char>& b) { b.clear(); }, false},
         {"foreign version", [](std::vector<char>& b) { b[0] = 9; }, false},
         {"count flipped past the end", [](std::vector<char>& b) { b[17] ^= 0x40; }, true},
         {"name length past the end", [](std::vector<char>& b) { b[18] = 0x7F; }, true},
@@ -308,6 +312,7 @@ TEST_F(SavesControllerTest, UnreadableCopiesFallBackToOlderOnesThenToFreshRecord
             EXPECT_EQ(AddSaver("farm")->count, 1) << "the older copy is read";
             EXPECT_EQ(AddSaver("barn")->count, 0) << "nothing of the unreadable copy stays";
             EXPECT_EQ(log.Contains(LogLevel::Error, "Dolboyoubski save! "), c.logged);
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "The save copy Sa5_0_110_2.dat is")) << "every skip is logged";
         }
         spoil("Sa5_0_110_1.dat");
         LogCapture log;
@@ -316,6 +321,31 @@ TEST_F(SavesControllerTest, UnreadableCopiesFallBackToOlderOnesThenToFreshRecord
         EXPECT_EQ(AddSaver("farm")->count, 0) << "no copy reads: fresh records";
         EXPECT_TRUE(log.Contains(LogLevel::Error, "No copy of the save file Sa5_0_110_0.dat could be read"));
     }
+}
+
+TEST_F(SavesControllerTest, ACopyThatCannotBeReadIsNotOverwrittenInThatRun) {
+    StartLevel();
+    CountSaver* farm = AddSaver("farm");
+    GameSaveData& data = *Saves().GetSpecificData(64);
+    farm->Set(1);
+    Saves().AutoSave(data);  // copy 1
+    // A pipe where copy 2 belongs stands for a file that cannot be read (root reads through permissions).
+    ASSERT_EQ(::mkfifo(File("Sa5_0_110_2.dat").c_str(), 0600), 0);
+    LogCapture log;
+    Restart();
+    StartLevel();
+    CountSaver* again = AddSaver("farm");
+    EXPECT_EQ(again->count, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The save copy Sa5_0_110_2.dat cannot be read"));
+    GameSaveData& reloaded = *Saves().GetSpecificData(64);
+    for (int i = 2; i <= 6; ++i) {
+        again->Set(static_cast<uint16_t>(i));
+        Saves().AutoSave(reloaded);
+        ASSERT_TRUE(fs::is_fifo(File("Sa5_0_110_2.dat"))) << "write " << i;
+    }
+    Restart();
+    StartLevel();
+    EXPECT_EQ(AddSaver("farm")->count, 6) << "the other two copies take turns";
 }
 
 TEST_F(SavesControllerTest, AFailedWriteIsLoggedAndItsChangesStayPending) {

@@ -66,6 +66,28 @@ TEST(KitSettings, CommandLineFileOverridesTheDataFolder) {
     EXPECT_EQ(KitSettings::LoadActive().initDelaySeconds, 1);
 }
 
+TEST(KitSettings, FileNamesStayInsideTheirFolders) {
+    testing_support::ScopedGameFolders folders;
+    for (const char* name : {"../outside.json", "/etc/passwd", "a/../../b", "./x", "sub/../x"}) {
+        const std::string quoted = platform::Json(name).dump();
+        folders.data.Write("kit_settings.json", "{\"remoteConfigFile\": " + quoted + ", \"analyticsFile\": " + quoted +
+                                                    ", \"stringsTable\": " + quoted + "}");
+        platform::LogCapture log;
+        KitSettings s = KitSettings::LoadActive();
+        EXPECT_EQ(s.remoteConfigFile, "kit_remote_config.json") << name;
+        EXPECT_EQ(s.analyticsFile, "kit_analytics.jsonl") << name;
+        EXPECT_EQ(s.stringsTable, "KitStrings") << name;
+        EXPECT_EQ(log.Count(LogLevel::Error), 3) << name;
+        EXPECT_EQ(KitSettings::ResolveDataPath(name), "") << name;
+    }
+    folders.data.Write("kit_settings.json", R"({"remoteConfigFile": "kit/remote.json", "analyticsFile": "a.jsonl"})");
+    KitSettings inside = KitSettings::LoadActive();
+    EXPECT_EQ(inside.remoteConfigFile, "kit/remote.json");
+    EXPECT_EQ(KitSettings::ResolveDataPath(inside.analyticsFile), folders.data.File("a.jsonl"));
+    folders.data.Write("kit_settings.json", R"({"analyticsFile": ""})");
+    EXPECT_EQ(KitSettings::LoadActive().analyticsFile, "") << "no analytics file, as before";
+}
+
 TEST(KitStandIn, BecomesInitialisedAfterTheRealTimeDelay) {
     testing_support::ScopedGameFolders folders;
     platform::Engine engine;
