@@ -301,6 +301,7 @@ def main_construction(ids, level):
     x, z = main["at"]
     root, pattern, trigger, blocking, info_target = ids(), ids(), ids(), ids(), ids()
     return obj(root, main["name"], position=[x, 0, z], components=[
+        comp("Building", defaultBuildingName=main["name"]),
         comp("MainConstructionBuilder", pattern={"ref": pattern}, collider={"ref": blocking}, trigerBorderSize=1,
              cornerPrefab="templates/Construction/BorderCorner", edgePrefab="templates/Construction/BorderEdge",
              standPrefab="templates/Construction/Stand", additionalZoom=1),

@@ -1,8 +1,11 @@
 #include "LevelRoad.h"
+#include "economy/things/Thing.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"
 
 #include "ScreenshotSupport.h"
+#include "world/mining/MiningUnit.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +25,11 @@ protected:
     Rgb At(const std::vector<unsigned char>& px, int x, int y) const {
         const unsigned char* p = px.data() + (static_cast<size_t>(y) * width + x) * 3;
         return {p[0], p[1], p[2]};
+    }
+    // The pixel a world point is drawn at.
+    Rgb AtWorld(const std::vector<unsigned char>& px, const platform::Vector3& world) const {
+        const platform::Vector3 v = platform::Camera::main()->WorldToViewportPoint(world);
+        return At(px, static_cast<int>(v.x * width), static_cast<int>((1 - v.y) * height));
     }
     int width = 0, height = 0;
 };
@@ -55,6 +63,30 @@ TEST_F(Level1ScreenshotsTest, StartMidwayAndEndFrames) {
     Steps(40, DT);
     ASSERT_TRUE(Shot("level1-end.png", end));
     EXPECT_NE(start, end);
+}
+
+// Mining at the stone zone with a pile on the back: the pickaxe swings in the right hand and the stones ride on the
+// character's back, drawn where they are.
+TEST_F(Level1ScreenshotsTest, MiningWithThePileOnTheBack) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(StartGameAt(0));
+    auto* unit = Player()->GetComponent<MiningUnit>();
+    platform::GameObject* pickaxe = Player()->transform()->Find("Model/ArmR/Pickaxe")->gameObject();
+    for (int i = 0; i < 3000 && !(Backpack()->Count() >= 12 && unit->CurrentStage() == MiningUnit::MiningStage::Mining);
+         ++i)
+        ASSERT_TRUE(PlayStep());
+    ASSERT_GE(Backpack()->Count(), 12);
+    ASSERT_TRUE(pickaxe->activeInHierarchy());
+    pilot.Release();
+    Steps(5, DT);  // into the swing
+
+    std::vector<unsigned char> mining;
+    ASSERT_TRUE(Shot("level1-mining.png", mining));
+    ASSERT_TRUE(pickaxe->activeInHierarchy());
+    // A landed stone of the second layer is drawn grey where it lies, not hidden behind the grass.
+    const Rgb top = AtWorld(mining, Backpack()->MyThings()[9]->Position());
+    EXPECT_LT(std::abs(top.r - top.g), 20) << top.r << " " << top.g << " " << top.b;
+    EXPECT_LT(std::abs(top.g - top.b), 20) << top.r << " " << top.g << " " << top.b;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "economy/backpack/BackPackController.h"
 #include "economy/drops/DropItemPickUpUnit.h"
+#include "economy/things/Thing.h"
 #include "platform/physics/CharacterController.h"
 #include "tests/world/MiningTestSupport.h"
 #include "world/mining/MiningController.h"
@@ -22,7 +23,12 @@ TEST_F(MiningSceneTest, CharacterStandingByAZoneForTenSecondsMinesTenBlocksOntoI
     character->transform()->SetPosition({-0.5f, 0, 1.5f});  // beside the columns, four of them in reach
     character->SetActive(false);
     character->AddComponent<platform::CharacterController>();
+    auto* back = platform::GameObject::Create("Back");
+    back->transform()->SetParent(character->transform(), false);
+    back->transform()->SetLocalPosition({0.44f, 1, -0.4f});
+    back->transform()->SetLocalEulerAngles({0, 180, 0});  // the rows run backward
     auto* backpack = character->AddComponent<BackPackController>();
+    backpack->root = back->transform();
     character->AddComponent<DropItemPickUpUnit>()->pickUpRadius = 4;
     auto* unit = character->AddComponent<MiningUnit>();
     character->SetActive(true);
@@ -47,6 +53,16 @@ TEST_F(MiningSceneTest, CharacterStandingByAZoneForTenSecondsMinesTenBlocksOntoI
     EXPECT_TRUE(dropItemController->ObservableThings().empty());
     ASSERT_EQ(backpack->Count(), 10);
     EXPECT_EQ(backpack->MyThings()[0]->Config(), &stone);
+    // Landed on the pile behind the character, which has turned to face the blocks.
+    const Vector3 at = character->transform()->position();
+    const Vector3 facing = character->transform()->forward();
+    for (int i = 0; i < backpack->Count(); ++i) {
+        const Thing& thing = *backpack->MyThings()[i];
+        EXPECT_EQ(thing.Parent(), back->transform()) << i;
+        EXPECT_NEAR(glm::distance(thing.LocalPosition(), backpack->GetOffset(i)), 0, 1e-4f) << i;
+        EXPECT_LT(glm::dot(thing.Position() - at, facing), -0.3f) << i;
+        EXPECT_GT(thing.Position().y, at.y + 0.9f) << i;
+    }
     EXPECT_EQ(zone->BlocksCount()[0] + zone->BlocksCount()[1] + zone->BlocksCount()[2], 48 - 10);
 
     // Walking out ends mining; the last miner leaving checks regrowth, not due with most bottoms still standing.

@@ -98,7 +98,7 @@ TEST_F(DropItemControllerTest, PlayerTurnsConvertibleThingsIntoMoneyEvenWithAFul
     EXPECT_EQ(worker->CountOfThings(brick), 1) << "only the player converts";
 }
 
-TEST_F(DropItemControllerTest, MoneyPickUpFliesOneCoinOfTheAmountAndPlaysThePickFeedback) {
+TEST_F(DropItemControllerTest, MoneyPickUpFliesOneCoinAndPassesThePickSoundAndVibrationEventsOn) {
     platform::Prefs::SetInt("VIBROENBLDPRFSVL", 1);
     auto* canvas = platform::GameObject::Create("Canvas");
     canvas->AddComponent<platform::RectTransform>();

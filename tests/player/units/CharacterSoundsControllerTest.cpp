@@ -51,7 +51,7 @@ protected:
     SoundEventReceiver* receiver = nullptr;
 };
 
-TEST_F(CharacterSoundsTest, EachOperationPlaysItsAuthoredSoundAndVibration) {
+TEST_F(CharacterSoundsTest, EachOperationPlaysItsAuthoredSoundAndPassesItsVibrationEventToTheVibroController) {
     auto* stone = Resources::Load<ThingConfig>("Things/Stone");
     auto* wood = Resources::Load<ThingConfig>("Things/Wood");
     ASSERT_TRUE(stone && wood);
@@ -90,7 +90,7 @@ TEST_F(CharacterSoundsTest, EachOperationPlaysItsAuthoredSoundAndVibration) {
     }
 }
 
-TEST_F(CharacterSoundsTest, VibrationSwitchedOffStillPlaysTheSound) {
+TEST_F(CharacterSoundsTest, VibrationSwitchedOffStillPlaysTheSoundAndTheVibroControllerTakesNoEvent) {
     platform::Prefs::SetInt(VIBRO_KEY, 0);
     sounds->PlayDropToTrash();
     EXPECT_EQ(receiver->Active(), Authored<SoundEventConfig>("Sounds/DropToTrash"));
