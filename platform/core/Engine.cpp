@@ -16,6 +16,7 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine() {
+    Log::SetFrameSource(&Time::frameCount);
     if (g_current) Log::Error("A second engine was created; the first one stays current");
     if (!g_current) {
         g_current = this;

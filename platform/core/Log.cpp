@@ -1,7 +1,5 @@
 #include "platform/core/Log.h"
 
-#include "platform/core/Time.h"
-
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -15,6 +13,7 @@ struct LogState {
     LogLevel minStderr = LogLevel::Info;
     int nextSink = 1;
     std::map<int, Log::Sink> sinks;
+    long (*frameSource)() = nullptr;
 };
 
 LogState& State() {
@@ -36,9 +35,13 @@ const char* LevelName(LogLevel level) {
 
 }  // namespace
 
+void Log::SetFrameSource(long (*source)()) {
+    State().frameSource = source;
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
-    LogEntry entry{level, Time::frameCount(), std::string(message)};
+    LogEntry entry{level, s.frameSource ? s.frameSource() : 0, std::string(message)};
     std::string line = fmt::format("[{}] {}: {}\n", entry.frame, LevelName(level), message);
     if (s.toStderr && level >= s.minStderr) std::fwrite(line.data(), 1, line.size(), stderr);
     if (s.file) {

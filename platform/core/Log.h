@@ -44,6 +44,8 @@ public:
     static void CloseFile();
     static void SetStderr(bool on);
     static void SetMinimumStderrLevel(LogLevel level);
+    // Where the frame number of each line comes from (the engine sets it; 0 without one).
+    static void SetFrameSource(long (*source)());
 
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
