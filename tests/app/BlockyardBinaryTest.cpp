@@ -98,7 +98,7 @@ TEST(BlockyardBinaryTest, HostileFlagsAndFilesAreRefusedOrLogged) {
         {"frames-negative", "--frames -1", "", "", 2, "--frames -1 is below 0"},
         {"width-zero", "--width 0", "", "", 2, "--width 0 is outside 16 to 8192 pixels"},
         {"height-huge", "--height 8193", "", "", 2, "--height 8193 is outside 16 to 8192 pixels"},
-        {"screenshot-unwritable", "--screenshot " + dir.File("no/such/folder") + "/x.png", "", "", 1,
+        {"screenshot-unwritable", "--screenshot " + dir.File("keys.script") + "/x.png", "", "", 1,
          "Can't write the screenshot"},
         {"script-device", "--input-script /dev/zero", "", "", 0, "\"/dev/zero\": not a regular file"},
         {"script-folder", "--input-script " + dir.File("a-folder"), "", "", 0, "not a regular file"},
@@ -120,7 +120,9 @@ TEST(BlockyardBinaryTest, HostileFlagsAndFilesAreRefusedOrLogged) {
         if (!c.remoteConfig.empty()) dir.Write(c.name + "/kit_remote_config.json", c.remoteConfig);
         std::string out = dir.File(c.name + ".txt");
         std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + BLOCKYARD_BINARY +
-                              " --headless --frames 4 --data-dir " + data + " " + c.flags + " > " + out + " 2>&1";
+                              " --headless --data-dir " + data + " " + c.flags +
+                              (c.flags.find("--frames") == std::string::npos ? " --frames 4" : "") + " > " + out +
+                              " 2>&1";
         int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << c.name;
         EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.name << ": " << ReadAll(out);

@@ -26,7 +26,7 @@ TEST(JsonTest, NestingPastTheLimitIsRefusedBeforeParsing) {
         std::string error;
         auto json = ParseJson(c.text, &error);
         EXPECT_EQ(json.has_value(), c.parses) << c.text.substr(0, 60);
-        if (!c.parses) EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.empty(), c.parses) << c.text.substr(0, 60);
     }
     std::string error;
     ParseJson(Nested(kMaxJsonDepth + 1), &error);

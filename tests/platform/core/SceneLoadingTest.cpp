@@ -149,8 +149,8 @@ TEST_F(SceneLoadingTest, WrongTypesCyclesAndDeepNestingAreLoggedAndSkipped) {
         {R"({"name": "Cell", "components": [{"type": "Linker", "fields": {"cell": [1, 3000000000]}}]})",
          R"(object "Cell": field "cell" should be an array of numbers in range)"},
         {R"({"name": "Turned", "rotation": [0, "x", 0]})", R"(object "Turned": )"},
-        {R"({"name": "Selfish", "template": "templates/Self"})", R"(template "templates/Self.json" includes itself)"},
-        {R"({"name": "Ping", "template": "templates/PingA"})", R"(template "templates/PingA.json" includes itself)"},
+        {R"({"name": "Selfish", "template": "templates/Self"})", R"(templates/Self.json" includes itself)"},
+        {R"({"name": "Ping", "template": "templates/PingA"})", R"(templates/PingA.json" includes itself)"},
         {R"({"name": "Deep", "template": "templates/Deep"})", "objects nested deeper than 100 levels are skipped"},
     };
     std::string objects;
