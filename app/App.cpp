@@ -18,7 +18,8 @@
 int ParseAppOptions(int argc, char** argv, AppOptions& out, bool& stop) {
     CLI::App cli{"Blockyard: mine blocks, carry what drops, build."};
     cli.add_flag("--headless", out.headless, "Run without a window");
-    cli.add_option("--frames", out.frames, "Stop after N frames");
+    CLI::Option* frames =
+        cli.add_option("--frames", out.frames, "Stop after N frames (0 or more; without it, no limit)");
     cli.add_option("--data-dir", out.dataDir, "Folder for saves, preferences and the log");
     cli.add_option("--resources", out.resourcesDir, "Folder of the game's authored content");
     cli.add_option("--scene", out.scene, "First scene to load")->capture_default_str();
@@ -31,6 +32,11 @@ int ParseAppOptions(int argc, char** argv, AppOptions& out, bool& stop) {
     } catch (const CLI::ParseError& e) {
         stop = true;
         return cli.exit(e);
+    }
+    if (frames->count() > 0 && out.frames < 0) {
+        platform::Log::Error("--frames {} is below 0: leave it out to run without a limit", out.frames);
+        stop = true;
+        return 2;
     }
     if (!FinishRenderOptions(out.render)) {
         stop = true;
@@ -93,7 +99,7 @@ int RunApp(const AppOptions& options) {
         InitGame();
         engine.Scenes().LoadScene(options.scene);
         engine.Run(options.frames);
-        render.Finish();
+        if (!render.Finish()) code = 1;
         Log::Info("Blockyard stops after frame {}", platform::Time::frameCount());
     }
     platform::Prefs::Save();

@@ -27,6 +27,12 @@ void AddRenderOptions(CLI::App& cli, RenderOptions& out) {
 }
 
 bool FinishRenderOptions(RenderOptions& out) {
+    for (auto [flag, size] : {std::pair{"--width", out.width}, std::pair{"--height", out.height}}) {
+        if (size < kMinFrameSize || size > kMaxFrameSize) {
+            platform::Log::Error("{} {} is outside {} to {} pixels", flag, size, kMinFrameSize, kMaxFrameSize);
+            return false;
+        }
+    }
     if (out.screenshotEveryArgs.empty()) return true;
     try {
         out.screenshotEvery = std::stoi(out.screenshotEveryArgs[0]);
@@ -86,15 +92,22 @@ void RenderRun::Attach(platform::Engine& engine) {
     if (window_) engine.AddSystem(std::unique_ptr<platform::EngineSystem>(window_.release()));
 }
 
-void RenderRun::Finish() {
-    if (options_.screenshot.empty()) return;
+bool RenderRun::Finish() {
+    bool ok = true;
+    if (options_.screenshotEvery > 0 && platform::RenderSystem::Get().ScreenshotEveryFailures() > 0) {
+        platform::Log::Error("{} of the frames asked by --screenshot-every could not be written",
+                             platform::RenderSystem::Get().ScreenshotEveryFailures());
+        ok = false;
+    }
+    if (options_.screenshot.empty()) return ok;
     auto* device = platform::GraphicsDevice::Current();
     int w = 0, h = 0;
     std::vector<uint8_t> rgba;
     if (!device || !device->ReadFrame(w, h, rgba)) {
         platform::Log::Error("Can't write the screenshot \"{}\": no frame was rendered", options_.screenshot);
-        return;
+        return false;
     }
-    if (platform::ScreenCapture::WritePng(options_.screenshot, w, h, rgba))
-        platform::Log::Info("Screenshot written to {}", options_.screenshot);
+    if (!platform::ScreenCapture::WritePng(options_.screenshot, w, h, rgba)) return false;
+    platform::Log::Info("Screenshot written to {}", options_.screenshot);
+    return ok;
 }

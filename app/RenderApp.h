@@ -13,6 +13,10 @@ class Engine;
 class Window;
 }  // namespace platform
 
+// Frame sizes the command line accepts, in pixels.
+constexpr int kMinFrameSize = 16;
+constexpr int kMaxFrameSize = 8192;
+
 // What the command line asks of the window, screenshots and scripted input.
 struct RenderOptions {
     std::string screenshot;                        // the last frame as PNG
@@ -37,8 +41,8 @@ public:
     bool headless() const { return headless_; }
     // Adds the systems to the engine; call before the loop runs.
     void Attach(platform::Engine& engine);
-    // Writes the final screenshot; call after the loop.
-    void Finish();
+    // Writes the final screenshot; call after the loop. False when a screenshot asked for was not written.
+    bool Finish();
 
 private:
     RenderOptions options_;

@@ -30,9 +30,9 @@ public:
             if (std::isfinite(d) && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
                 value = static_cast<int>(d);
             else
-                platform::Log::Error("TovikGameConfig: \"{}\" is out of range: {}", name, j->dump());
+                platform::Log::Error("TovikGameConfig: \"{}\" is out of range: {}", name, platform::JsonPreview(*j));
         } else {
-            platform::Log::Error("TovikGameConfig: \"{}\" should be a number, not {}", name, j->dump());
+            platform::Log::Error("TovikGameConfig: \"{}\" should be a number, not {}", name, platform::JsonPreview(*j));
         }
     }
 

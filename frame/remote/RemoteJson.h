@@ -74,7 +74,7 @@ private:
     struct IsOptional<std::optional<T>> : std::true_type {};
 
     [[noreturn]] static void Fail(const std::string& name, const char* expected, const platform::Json& j) {
-        throw std::runtime_error("\"" + name + "\" should be " + expected + ", not " + j.dump());
+        throw std::runtime_error("\"" + name + "\" should be " + expected + ", not " + platform::JsonPreview(j));
     }
 
     const platform::Json& object_;

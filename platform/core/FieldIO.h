@@ -8,7 +8,9 @@
 #include "platform/core/Resources.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -127,6 +129,47 @@ private:
 
 // ---- reading ----
 
+// An integer, or a finite number cut to one, that fits T; false leaves value as it was.
+template <class T>
+bool ReadIntegral(const Json& j, T& value) {
+    if (j.is_number_unsigned()) {
+        uint64_t u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
+        value = static_cast<T>(u);
+    } else if (j.is_number_integer()) {
+        int64_t i = j.get<int64_t>();
+        if constexpr (std::is_signed_v<T>) {
+            if (i < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+                i > static_cast<int64_t>(std::numeric_limits<T>::max()))
+                return false;
+        } else {
+            if (i < 0 || static_cast<uint64_t>(i) > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
+        }
+        value = static_cast<T>(i);
+    } else if (j.is_number_float()) {
+        double d = std::trunc(j.get<double>());
+        // Both bounds as doubles: max() + 1 is a power of two, so exact.
+        if (!(d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+              d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0))
+            return false;
+        value = static_cast<T>(d);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+template <class E>
+bool ReadVectorElement(const Json& j, E& value) {
+    if (!j.is_number()) return false;
+    if constexpr (std::is_integral_v<E>) {
+        return ReadIntegral(j, value);
+    } else {
+        value = j.get<E>();
+        return true;
+    }
+}
+
 template <class T>
 T* FieldReader::ConvertRef(Object* o) {
     if (!o) return nullptr;
@@ -167,10 +210,10 @@ void FieldReader::Read(const Json& j, T& value, const char* name) {
             TypeError(name, "an enumeration value", j);
         }
     } else if constexpr (std::is_integral_v<T>) {
-        if (j.is_number())
-            value = static_cast<T>(j.is_number_float() ? j.get<double>() : j.get<int64_t>());
-        else
+        if (!j.is_number())
             TypeError(name, "an integer", j);
+        else if (!ReadIntegral(j, value))
+            TypeError(name, "an integer in range", j);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (j.is_number())
             value = j.get<T>();
@@ -188,11 +231,16 @@ void FieldReader::Read(const Json& j, T& value, const char* name) {
     } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
                          std::is_same_v<T, Vector2Int> || std::is_same_v<T, Vector3Int>) {
         constexpr int n = T::length();
+        using E = typename T::value_type;
         if (j.is_array() && static_cast<int>(j.size()) == n) {
+            T read = value;
             for (int i = 0; i < n; ++i)
-                value[i] = j[i].get<typename T::value_type>();
+                if (!ReadVectorElement(j[i], read[i])) return TypeError(name, "an array of numbers in range", j);
+            value = read;
         } else if (j.is_number()) {
-            value = T(j.get<typename T::value_type>());
+            E e{};
+            if (!ReadVectorElement(j, e)) return TypeError(name, "a number in range", j);
+            value = T(e);
         } else {
             TypeError(name, "an array of numbers", j);
         }

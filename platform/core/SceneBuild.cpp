@@ -4,6 +4,8 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Resources.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void ReadContext::Error(std::string_view message) {
@@ -34,7 +36,7 @@ void FieldReader::ReportUnknown(std::string_view typeName) {
 }
 
 void FieldReader::TypeError(const char* name, const char* expected, const Json& j) {
-    ctx_.Error(fmt::format("field \"{}\" should be {}, not {}", name, expected, j.dump()));
+    ctx_.Error(fmt::format("field \"{}\" should be {}, not {}", name, expected, JsonPreview(j)));
 }
 
 void ReadComponentFields(Component& c, const Json& fields, ReadContext& ctx) {
@@ -67,7 +69,7 @@ SceneBuild::SceneBuild(const Json& objects, std::string file, Scene* scene, Tran
         doc_ = Json::array();
     }
     for (const auto& desc : doc_)
-        pending_.push_back({&desc, parent, true});
+        pending_.push_back({&desc, parent, true, 0});
     total_ = static_cast<int>(doc_.size());
 }
 
@@ -84,7 +86,12 @@ bool SceneBuild::Step(int budget) {
     while (!pending_.empty() && n < budget) {
         Pending p = pending_.front();
         pending_.pop_front();
-        GameObject* go = BuildOne(*p.desc, p.parent);
+        GameObject* go = nullptr;
+        try {
+            go = BuildOne(*p.desc, p.parent, p.depth);
+        } catch (const Json::exception& e) {
+            ctx_.Error(e.what());
+        }
         if (go && p.root) roots_.push_back(go);
         ++n;
     }
@@ -99,16 +106,23 @@ void SceneBuild::Finish() {
     done_ = true;
 }
 
-GameObject* SceneBuild::BuildOne(const Json& desc, Transform* parent) {
+GameObject* SceneBuild::BuildOne(const Json& desc, Transform* parent, int depth) {
     if (!desc.is_object()) {
         ctx_.object = "?";
         ctx_.Error("an object entry should be a JSON object");
         return nullptr;
     }
-    ctx_.object = desc.value("name", std::string("GameObject"));
+    auto name = desc.find("name");
+    ctx_.object = name != desc.end() && name->is_string() ? name->get<std::string>() : "GameObject";
+    if (name != desc.end() && !name->is_string())
+        ctx_.Error(fmt::format("field \"name\" should be a string, not {}", JsonPreview(*name)));
+    if (depth > kMaxObjectDepth) {
+        ctx_.Error(fmt::format("objects nested deeper than {} levels are skipped", kMaxObjectDepth));
+        return nullptr;
+    }
     GameObject* go = nullptr;
     if (desc.contains("template")) {
-        go = BuildTemplateInstance(desc, parent);
+        go = BuildTemplateInstance(desc, parent, depth);
         if (!go) return nullptr;
     } else {
         go = Engine::Current().NewGameObject(ctx_.object, scene_);
@@ -122,7 +136,7 @@ GameObject* SceneBuild::BuildOne(const Json& desc, Transform* parent) {
     if (desc.contains("children")) {
         if (desc["children"].is_array()) {
             for (const auto& child : desc["children"])
-                pending_.push_back({&child, go->transform(), false});
+                pending_.push_back({&child, go->transform(), false, depth + 1});
             total_ += static_cast<int>(desc["children"].size());
         } else {
             ctx_.Error("\"children\" should be an array");
@@ -131,21 +145,32 @@ GameObject* SceneBuild::BuildOne(const Json& desc, Transform* parent) {
     return go;
 }
 
-GameObject* SceneBuild::BuildTemplateInstance(const Json& desc, Transform* parent) {
+GameObject* SceneBuild::BuildTemplateInstance(const Json& desc, Transform* parent, int depth) {
     const Json& name = desc["template"];
     Template* t = name.is_string() ? Resources::LoadTemplate(name.get<std::string>()) : nullptr;
     if (!t) {
-        ctx_.Error(fmt::format("template {} is missing", name.dump()));
+        ctx_.Error(fmt::format("template {} is missing", JsonPreview(name)));
+        return nullptr;
+    }
+    if (std::find(templates_.begin(), templates_.end(), t) != templates_.end()) {
+        ctx_.Error(fmt::format("template \"{}\" includes itself: skipped", t->file));
+        return nullptr;
+    }
+    if (templates_.size() >= kMaxTemplateNesting) {
+        ctx_.Error(fmt::format("templates nested deeper than {} levels are skipped", kMaxTemplateNesting));
         return nullptr;
     }
     // The template's own ids are its own: build it whole with its own context.
     Json list = Json::array({t->root});
     SceneBuild inner(list, t->file, scene_, parent);
+    inner.templates_ = templates_;
+    inner.templates_.push_back(t);
+    inner.pending_.front().depth = depth;
     inner.Step(INT_MAX);
     if (inner.Roots().empty()) return nullptr;
     GameObject* go = inner.Roots().front();
     built_.insert(built_.end(), inner.built_.begin(), inner.built_.end());
-    ctx_.object = desc.value("name", go->Name());
+    if (auto n = desc.find("name"); n != desc.end() && n->is_string()) ctx_.object = n->get<std::string>();
     ApplyObjectDesc(go, desc, true);
     if (desc.contains("components")) AddComponents(go, desc["components"], true);
     return go;

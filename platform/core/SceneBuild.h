@@ -10,6 +10,7 @@
 namespace platform {
 
 class Scene;
+class Template;
 class Transform;
 
 // Builds game objects from scene or template JSON into a scene, a few at a time. Objects stay dormant (no hooks)
@@ -21,7 +22,8 @@ class Transform;
 //                  "children": [ ... ] } ]}
 // Fields refer to objects and components of the same file by {"ref": id}; ids inside a template are its own.
 // A template instance's components override the fields of the template root's component of that type, or are
-// added when it has none.
+// added when it has none. A template that includes itself, templates nested deeper than kMaxTemplateNesting and
+// objects deeper than kMaxObjectDepth are logged and skipped.
 class SceneBuild {
 public:
     SceneBuild(const Json& objects, std::string file, Scene* scene, Transform* parent = nullptr);
@@ -40,13 +42,17 @@ public:
     void SetExternals(const std::unordered_map<int64_t, Object*>* externals) { ctx_.externals = externals; }
 
 private:
+    static constexpr int kMaxObjectDepth = 100;
+    static constexpr size_t kMaxTemplateNesting = 32;
+
     struct Pending {
         const Json* desc;
         Transform* parent;
         bool root;
+        int depth;
     };
-    GameObject* BuildOne(const Json& desc, Transform* parent);
-    GameObject* BuildTemplateInstance(const Json& desc, Transform* parent);
+    GameObject* BuildOne(const Json& desc, Transform* parent, int depth);
+    GameObject* BuildTemplateInstance(const Json& desc, Transform* parent, int depth);
     void ApplyObjectDesc(GameObject* go, const Json& desc, bool isInstance);
     void AddComponents(GameObject* go, const Json& components, bool overrideExisting);
     void Finish();
@@ -58,6 +64,8 @@ private:
     std::vector<std::function<void()>> fixups_;
     ReadContext ctx_;
     std::deque<Pending> pending_;
+    // The templates being built around this one, outermost first.
+    std::vector<const Template*> templates_;
     std::vector<GameObject*> roots_;
     std::vector<GameObject*> built_;
     int total_ = 0;

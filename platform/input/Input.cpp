@@ -248,7 +248,7 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + n[0] - 'a');
     if (n.size() == 1 && n[0] >= '0' && n[0] <= '9')
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + n[0] - '0');
-    if (n.size() >= 2 && n[0] == 'f') {
+    if (n.size() >= 2 && n.size() <= 3 && n[0] == 'f') {
         int f = 0;
         for (size_t i = 1; i < n.size(); ++i) {
             if (!std::isdigit(static_cast<unsigned char>(n[i]))) return std::nullopt;

@@ -3,20 +3,33 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace platform {
 
 bool InputScript::Load(const std::string& path) {
-    std::ifstream in(path);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        Log::Error("Can't read the input script \"{}\": not a regular file", path);
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Error("Can't read the input script \"{}\"", path);
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), path);
+    // Read one byte past the cap, so a file that grew after the check is refused too.
+    std::string text(kMaxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxBytes) {
+        Log::Error("Can't read the input script \"{}\": larger than {} bytes", path, kMaxBytes);
+        return false;
+    }
+    Parse(text, path);
+    return true;
 }
 
 namespace {

@@ -16,8 +16,12 @@ namespace platform {
 // Lines run in file order, each once its moment has come. Bad lines are logged with their line number and skipped.
 class InputScript : public EngineSystem {
 public:
-    // False, with an error logged, when the file can't be read; the run goes on without it.
+    static constexpr size_t kMaxBytes = 4 << 20;
+
+    // False, with an error logged, when the file can't be read, is not a regular file or is larger than
+    // kMaxBytes; the run goes on without it. Bad lines are logged and skipped.
     bool Load(const std::string& path);
+    // False when a line was bad.
     bool Parse(const std::string& text, const std::string& source);
 
     void OnInput() override;

@@ -153,6 +153,7 @@ void RenderSystem::OnEndOfFrame() {
         for (const std::string& p : pendingShots_)
             Log::Error("Can't take the screenshot \"{}\": no frame was rendered", p);
         pendingShots_.clear();
+        if (every) ++everyFailures_;
         return;
     }
     for (const std::string& p : pendingShots_)
@@ -161,7 +162,8 @@ void RenderSystem::OnEndOfFrame() {
     if (every) {
         std::error_code ec;
         std::filesystem::create_directories(everyFolder_, ec);
-        ScreenCapture::WritePng(fmt::format("{}/frame-{:06}.png", everyFolder_, Time::frameCount()), w, h, rgba);
+        if (!ScreenCapture::WritePng(fmt::format("{}/frame-{:06}.png", everyFolder_, Time::frameCount()), w, h, rgba))
+            ++everyFailures_;
     }
 }
 

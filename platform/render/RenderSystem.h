@@ -26,6 +26,8 @@ public:
     bool RequestScreenshot(std::string path);
     // Every n-th frame into the folder as frame-000123.png (n <= 0 stops).
     void ScreenshotEvery(int n, std::string folder);
+    // How many of the every-n-th frames could not be written.
+    int ScreenshotEveryFailures() const { return everyFailures_; }
     // Hands the graphics device only the frames a screenshot was asked of before they are drawn (off: every
     // frame); culling and the visibility callbacks run on every frame either way.
     void SetDrawOnlyScreenshots(bool only) { drawOnlyScreenshots_ = only; }
@@ -46,6 +48,7 @@ private:
     std::vector<std::string> pendingShots_;
     int everyN_ = 0;
     std::string everyFolder_;
+    int everyFailures_ = 0;
     int drawCalls_ = 0;
     int visibleRenderers_ = 0;
     bool rendered_ = false;

@@ -25,7 +25,8 @@ void AdAvailability::ReadJson(const Json& j, ReadContext& ctx) {
         mode = Mode::AfterClose;
         seconds = j.get<double>();
     } else {
-        ctx.Error(fmt::format("an advertisement availability is \"always\", \"never\" or seconds, not {}", j.dump()));
+        ctx.Error(
+            fmt::format("an advertisement availability is \"always\", \"never\" or seconds, not {}", JsonPreview(j)));
     }
 }
 

@@ -91,7 +91,7 @@ void AnimationCurve::ReadJson(const Json& json, ReadContext& context) {
     for (const Json& k : *list) {
         Keyframe key;
         if (!ReadKey(k, key)) {
-            context.Error(fmt::format("bad curve key {}", k.dump()));
+            context.Error(fmt::format("bad curve key {}", JsonPreview(k)));
             return;  // the curve keeps its previous keys
         }
         keys.push_back(key);

@@ -4,8 +4,11 @@
 
 #include <stb_image.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -44,6 +47,92 @@ TEST(BlockyardBinaryTest, HeadlessRunWritesTheScreenshot) {
     EXPECT_GT(ground.g, ground.b + 20);
     EXPECT_TRUE(near(at(220, 1140), {0xf0, 0x8a, 0x24}));
     stbi_image_free(px);
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The game's resources with scenes and templates of one's own beside the real ones.
+void MirrorResources(const testing_support::TempDir& dir) {
+    namespace fs = std::filesystem;
+    fs::path real = fs::path(BLOCKYARD_SOURCE_DIR) / "resources";
+    for (const auto& entry : fs::directory_iterator(real)) {
+        std::string name = entry.path().filename().string();
+        if (name != "scenes" && name != "templates") {
+            fs::create_directory_symlink(entry.path(), dir.path() / name);
+            continue;
+        }
+        fs::create_directories(dir.path() / name);
+        for (const auto& inner : fs::directory_iterator(entry.path()))
+            fs::create_symlink(inner.path(), dir.path() / name / inner.path().filename());
+    }
+}
+
+// The real game, headless, with hostile flags and files: each is refused or logged, and the run's exit code says
+// whether what was asked was done.
+TEST(BlockyardBinaryTest, HostileFlagsAndFilesAreRefusedOrLogged) {
+    testing_support::TempDir dir;
+    testing_support::TempDir resources;
+    MirrorResources(resources);
+    resources.Write("scenes/Hostile.json", R"({"objects": [{"name": 5}, {"name": "Selfish", "template":
+        "templates/Self"}, {"name": "Camera", "components": [{"type": "Camera"}]}]})");
+    resources.Write("templates/Self.json", R"({"name": "Self", "children": [{"template": "templates/Self"}]})");
+    std::string wide = "1";
+    for (int i = 0; i < 100000; ++i)
+        wide += ",1";
+    const std::string deep(70000, '[');
+    dir.Write("keys.script", "f1 key F99999999999\nf1 key F4294967297\nf1 key F13\nf2 quit\n");
+    std::filesystem::create_directories(dir.File("a-folder"));
+    struct Case {
+        std::string name;
+        std::string flags;
+        std::string kitSettings;   // written as the data folder's kit_settings.json when not empty
+        std::string remoteConfig;  // kit_remote_config.json
+        int exitCode;
+        std::string logged;
+    } cases[] = {
+        {"frames-negative", "--frames -1", "", "", 2, "--frames -1 is below 0"},
+        {"width-zero", "--width 0", "", "", 2, "--width 0 is outside 16 to 8192 pixels"},
+        {"height-huge", "--height 8193", "", "", 2, "--height 8193 is outside 16 to 8192 pixels"},
+        {"screenshot-unwritable", "--screenshot " + dir.File("keys.script") + "/x.png", "", "", 1,
+         "Can't write the screenshot"},
+        {"script-device", "--input-script /dev/zero", "", "", 0, "\"/dev/zero\": not a regular file"},
+        {"script-folder", "--input-script " + dir.File("a-folder"), "", "", 0, "not a regular file"},
+        {"script-keys", "--input-script " + dir.File("keys.script"), "", "", 0,
+         "keys.script:2: can't read the input line \"f1 key F4294967297\""},
+        {"remote-deep", "", "", R"({"levels": )" + deep + "}", 0,
+         "remote configuration \"" + dir.File("remote-deep/kit_remote_config.json") +
+             "\" cannot be read (nested deeper than 128 levels)"},
+        {"kit-deep", "", R"({"adPlacements": {"a": )" + deep + "}}", "", 0, "nested deeper than 128 levels"},
+        {"kit-wide", "", R"({"adPlacements": {"a": [)" + wide + "]}}", "", 0,
+         "seconds, not array [1,1,1,1,1,1,1,1,1,1"},
+        {"scene-hostile", "--resources " + resources.str() + " --scene Hostile", "", "", 0,
+         "template \"" + resources.File("templates/Self.json") + "\" includes itself"},
+    };
+    for (const Case& c : cases) {
+        std::string data = dir.File(c.name);
+        std::filesystem::create_directories(data);
+        if (!c.kitSettings.empty()) dir.Write(c.name + "/kit_settings.json", c.kitSettings);
+        if (!c.remoteConfig.empty()) dir.Write(c.name + "/kit_remote_config.json", c.remoteConfig);
+        std::string out = dir.File(c.name + ".txt");
+        std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + BLOCKYARD_BINARY +
+                              " --headless --data-dir " + data + " " + c.flags +
+                              (c.flags.find("--frames") == std::string::npos ? " --frames 4" : "") + " > " + out +
+                              " 2>&1";
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.name;
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.name << ": " << ReadAll(out);
+        std::string text = ReadAll(out);
+        EXPECT_NE(text.find(c.logged), std::string::npos) << c.name << ": " << text;
+        // No message carries a whole value: every line stays short.
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_LT(line.size(), 600u) << c.name << ": " << line.substr(0, 200);
+    }
 }
 
 }  // namespace

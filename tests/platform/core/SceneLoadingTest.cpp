@@ -21,8 +21,12 @@ public:
     Kind kind = Kind::Stone;
     Color tint = Color::White();
     Vector3 offset{0};
+    int count = 0;
+    Vector2Int cell{0};
     template <class V>
     void Fields(V& v) {
+        v("count", count);
+        v("cell", cell);
         v("target", target);
         v("peer", peer);
         v("anchor", anchor);
@@ -117,6 +121,64 @@ TEST_F(SceneLoadingTest, BadInputIsLoggedAndTheRestLoads) {
     ASSERT_NE(Scene::Find("Fine"), nullptr);
     EXPECT_FLOAT_EQ(Scene::Find("Fine")->GetComponent<Linker>()->range, 4);
     EXPECT_NE(Scene::Find("Unknown")->GetComponent<Linker>(), nullptr);
+}
+
+// An object whose children nest n deep, the innermost being the given description.
+std::string Chain(int n, const std::string& innermost) {
+    std::string open, close;
+    for (int i = 0; i < n; ++i) {
+        open += R"({"name": "Link", "children": [)";
+        close += "]}";
+    }
+    return open + innermost + close;
+}
+
+TEST_F(SceneLoadingTest, WrongTypesCyclesAndDeepNestingAreLoggedAndSkipped) {
+    folders.resources.Write("templates/Self.json", R"({"name": "Self", "children": [{"template": "templates/Self"}]})");
+    folders.resources.Write("templates/PingA.json", R"({"name": "A", "template": "templates/PingB"})");
+    folders.resources.Write("templates/PingB.json", R"({"name": "B", "template": "templates/PingA"})");
+    folders.resources.Write("templates/Deep.json", Chain(60, R"({"template": "templates/Deeper"})"));
+    folders.resources.Write("templates/Deeper.json", Chain(60, R"({"name": "Bottom"})"));
+    struct Case {
+        const char* object;
+        const char* logged;
+    } cases[] = {
+        {R"({"name": 5})", R"(object "GameObject": field "name" should be a string, not number 5)"},
+        {R"({"name": "Count", "components": [{"type": "Linker", "fields": {"count": 1e20, "range": 3}}]})",
+         R"(object "Count": field "count" should be an integer in range)"},
+        {R"({"name": "Cell", "components": [{"type": "Linker", "fields": {"cell": [1, 3000000000]}}]})",
+         R"(object "Cell": field "cell" should be an array of numbers in range)"},
+        {R"({"name": "Turned", "rotation": [0, "x", 0]})", R"(object "Turned": )"},
+        {R"({"name": "Selfish", "template": "templates/Self"})", R"(templates/Self.json" includes itself)"},
+        {R"({"name": "Ping", "template": "templates/PingA"})", R"(templates/PingA.json" includes itself)"},
+        {R"({"name": "Deep", "template": "templates/Deep"})", "objects nested deeper than 100 levels are skipped"},
+    };
+    std::string objects;
+    for (const Case& c : cases)
+        objects += std::string(c.object) + ",";
+    folders.resources.Write("scenes/Hostile.json", R"({"objects": [)" + objects + R"({"name": "Fine"}]})");
+    LogCapture log;
+    Load("Hostile");
+    for (const Case& c : cases)
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.object;
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Hostile");
+    ASSERT_NE(Scene::Find("Fine"), nullptr);
+    ASSERT_NE(Scene::Find("Count"), nullptr);
+    EXPECT_EQ(Scene::Find("Count")->GetComponent<Linker>()->count, 0);
+    EXPECT_FLOAT_EQ(Scene::Find("Count")->GetComponent<Linker>()->range, 3);
+    EXPECT_EQ(Scene::Find("Cell")->GetComponent<Linker>()->cell, Vector2Int(0));
+    ASSERT_NE(Scene::Find("Selfish"), nullptr);
+    EXPECT_EQ(Scene::Find("Selfish")->transform()->childCount(), 0);
+    EXPECT_NE(Scene::Find("Deep"), nullptr);  // the levels past 100 are cut, the ones above stay
+    EXPECT_EQ(Scene::Find("Bottom"), nullptr);
+
+    // A file nested past the parser's limit is refused whole; the scene before stays.
+    folders.resources.Write("scenes/Abyss.json", R"({"objects": [)" + Chain(100000, "{}") + "]}");
+    auto op = engine.Scenes().LoadScene("Abyss");
+    engine.Step(0.02);
+    EXPECT_TRUE(op->failed());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "nested deeper than 128 levels"));
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Hostile");
 }
 
 TEST_F(SceneLoadingTest, BrokenOrMissingSceneFailsAndKeepsTheCurrentScene) {

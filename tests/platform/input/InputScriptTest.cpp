@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
+
+#include <filesystem>
 
 using namespace platform;
 
@@ -79,4 +82,38 @@ TEST_F(InputScriptTest, BadLinesAndMissingFilesAreLoggedAndSkipped) {
     Input::GetAxis("Nope");
     Input::GetAxis("Nope");
     EXPECT_EQ(log.Count(LogLevel::Error), 6);  // an unknown axis is reported once
+}
+
+TEST_F(InputScriptTest, KeyNamesOutOfRangeAreRefused) {
+    LogCapture log;
+    InputScript& s = Script("f1 key F99999999999\nf1 key F4294967297\nf1 key F0\nf1 key F13\nf1 key F12\n");
+    EXPECT_EQ(s.StepCount(), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 4);
+    engine.Step(0.01);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::F12));
+    EXPECT_FALSE(Input::GetKey(KeyCode::F1));
+}
+
+TEST_F(InputScriptTest, OnlyRegularFilesUpToTheCapAreRead) {
+    testing_support::TempDir dir;
+    dir.Write("big.script", std::string(InputScript::kMaxBytes + 1, '\n'));
+    dir.Write("bad-line.script", "0.1 jump\nf1 quit\n");
+    std::filesystem::create_directories(dir.File("folder"));
+    struct Case {
+        std::string path;
+        bool loads;
+        const char* logged;
+    } cases[] = {
+        {"/dev/zero", false, "not a regular file"},
+        {dir.File("folder"), false, "not a regular file"},
+        {dir.File("big.script"), false, "larger than 4194304 bytes"},
+        {dir.File("bad-line.script"), true, "bad-line.script:1: can't read the input line"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        InputScript script;
+        EXPECT_EQ(script.Load(c.path), c.loads) << c.path;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.path;
+        EXPECT_EQ(script.StepCount(), c.loads ? 1u : 0u) << c.path;
+    }
 }
