@@ -20,7 +20,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine.AddSystem(std::move(script));
     for (int frame = 0; frame < 8; ++frame)
         engine.Step(0.25);
-    platform::Input::Reset();
-    platform::Application::ResetQuit();
     return 0;
 }
