@@ -18,8 +18,8 @@ CharacterUpgradesController* UpgradesHelper::Service() {
 void UpgradesHelper::Initialize(::UpgradeType type, std::function<void()> onUpgraded, platform::Object*) {
     UpgradeType = type;
     if (onUpgraded) OnUpgraded.push_back(std::move(onUpgraded));
-    if (service)
-        subscription_ = service->OnUpgradeIncreased.Subscribe([this](::UpgradeType t) { OnUpgradeIncreased(t); });
+    if (CharacterUpgradesController* followed = Service())
+        subscription_ = followed->OnUpgradeIncreased.Subscribe([this](::UpgradeType t) { OnUpgradeIncreased(t); });
     Refresh();
 }
 

@@ -29,6 +29,7 @@ class ThingConfig;
 class ThingsPositionManager;
 namespace platform {
 class Collider;
+class ParticleSystem;
 class MeshRenderer;
 class Text;
 class Transform;
@@ -169,6 +170,7 @@ private:
     static int CalculateAllThings(const Stocks& stocks);
     platform::Routine ProductionRoutine();
     platform::Routine WorkEffectRoutine();
+    static void DisableEmission(platform::ParticleSystem* particle);
     platform::Routine InputRoutine(platform::Ref<BackPackController> backpack);
     platform::Routine OutputRoutine(platform::Ref<BackPackController> backpack);
     void ProductionStep();
