@@ -97,7 +97,11 @@ void RenderSystem::RenderUi(GraphicsDevice& device) {
 }
 
 void RenderSystem::OnRender() {
-    GraphicsDevice* device = drawOnlyScreenshots_ && !ScreenshotDue() ? nullptr : GraphicsDevice::Current();
+    // The frame before a shot of every n-th frame is drawn too.
+    const bool beforeEvery = everyN_ > 0 && (Time::frameCount() + 1) % everyN_ == 0;
+    GraphicsDevice* device =
+        drawOnlyScreenshots_ && !ScreenshotDue() && !drawNext_ && !beforeEvery ? nullptr : GraphicsDevice::Current();
+    drawNext_ = false;
     drawCalls_ = 0;
     for (Renderer* r : Renderer::All())
         r->seenThisFrame_ = false;

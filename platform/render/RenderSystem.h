@@ -29,6 +29,10 @@ public:
     // Hands the graphics device only the frames a screenshot was asked of before they are drawn (off: every
     // frame); culling and the visibility callbacks run on every frame either way.
     void SetDrawOnlyScreenshots(bool only) { drawOnlyScreenshots_ = only; }
+    // Draws the next frame even when only screenshots are drawn (what a later shot needs drawn before it).
+    void DrawNextFrame() { drawNext_ = true; }
+    // Whether the last frame was handed to the graphics device.
+    bool renderedLastFrame() const { return rendered_; }
 
     int drawCallsLastFrame() const { return drawCalls_; }
     int visibleRenderersLastFrame() const { return visibleRenderers_; }
@@ -50,6 +54,7 @@ private:
     int visibleRenderers_ = 0;
     bool rendered_ = false;
     bool drawOnlyScreenshots_ = false;
+    bool drawNext_ = false;
 };
 
 // Screenshots as game code asks for them.
