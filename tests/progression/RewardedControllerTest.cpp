@@ -203,10 +203,10 @@ TEST_F(RewardedControllerTest, BigPanelDrainsItsTimerAndWithoutTheTimerStillRequ
     noTimer.showTimer = false;
     panel->Show([&] { ++requested; }, noTimer, 2);
     panel->OnShowed();
-    Steps(3, 0.5);
+    Steps(7, 0.25);
     EXPECT_EQ(requested, 1);
     EXPECT_FLOAT_EQ(image->fillAmount(), 1) << "the hidden timer is not drained";
-    engine.Step(0.5);
+    engine.Step(0.25);
     EXPECT_EQ(requested, 2);
     Steps(10, 0.5);
     EXPECT_EQ(requested, 2) << "once per notice";
