@@ -23,7 +23,8 @@ int ParseAppOptions(int argc, char** argv, AppOptions& out, bool& stop) {
     cli.add_option("--data-dir", out.dataDir, "Folder for saves, preferences and the log");
     cli.add_option("--resources", out.resourcesDir, "Folder of the game's authored content");
     cli.add_option("--scene", out.scene, "First scene to load")->capture_default_str();
-    cli.add_option("--fixed-dt", out.fixedDt, "Run on a manual clock with frames of S seconds");
+    cli.add_option("--fixed-dt", out.fixedDt,
+                   "Run on a manual clock with frames of S seconds (headless default 1/60; a window keeps real time)");
     AddKitOptions(cli, out.kit);
     AddRenderOptions(cli, out.render);
     stop = false;
@@ -46,6 +47,8 @@ int ParseAppOptions(int argc, char** argv, AppOptions& out, bool& stop) {
 }
 
 namespace {
+
+constexpr double HEADLESS_DT = 1.0 / 60;
 
 std::string DefaultResources() {
     if (const char* env = std::getenv("BLOCKYARD_RESOURCES"); env && *env) return env;
@@ -80,7 +83,9 @@ int RunApp(const AppOptions& options) {
     {
         platform::Engine engine;
         ChooseAudioBackends(render.headless(), engine);
-        if (options.fixedDt > 0) {
+        // Headless frames are a fixed step of game time: on the wall clock they would pass in a blink.
+        const double fixedDt = options.fixedDt > 0 ? options.fixedDt : render.headless() ? HEADLESS_DT : 0;
+        if (fixedDt > 0) {
             auto clock = std::make_unique<platform::ManualClock>();
             struct Stepper : platform::EngineSystem {
                 platform::ManualClock* clock;
@@ -89,18 +94,19 @@ int RunApp(const AppOptions& options) {
             };
             auto stepper = std::make_unique<Stepper>();
             stepper->clock = clock.get();
-            stepper->dt = options.fixedDt;
+            stepper->dt = fixedDt;
             engine.SetClock(std::move(clock));
             engine.AddSystem(std::move(stepper));
         }
-        render.Attach(engine);
+        render.Attach(engine, options.frames);
         Log::Info("Blockyard starts: scene \"{}\", data folder {}", options.scene, platform::DataFolder::Path());
         StartKit(options.kit);
         InitGame();
         engine.Scenes().LoadScene(options.scene);
         engine.Run(options.frames);
-        if (!render.Finish()) code = 1;
-        Log::Info("Blockyard stops after frame {}", platform::Time::frameCount());
+        if (!render.Finish(engine)) code = 1;
+        Log::Info("Blockyard stops after frame {}, {:.2f} s of game time", platform::Time::frameCount(),
+                  platform::Time::unscaledTime());
     }
     platform::Prefs::Save();
     Log::CloseFile();

@@ -2,6 +2,7 @@
 
 #include "creatures/ResellerRemoteController.h"
 #include "economy/constructions/IncreasedPatternsController.h"
+#include "economy/things/ThingsOptions.h"
 #include "frame/GameConfig.h"
 #include "frame/PlayerData.h"
 #include "frame/PlayerMoneyController.h"
@@ -197,7 +198,10 @@ void Game::Init() {
         s.fallbackConfig = std::make_unique<::GameConfig>();
         s.gameConfig = s.fallbackConfig.get();
     }
-    s.parsedRemoteData = std::make_unique<::ParsedRemoteData>();
+    s.parsedRemoteData = std::make_unique<::ParsedRemoteData>([](const std::string& name) -> ThingConfig* {
+        const ::GameConfig* config = Game::GameConfig();
+        return config && config->ThingsOptions ? config->ThingsOptions->FindByName(name) : nullptr;
+    });
     s.authenticationController = std::make_unique<::AuthenticationController>();
     s.playerData = std::make_unique<::PlayerData>();
     s.loadingController = ::LoadingController::Generate();

@@ -74,9 +74,28 @@ RenderRun::RenderRun(const RenderOptions& options, bool headlessAsked) : options
     if (!window_ && !wantsFrames && !headlessAsked) platform::Log::Info("No display: running headless");
 }
 
+// Asks for the run's last frame as the screenshot, and has the frame before it drawn too.
+class LastFrameShot : public platform::EngineSystem {
+public:
+    LastFrameShot(long last, std::string path) : last_(last), path_(std::move(path)) {}
+    void OnInput() override {
+        ++frame_;
+        if (frame_ == last_ - 1) platform::RenderSystem::Get().DrawNextFrame();
+        if (frame_ == last_ && platform::RenderSystem::Get().RequestScreenshot(path_)) written_ = true;
+    }
+    // The shot was taken on the frame the run ended with.
+    bool WrittenAtEnd() const { return written_ && frame_ == last_; }
+
+private:
+    long last_;
+    long frame_ = 0;
+    std::string path_;
+    bool written_ = false;
+};
+
 RenderRun::~RenderRun() = default;
 
-void RenderRun::Attach(platform::Engine& engine) {
+void RenderRun::Attach(platform::Engine& engine, long frames) {
     engine.GetOrAddSystem<platform::InputSystem>();
     engine.GetOrAddSystem<platform::RenderSystem>();
     engine.GetOrAddSystem<platform::UiPointerInput>();
@@ -89,17 +108,35 @@ void RenderRun::Attach(platform::Engine& engine) {
     if (options_.screenshotEvery > 0) {
         platform::RenderSystem::Get().ScreenshotEvery(options_.screenshotEvery, options_.screenshotDir);
     }
+    // Software GL draws slowly: headless, only the frames written are drawn.
+    drawOnlyWritten_ = headless_ && window_;
+    platform::RenderSystem::Get().SetDrawOnlyScreenshots(drawOnlyWritten_);
+    if (drawOnlyWritten_ && !options_.screenshot.empty() && frames > 0) {
+        auto shot = std::make_unique<LastFrameShot>(frames, options_.screenshot);
+        lastFrameShot_ = shot.get();
+        engine.AddSystem(std::move(shot));
+    }
     if (window_) engine.AddSystem(std::unique_ptr<platform::EngineSystem>(window_.release()));
 }
 
-bool RenderRun::Finish() {
+bool RenderRun::Finish(platform::Engine& engine) {
+    platform::RenderSystem& render = platform::RenderSystem::Get();
     bool ok = true;
-    if (options_.screenshotEvery > 0 && platform::RenderSystem::Get().ScreenshotEveryFailures() > 0) {
+    if (options_.screenshotEvery > 0 && render.ScreenshotEveryFailures() > 0) {
         platform::Log::Error("{} of the frames asked by --screenshot-every could not be written",
-                             platform::RenderSystem::Get().ScreenshotEveryFailures());
+                             render.ScreenshotEveryFailures());
         ok = false;
     }
     if (options_.screenshot.empty()) return ok;
+    if (drawOnlyWritten_) {
+        if (!lastFrameShot_ || !lastFrameShot_->WrittenAtEnd()) {
+            if (!render.RequestScreenshot(options_.screenshot)) return false;
+            engine.Step(0);
+        }
+        if (render.ScreenshotFailures() > 0 || !render.renderedLastFrame()) return false;
+        platform::Log::Info("Screenshot written to {}", options_.screenshot);
+        return ok;
+    }
     auto* device = platform::GraphicsDevice::Current();
     int w = 0, h = 0;
     std::vector<uint8_t> rgba;

@@ -7,6 +7,7 @@ namespace CLI {
 class App;
 }
 struct AppOptions;
+class LastFrameShot;
 
 namespace platform {
 class Engine;
@@ -33,19 +34,23 @@ void AddRenderOptions(CLI::App& cli, RenderOptions& out);
 bool FinishRenderOptions(RenderOptions& out);
 
 // The window (or offscreen context), input and screenshots of one run. Decides whether the run is headless: a
-// window when there is a display and no --headless; a hidden offscreen context when a screenshot is asked.
+// window when there is a display and no --headless; a hidden offscreen context when a screenshot is asked. Headless,
+// only the frames that are written are drawn, each with the frame before it.
 class RenderRun {
 public:
     RenderRun(const RenderOptions& options, bool headlessAsked);
     ~RenderRun();
     bool headless() const { return headless_; }
-    // Adds the systems to the engine; call before the loop runs.
-    void Attach(platform::Engine& engine);
-    // Writes the final screenshot; call after the loop. False when a screenshot asked for was not written.
-    bool Finish();
+    // Adds the systems to the engine; call before the loop runs. frames: the run's length (<= 0: open-ended).
+    void Attach(platform::Engine& engine, long frames);
+    // Writes the final screenshot; call after the loop. A headless run that ended before its last drawn frame
+    // draws one more frame of no time for it. False when a screenshot asked for was not written.
+    bool Finish(platform::Engine& engine);
 
 private:
     RenderOptions options_;
     std::unique_ptr<platform::Window> window_;
     bool headless_ = true;
+    bool drawOnlyWritten_ = false;
+    LastFrameShot* lastFrameShot_ = nullptr;
 };

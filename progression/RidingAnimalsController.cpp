@@ -48,12 +48,14 @@ void RidingAnimalsController::Load() {
 
 void RidingAnimalsController::Save() {
     platform::Prefs::SetInt(NUMBERS_KEY, static_cast<int>(activeAnimals.size()));
+    // A mount that is not owned is not stored: the index would name another animal on the next start.
+    int mounted = -1;
     for (size_t i = 0; i < activeAnimals.size(); ++i) {
         platform::Prefs::SetString(GetNumberedAnimalIndex(static_cast<int>(i)),
                                    platform::Resources::NameOf(activeAnimals[i]));
-        if (activeAnimals[i] == activeAnimal) platform::Prefs::SetInt(ACTIVE_ANIMAL_KEY, static_cast<int>(i));
+        if (activeAnimal && activeAnimals[i] == activeAnimal) mounted = static_cast<int>(i);
     }
-    if (!activeAnimal) platform::Prefs::SetInt(ACTIVE_ANIMAL_KEY, -1);
+    platform::Prefs::SetInt(ACTIVE_ANIMAL_KEY, mounted);
     platform::Prefs::Save();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/GameUiConfig.h"
 
 platform::GameObject* PreviewsFactory::PopCharacterPreviewCamera() {
+    currentOffset += platform::Vector3(100, 100, 100);
     platform::GameObject* camera = nullptr;
     while (!stack_.empty() && !camera) {
         camera = stack_.back().Get();
@@ -20,8 +21,8 @@ platform::GameObject* PreviewsFactory::PopCharacterPreviewCamera() {
         if (!camera) return nullptr;
         platform::DontDestroyOnLoad(camera);
     }
-    camera->transform()->SetPosition(nextSpawnPoint);
-    nextSpawnPoint.x += 50;
+    camera->transform()->SetPosition(currentOffset);
+    camera->transform()->SetRotation(platform::IdentityRotation());
     camera->SetActive(true);
     return camera;
 }

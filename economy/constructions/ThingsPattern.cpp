@@ -16,6 +16,7 @@
 #include "player/units/CharacterSoundsController.h"
 #include "player/units/OnTriggerObserver.h"
 #include "player/units/UnitMovementStatesController.h"
+#include "player/units/UserUnit.h"
 #include "progression/InterstitialType.h"
 #include "progression/InterstitialsController.h"
 
@@ -238,7 +239,8 @@ const ThingsPattern::ThingSet& ThingsPattern::WantedKinds() {
     return *allowToGrabThings;
 }
 
-bool ThingsPattern::DeliverFrom(IExtendedThingContainer& holder, const platform::Vector3& from) {
+bool ThingsPattern::DeliverFrom(IExtendedThingContainer& holder, const platform::Vector3& from,
+                                CharacterSoundsController* sounds) {
     const ThingSet& kinds = WantedKinds();
     if (!holder.ContainsAnyThing(kinds)) return false;
     ThingPtr thing = holder.GetAnyThing(kinds);
@@ -257,6 +259,7 @@ bool ThingsPattern::DeliverFrom(IExtendedThingContainer& holder, const platform:
         FlyToNode(node->CurrentThing, *node);
     }
     OnThingPlaced.Raise(kind);
+    if (sounds) sounds->PlayDropItem();
     UpdateRequiredThings();
     OnChange.Raise();
     return true;
@@ -385,8 +388,8 @@ void ThingsPattern::StopDelivery(BackPackController* backpack) {
 }
 
 platform::Routine ThingsPattern::Delivery(platform::Ref<BackPackController> backpack) {
-    // Only the player's backpack builds, so every building backpack counts as the player's here.
-    if (showAdsOnClearUnit && backpack->ContainsAnyThing(remainsToBringThingTypes)) {
+    if (showAdsOnClearUnit && backpack->GetComponent<UserUnit>() &&
+        backpack->ContainsAnyThing(remainsToBringThingTypes)) {
         lastBackPack = backpack;
         ::InterstitialsController* ads = Game::InterstitialsController();
         if (ads && ads->AbleShow(InterstitialType::PutResourcesOnMainBuilding)) {
@@ -410,8 +413,7 @@ platform::Routine ThingsPattern::Delivery(platform::Ref<BackPackController> back
             continue;
         }
         backpack->SetIsUnpacking(true);
-        if (DeliverFrom(*backpack, backpack->transform()->position())) {
-            if (sounds) sounds->PlayDropItem();
+        if (DeliverFrom(*backpack, backpack->transform()->position(), sounds.Get())) {
             co_await platform::Seconds{currentDropSpeed};
             droppedThingsCount += 1;
             currentDropSpeed = DropSpeedAfter(droppedThingsCount);

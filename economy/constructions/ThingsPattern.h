@@ -19,6 +19,7 @@
 #include <vector>
 
 class BackPackController;
+class CharacterSoundsController;
 class IExtendedThingContainer;
 class OnTriggerObserver;
 class ThingsPositionManager;
@@ -102,8 +103,10 @@ public:
     // The delay after the delivered-th thing of a visit.
     float DropSpeedAfter(int delivered) const;
 
-    // Places one wanted thing from the holder, arriving from the given world position; false when it has none.
-    bool DeliverFrom(IExtendedThingContainer& holder, const platform::Vector3& from);
+    // Places one wanted thing from the holder, arriving from the given world position, and plays the carrier's
+    // drop sound before the counts change; false when it has none.
+    bool DeliverFrom(IExtendedThingContainer& holder, const platform::Vector3& from,
+                     CharacterSoundsController* sounds = nullptr);
     // The kinds taken now: the allow-list narrowed to the kinds still needed, else the kinds still needed.
     const ThingSet& WantedKinds();
     void ForceFill();

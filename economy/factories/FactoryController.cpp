@@ -22,6 +22,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Graphic.h"
 #include "player/units/CharacterSoundsController.h"
@@ -405,21 +406,26 @@ platform::Routine FactoryController::ProductionRoutine() {
     }
 }
 
+void FactoryController::DisableEmission(platform::ParticleSystem* particle) {
+    if (particle) particle->emission.enabled = false;
+}
+
+// Switches the emission only, so particles already out live on.
 platform::Routine FactoryController::WorkEffectRoutine() {
     FactoryVisual* look = visual.Get();
     if (!look) co_return;
-    platform::GameObject* work = look->WorkFX.Get();
-    platform::GameObject* great = look->GreatFX.Get();
-    if (work) work->SetActive(false);
-    if (great) great->SetActive(false);
-    platform::Ref<platform::GameObject> effect = great ? great : work;
+    platform::ParticleSystem* work = look->WorkFX.Get();
+    platform::ParticleSystem* great = look->GreatFX.Get();
+    DisableEmission(work);
+    DisableEmission(great);
+    platform::Ref<platform::ParticleSystem> effect = great ? great : work;
     if (!effect) co_return;
     bool working = false;
     while (true) {
         bool now = CanProductItems();
         if (now != working) {
             working = now;
-            if (platform::GameObject* fx = effect.Get()) fx->SetActive(working);
+            if (platform::ParticleSystem* fx = effect.Get()) fx->emission.enabled = working;
         }
         if (working) {
             if (platform::Transform* anchor = factoryVisualAnchor.Get()) {

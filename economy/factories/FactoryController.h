@@ -28,6 +28,7 @@ class ThingConfig;
 class ThingsPositionManager;
 namespace platform {
 class Collider;
+class ParticleSystem;
 class MeshRenderer;
 class Text;
 class Transform;
@@ -165,6 +166,7 @@ private:
     static int CalculateAllThings(const Stocks& stocks);
     platform::Routine ProductionRoutine();
     platform::Routine WorkEffectRoutine();
+    static void DisableEmission(platform::ParticleSystem* particle);
     platform::Routine InputRoutine(platform::Ref<BackPackController> backpack);
     platform::Routine OutputRoutine(platform::Ref<BackPackController> backpack);
     void ProductionStep();

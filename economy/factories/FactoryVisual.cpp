@@ -5,6 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 
 BLOCKYARD_REGISTER(FactoryVisual);
 

@@ -7,13 +7,14 @@
 namespace platform {
 class Material;
 class MeshRenderer;
+class ParticleSystem;
 }  // namespace platform
 
-// A factory's look. Its work effects are objects that emit while active.
+// A factory's look. Its work effects are particle systems whose emission runs while the factory works.
 class FactoryVisual : public platform::Component {
 public:
-    platform::Ref<platform::GameObject> WorkFX;
-    platform::Ref<platform::GameObject> GreatFX;
+    platform::Ref<platform::ParticleSystem> WorkFX;
+    platform::Ref<platform::ParticleSystem> GreatFX;
     platform::Ref<platform::MeshRenderer> selfRenderer;
 
     template <class V>

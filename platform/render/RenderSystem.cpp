@@ -98,7 +98,11 @@ void RenderSystem::RenderUi(GraphicsDevice& device) {
 }
 
 void RenderSystem::OnRender() {
-    GraphicsDevice* device = drawOnlyScreenshots_ && !ScreenshotDue() ? nullptr : GraphicsDevice::Current();
+    // The frame before a shot of every n-th frame is drawn too.
+    const bool beforeEvery = everyN_ > 0 && (Time::frameCount() + 1) % everyN_ == 0;
+    GraphicsDevice* device =
+        drawOnlyScreenshots_ && !ScreenshotDue() && !drawNext_ && !beforeEvery ? nullptr : GraphicsDevice::Current();
+    drawNext_ = false;
     drawCalls_ = 0;
     for (Renderer* r : Renderer::All())
         r->seenThisFrame_ = false;
@@ -152,12 +156,13 @@ void RenderSystem::OnEndOfFrame() {
     if (!device || !rendered_ || !device->ReadFrame(w, h, rgba)) {
         for (const std::string& p : pendingShots_)
             Log::Error("Can't take the screenshot \"{}\": no frame was rendered", p);
+        shotFailures_ += static_cast<int>(pendingShots_.size());
         pendingShots_.clear();
         if (every) ++everyFailures_;
         return;
     }
     for (const std::string& p : pendingShots_)
-        ScreenCapture::WritePng(p, w, h, rgba);
+        if (!ScreenCapture::WritePng(p, w, h, rgba)) ++shotFailures_;
     pendingShots_.clear();
     if (every) {
         std::error_code ec;

@@ -28,9 +28,15 @@ public:
     void ScreenshotEvery(int n, std::string folder);
     // How many of the every-n-th frames could not be written.
     int ScreenshotEveryFailures() const { return everyFailures_; }
+    // How many of the screenshots asked by RequestScreenshot could not be written.
+    int ScreenshotFailures() const { return shotFailures_; }
     // Hands the graphics device only the frames a screenshot was asked of before they are drawn (off: every
     // frame); culling and the visibility callbacks run on every frame either way.
     void SetDrawOnlyScreenshots(bool only) { drawOnlyScreenshots_ = only; }
+    // Draws the next frame even when only screenshots are drawn (what a later shot needs drawn before it).
+    void DrawNextFrame() { drawNext_ = true; }
+    // Whether the last frame was handed to the graphics device.
+    bool renderedLastFrame() const { return rendered_; }
 
     int drawCallsLastFrame() const { return drawCalls_; }
     int visibleRenderersLastFrame() const { return visibleRenderers_; }
@@ -49,10 +55,12 @@ private:
     int everyN_ = 0;
     std::string everyFolder_;
     int everyFailures_ = 0;
+    int shotFailures_ = 0;
     int drawCalls_ = 0;
     int visibleRenderers_ = 0;
     bool rendered_ = false;
     bool drawOnlyScreenshots_ = false;
+    bool drawNext_ = false;
 };
 
 // Screenshots as game code asks for them.

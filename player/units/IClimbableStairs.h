@@ -22,7 +22,7 @@ public:
     virtual End TopStairs() const = 0;
 };
 
-// Objects the climbing mode's ground rays pass through (mining zones, monster zones).
+// Objects the climbing mode's ground rays pass through: mining zones, and the monster zones to come.
 class IClimbRayIgnored {
 public:
     virtual ~IClimbRayIgnored() = default;

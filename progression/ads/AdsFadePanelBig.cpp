@@ -15,8 +15,9 @@ void AdsFadePanelBig::Show(std::function<void()> onShowed, const AdsFadeRemoteIn
     AdsInfo = info;
 }
 
+// Counts down with or without the timer shown, so the advertisement is always asked for.
 void AdsFadePanelBig::OnShowed() {
-    if (AdsInfo.showTimer) update = true;
+    update = true;
 }
 
 void AdsFadePanelBig::ShowAds() {
@@ -27,7 +28,7 @@ void AdsFadePanelBig::ShowAds() {
 
 void AdsFadePanelBig::Update() {
     if (!update) return;
-    if (timeImage && baseDelayToShow > 0) timeImage->SetFillAmount(delayToShow / baseDelayToShow);
+    if (AdsInfo.showTimer && timeImage && baseDelayToShow > 0) timeImage->SetFillAmount(delayToShow / baseDelayToShow);
     delayToShow -= platform::Time::deltaTime();
     if (delayToShow <= 0) ShowAds();
 }

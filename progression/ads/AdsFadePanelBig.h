@@ -19,7 +19,7 @@ public:
     }
 
     void Show(std::function<void()> onShowed, const AdsFadeRemoteInfo& info, float readDelay) override;
-    // Counts only when the settings show the timer; otherwise the animation alone may request the advertisement.
+    // Starts the count; a hidden timer (showTimer off) is not drained, but the count still asks for the advertisement.
     void OnShowed() override;
     void ShowAds() override;
     void Update() override;

@@ -17,12 +17,11 @@ struct Rgb {
     int r, g, b;
 };
 
-// The real game, headless, renders the demo scene with its interface and writes the last frame.
-TEST(BlockyardBinaryTest, HeadlessRunWritesTheScreenshot) {
-    testing_support::TempDir dir;
+// Runs the demo scene with the given ending and checks the screenshot's colours.
+void CheckDemoShot(testing_support::TempDir& dir, const std::string& ending) {
     std::string shot = dir.File("shots/last.png");
     std::string command = std::string("SDL_VIDEODRIVER=offscreen ") + BLOCKYARD_BINARY +
-                          " --headless --scene RenderDemo --frames 3 --screenshot " + shot + " --data-dir " +
+                          " --headless --scene RenderDemo " + ending + " --screenshot " + shot + " --data-dir " +
                           dir.File("data") + " > " + dir.File("out.txt") + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     int w = 0, h = 0, channels = 0;
@@ -132,6 +131,39 @@ TEST(BlockyardBinaryTest, HostileFlagsAndFilesAreRefusedOrLogged) {
         std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);)
             EXPECT_LT(line.size(), 600u) << c.name << ": " << line.substr(0, 200);
+    }
+}
+
+// The real game, headless, renders the demo scene with its interface and writes the last frame: at the frame
+// count given, or when an input script quits.
+TEST(BlockyardBinaryTest, HeadlessRunWritesTheScreenshot) {
+    for (const char* end : {"--frames 3", "--input-script SCRIPT"}) {
+        SCOPED_TRACE(end);
+        testing_support::TempDir dir;
+        std::ofstream(dir.File("quit.txt")) << "f4 quit\n";
+        std::string ending = end;
+        if (ending.ends_with("SCRIPT")) ending.replace(ending.size() - 6, 6, dir.File("quit.txt"));
+        CheckDemoShot(dir, ending);
+    }
+}
+
+// Headless frames are 1/60 s of game time each unless --fixed-dt sets their length (the first frame has none).
+TEST(BlockyardBinaryTest, HeadlessFramesRunOnAFixedStep) {
+    struct Case {
+        const char* flags;
+        const char* expected;
+    };
+    for (Case c : {Case{"", "after frame 120, 1.98 s of game time"},
+                   Case{"--fixed-dt 0.05", "after frame 120, 5.95 s of game time"}}) {
+        testing_support::TempDir dir;
+        std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + BLOCKYARD_BINARY +
+                              " --headless --scene RenderDemo --frames 120 " + c.flags + " --data-dir " +
+                              dir.File("data") + " > " + dir.File("out.txt") + " 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << c.flags;
+        std::ifstream log(dir.File("data/blockyard.log"));
+        std::stringstream text;
+        text << log.rdbuf();
+        EXPECT_NE(text.str().find(c.expected), std::string::npos) << c.flags << "\n" << text.str();
     }
 }
 

@@ -13,6 +13,8 @@
 #include "ui/sound/SoundEventConfig.h"
 #include "ui/sound/SoundEventReceiver.h"
 
+#include <vector>
+
 using platform::GameObject;
 using platform::Vector3;
 
@@ -200,10 +202,14 @@ TEST_F(ConstructionSiteTest, WalkingCarrierDeliversOnlyWhileStandingAndEachThing
     EXPECT_EQ(backpack->Count(), 3) << "nothing is taken while the carrier gives movement input";
     EXPECT_EQ(receiver->Active(), nullptr);
 
+    // The drop sounds before the counts change, so what hears OnChange (the level's end) comes after it.
+    std::vector<SoundEventConfig*> soundingAtChange;
+    auto changes = pattern->OnChange.Subscribe([&] { soundingAtChange.push_back(receiver->Active()); });
     movement->SetInputDirection(Vector3(0));
     engine.Step(kFrame);
     EXPECT_EQ(backpack->Count(), 2);
     EXPECT_EQ(receiver->Active(), &dropSound);
+    EXPECT_EQ(soundingAtChange, std::vector<SoundEventConfig*>{&dropSound});
     receiver->Stop(&dropSound);
     movement->SetInputDirection(Vector3(0, 0, -1));
     for (int i = 0; i < 25; ++i)

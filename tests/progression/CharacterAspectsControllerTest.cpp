@@ -288,7 +288,11 @@ TEST_F(CharacterAspectsTest, MountsServiceAnnouncesTheOldMountGoneBeforeTheNewOn
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Didn't find animal with config = Boosts/Stray"));
     RidingAnimalsController reloaded(all);
     EXPECT_EQ(reloaded.ActiveAnimals().size(), 1u);
-    EXPECT_EQ(reloaded.ActiveAnimal(), pig) << "the horse was never owned, so the stored index still names the pig";
+    EXPECT_EQ(reloaded.ActiveAnimal(), nullptr) << "the horse was never owned: the next start mounts nothing";
+    EXPECT_EQ(Prefs::GetInt("CTVNT_KN"), -1);
+
+    mounts.Mount(pig);
+    EXPECT_EQ(RidingAnimalsController(all).ActiveAnimal(), pig) << "an owned mount is stored";
 }
 
 TEST_F(CharacterAspectsTest, BridgeGameCharacterAnnouncesRestoredBoostsButNeverRunsThem) {

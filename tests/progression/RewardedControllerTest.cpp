@@ -179,7 +179,7 @@ TEST_F(RewardedControllerTest, SmallPanelCountsWholeSecondsAndRequestsInTheFrame
     EXPECT_FLOAT_EQ(panel->delayToShow, -1);
 }
 
-TEST_F(RewardedControllerTest, BigPanelDrainsItsTimerAndWithoutTheTimerNeverRequests) {
+TEST_F(RewardedControllerTest, BigPanelDrainsItsTimerAndWithoutTheTimerStillRequestsAfterTheCount) {
     auto* go = platform::GameObject::Create("Big");
     auto* image = platform::GameObject::Create("Timer")->AddComponent<platform::Image>();
     auto* block = platform::GameObject::Create("TimerBlock");
@@ -203,7 +203,12 @@ TEST_F(RewardedControllerTest, BigPanelDrainsItsTimerAndWithoutTheTimerNeverRequ
     noTimer.showTimer = false;
     panel->Show([&] { ++requested; }, noTimer, 2);
     panel->OnShowed();
-    Steps(10, 0.5);
+    Steps(7, 0.25);
     EXPECT_EQ(requested, 1);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 1) << "the hidden timer is not drained";
+    engine.Step(0.25);
+    EXPECT_EQ(requested, 2);
+    Steps(10, 0.5);
+    EXPECT_EQ(requested, 2) << "once per notice";
     EXPECT_FALSE(block->activeSelf());
 }

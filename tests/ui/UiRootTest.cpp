@@ -289,6 +289,31 @@ TEST_F(FadeUITest, AuthoredOverlayCountsDownOnItsBigPanelFirstThenOnTheSmallOne)
     EXPECT_EQ(requested, 2);
 }
 
+// A remote showTimer of false hides the big panel's timer, yet its count still asks for the advertisement.
+TEST_F(FadeUITest, AuthoredOverlayWithoutTheTimerStillRequestsTheAdvertisement) {
+    UseGameResources();
+    TovikApp::init();
+    Game::Init();
+    FadeUI* fade = Game::FadeUI();
+    ASSERT_TRUE(fade);
+    auto* big = dynamic_cast<AdsFadePanelBig*>(fade->adsPanels[0].Get());
+    ASSERT_TRUE(big);
+    AdsFadeRemoteInfo& settings = Game::AdsFadeController()->data;
+    settings = AdsFadeRemoteInfo{};
+    settings.showTimer = false;
+
+    int requested = 0;
+    fade->ShowAds([&] { ++requested; }, 0.1f, 0.5f);
+    EXPECT_TRUE(big->gameObject()->activeSelf());
+    EXPECT_FALSE(big->timerBlock->activeSelf());
+    Steps(30, 0.1);
+    EXPECT_EQ(requested, 0);
+    Steps(10, 0.1);
+    EXPECT_EQ(requested, 1);
+    Steps(30, 0.1);
+    EXPECT_EQ(requested, 1);
+}
+
 // --- money counter
 
 class MoneyBlockTest : public UiRootTest {

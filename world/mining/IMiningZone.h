@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
+#include "player/units/IClimbableStairs.h"
 #include "world/buildings/IDependentBuildings.h"
 #include "world/mining/MiningResult.h"
 #include "world/mining/NearestBlock.h"
@@ -13,8 +14,9 @@ class GameObject;
 class MiningUnit;
 class ThingConfig;
 
-// A minable area: solid and vertical zones and the zone spawners.
-class IMiningZone : public IDependentBuildings {
+// A minable area: solid and vertical zones and the zone spawners. The climbing mode's ground rays pass
+// through it.
+class IMiningZone : public IDependentBuildings, public IClimbRayIgnored {
 public:
     virtual bool CanMine() const = 0;
     // The zone's object; its position serves distance searches.

@@ -7,10 +7,12 @@
 #include "frame/save/SavesController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsTestKit.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/services/KitStandIn.h"
 #include "platform/tween/TweenSystem.h"
 #include "player/units/CharacterSoundsController.h"
@@ -97,6 +99,29 @@ TEST_F(FactoryControllerTest, CarrierDropsFourInputsWaitsAndPicksUpTheOutputs) {
     EXPECT_EQ(picked, 4);
     EXPECT_EQ(factory->OutThingsCount(), 0);
     EXPECT_EQ(carrier->CountOfThings(brick), 4);
+}
+
+// The look's work effect emits while the factory can produce; when it stops, what is already out lives on.
+TEST_F(FactoryControllerTest, WorkEffectSwitchesItsEmissionAndKeepsLiveParticles) {
+    FactoryConfig* recipe = Recipe("Recipes/Smoky", 1.0f, {Line(wood)}, {Line(brick)});
+    recipe->VisualPrefab = AddTemplate("Tests/SmokyLook", R"({"name": "Look", "id": 1, "components": [
+        {"type": "FactoryVisual", "fields": {"WorkFX": {"ref": 2}}}], "children": [{"name": "Smoke", "id": 2,
+        "components": [{"type": "ParticleSystem", "fields": {"rateOverTime": 40, "startLifetime": 3}}]}]})");
+    FactoryController* factory = MakeFactory(recipe);
+    auto* smoke = platform::Scene::FindObjectOfType<platform::ParticleSystem>();
+    ASSERT_NE(smoke, nullptr);
+    Steps(10);
+    EXPECT_FALSE(smoke->emission.enabled);
+    EXPECT_EQ(smoke->particleCount(), 0);
+
+    int produced = 0;
+    auto sub = factory->OnProduced.Subscribe([&] { ++produced; });
+    Deliver(factory, Carrier(wood, 1));
+    ASSERT_TRUE(StepUntil([&] { return smoke->particleCount() > 0; }));
+    EXPECT_TRUE(smoke->emission.enabled);
+    ASSERT_TRUE(StepUntil([&] { return produced == 1 && !smoke->emission.enabled; }));
+    EXPECT_TRUE(smoke->gameObject()->activeInHierarchy());
+    EXPECT_GT(smoke->particleCount(), 0);
 }
 
 TEST_F(FactoryControllerTest, WalkingCarrierNeitherGivesNorTakesAndEachInputSoundsTheDrop) {

@@ -172,6 +172,19 @@ TEST_F(MiningUnitTest, NoZoneForbiddenClimbingOrNothingInReachKeepsTheStageNone)
     EXPECT_TRUE(unit->ActiveMiningZones().empty());
 }
 
+// The climbing mode measures the ground below through a mining zone, not to its top.
+TEST_F(MiningUnitTest, ClimbingGroundRaysPassThroughMiningZones) {
+    auto* ground = platform::GameObject::Create("Ground");
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<platform::BoxCollider>()->SetSize({20, 1, 20});
+    FakeZone* zone = MakeFakeZone({0, 0, 0}, &wood);
+    zone->transform()->SetPosition({0, 1, 0});
+    zone->GetComponent<platform::BoxCollider>()->SetIsTrigger(false);
+    Frames(1);
+    const auto& climbing = movement->verticalCharacterMovementModule;
+    EXPECT_NEAR(climbing.GetMinDistance({Vector3(0, 3, 0)}, Vector3(0, -1, 0)), 3, 1e-3f);
+}
+
 TEST_F(MiningUnitTest, TheFirstZoneEnteredWinsOverANearerBlock) {
     FakeZone* far = MakeFakeZone({1.9f, 0.5f, 0}, &wood, "Far");
     FakeZone* near = MakeFakeZone({0.1f, 0.5f, 0}, &stone, "Near");
