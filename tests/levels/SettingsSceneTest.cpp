@@ -53,8 +53,9 @@ TEST_F(SettingsSceneTest, HudButtonOpensTheWindowAndTheSwitchesActAtOnceAndPersi
     EXPECT_NEAR(Mixer("MusicVolume"), -6.02f, 0.01f);
 
     Tap(GameUIController::Instance(), "SettingsButton");
+    Steps(1);
+    EXPECT_EQ(Clicks(), 1) << "the HUD button clicks";
     ASSERT_TRUE(StepUntil([&] { return panel->IsActive() && panel->selfGroup->alpha() >= 1; }, 100));
-    EXPECT_GT(Clicks(), 0) << "the HUD button clicks";
     EXPECT_TRUE(Named("OnIcon")->gameObject()->activeSelf());
 
     Toggle("SoundToggle");
@@ -63,6 +64,7 @@ TEST_F(SettingsSceneTest, HudButtonOpensTheWindowAndTheSwitchesActAtOnceAndPersi
     EXPECT_EQ(platform::Prefs::GetInt("SFXENBLDPRFSVL", -1), 0);
     EXPECT_FLOAT_EQ(Game::UiSoundEventReceiver()->defaultChannelAudioSource->OutputVolume(), 0);
     Toggle("SoundToggle");
+    EXPECT_GT(Clicks(), 0) << "switching sound on is heard";
     EXPECT_FLOAT_EQ(Mixer("SfxVolume"), 0);
     EXPECT_GT(Game::UiSoundEventReceiver()->defaultChannelAudioSource->OutputVolume(), 0.9f);
     Toggle("SoundToggle");
