@@ -101,4 +101,23 @@ TEST_F(SettingsSceneTest, HudButtonOpensTheWindowAndTheSwitchesActAtOnceAndPersi
     EXPECT_FLOAT_EQ(Mixer("MusicVolume"), -80);
 }
 
+TEST_F(SettingsSceneTest, SecondPressDuringTheOpeningFadeClosesFromWhereItIs) {
+    ASSERT_TRUE(StartGameAt(0));
+    SettingsPanel* panel = Panel();
+    ASSERT_TRUE(panel);
+    Tap(GameUIController::Instance(), "SettingsButton");
+    Steps(5);
+    const float opening = panel->selfGroup->alpha();
+    ASSERT_GT(opening, 0);
+    ASSERT_LT(opening, 1);
+    EXPECT_FALSE(panel->gdrpButton->activeSelf()) << "the stand-in does not say consent rules apply";
+
+    Tap(GameUIController::Instance(), "SettingsButton");
+    Steps(2);
+    EXPECT_FALSE(panel->IsActive());
+    EXPECT_GT(panel->selfGroup->alpha(), 0);
+    EXPECT_LT(panel->selfGroup->alpha(), opening + 0.1f) << "the fade turns back, it does not jump";
+    ASSERT_TRUE(StepUntil([&] { return !panel->gameObject()->activeSelf(); }, 100));
+}
+
 }  // namespace
