@@ -10,3 +10,13 @@ GameSettings::GameSettings()
 void GameSettings::OnTovikInitialized() {
     if (!isVibroEnabled.HasSavedValue()) isVibroEnabled.SetValue(Tovik::gameConfig().vibroDefaultValue != 0);
 }
+
+void GameSettings::SetMusicEnabled(bool value) {
+    isMusicEnabled.SetValue(value);
+    OnSoundSettingsChanged.Raise();
+}
+
+void GameSettings::SetSfxEnabled(bool value) {
+    isSfxEnabled.SetValue(value);
+    OnSoundSettingsChanged.Raise();
+}

@@ -39,3 +39,35 @@ TEST_F(PlayerDataTest, VibrationTakesTheRemoteDefaultOnlyWithoutAStoredChoice) {
         EXPECT_TRUE(data.GameSettings.isMusicEnabled.Value());
     }
 }
+
+TEST_F(PlayerDataTest, SoundSwitchesRaiseTheirEventAndStoreOnlyChanges) {
+    struct Case {
+        const char* key;
+        void (GameSettings::*set)(bool);
+        bool value;
+        bool stored;  // the key exists afterwards
+        int raised;
+    };
+    const Case cases[] = {
+        {"MSCENBLDPRFSVL", &GameSettings::SetMusicEnabled, true, false, 1},  // unchanged: raised, not written
+        {"MSCENBLDPRFSVL", &GameSettings::SetMusicEnabled, false, true, 1},
+        {"SFXENBLDPRFSVL", &GameSettings::SetSfxEnabled, true, false, 1},
+        {"SFXENBLDPRFSVL", &GameSettings::SetSfxEnabled, false, true, 1},
+        {"VIBROENBLDPRFSVL", &GameSettings::SetVibroEnabled, false, false, 0},
+        {"VIBROENBLDPRFSVL", &GameSettings::SetVibroEnabled, true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.value);
+        platform::Prefs::DeleteAll();
+        GameSettings settings;
+        int raised = 0;
+        auto sub = settings.OnSoundSettingsChanged.Subscribe([&] { ++raised; });
+        (settings.*c.set)(c.value);
+        EXPECT_EQ(raised, c.raised);
+        EXPECT_EQ(platform::Prefs::HasKey(c.key), c.stored);
+        if (c.stored) {
+            EXPECT_EQ(platform::Prefs::GetInt(c.key), c.value ? 1 : 0);
+        }
+        EXPECT_EQ(GameSettings().isMusicEnabled.Value(), settings.IsMusicEnabled()) << "read back as stored";
+    }
+}

@@ -1,5 +1,6 @@
 #include "ScriptedAdPresenter.h"
 #include "frame/GameFixture.h"
+#include "frame/PlayerData.h"
 #include "frame/PlayerMoneyController.h"
 #include "frame/kit/TovikApp.h"
 #include "frame/levels/LevelsController.h"
@@ -17,6 +18,8 @@
 #include "ui/panels/GameUIController.h"
 #include "ui/panels/MineGameFinishPanel.h"
 #include "ui/panels/MoneyInfoBlock.h"
+#include "ui/panels/SettingsButtonPanel.h"
+#include "ui/panels/SettingsPanel.h"
 
 #include "ScreenshotSupport.h"
 
@@ -155,6 +158,37 @@ TEST_F(HudScreenshotTest, FinishPanelWithItsRewardAndNextButton) {
     EXPECT_GT(Count(multiply->ScreenRect(), near({0x3f, 0xae, 0x4a})), 1000) << "the multiply button";
     EXPECT_GT(Count(next->ScreenRect(), near({0x2f, 0x7f, 0xd8})), 1000) << "the next-level button";
     EXPECT_EQ(panel->moneyCountText->text(), "+100");
+}
+
+TEST_F(HudScreenshotTest, SettingsWindowOpenWithItsThreeSwitches) {
+    RectTransform* button = Named(ui, "SettingsButton");
+    ASSERT_TRUE(button);
+    auto* settingsButton = button->gameObject()->GetComponent<SettingsButtonPanel>();
+    ASSERT_TRUE(settingsButton && settingsButton->settings);
+    Game::PlayerData()->GameSettings.SetSfxEnabled(false);
+    settingsButton->Click();
+    Steps(30);  // faded in
+    ASSERT_TRUE(Shot("settings.png"));
+
+    auto near = [](Rgb want) {
+        return [want](Rgb c) {
+            return std::abs(c.r - want.r) < 20 && std::abs(c.g - want.g) < 20 && std::abs(c.b - want.b) < 20;
+        };
+    };
+    SettingsPanel* panel = settingsButton->settings.Get();
+    RectTransform* board = Named(panel, "Board");
+    ASSERT_TRUE(board);
+    EXPECT_GT(Count(board->ScreenRect(), near({0xff, 0xf3, 0xd6})), 10000) << "the window";
+    for (const char* row : {"MusicToggle", "SoundToggle", "VibrationToggle"}) {
+        SCOPED_TRACE(row);
+        RectTransform* toggle = Named(panel, row);
+        ASSERT_TRUE(toggle);
+        const bool on = std::string(row) == "MusicToggle";
+        auto* knob = toggle->transform()->Find("Track/Knob")->gameObject()->GetComponent<RectTransform>();
+        const Rgb want = on ? Rgb{0x3f, 0xae, 0x4a} : Rgb{0x9a, 0x9a, 0x9a};
+        EXPECT_GT(Count(knob->ScreenRect(), near(want)), 400) << "the knob shows the switch";
+    }
+    EXPECT_GT(Count(button->ScreenRect(), near({0xff, 0xff, 0xff})), 50) << "the button over the window";
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 #include "ui/sound/AudioController.h"
 
+#include "frame/Game.h"
+#include "frame/GameSettings.h"
+#include "frame/PlayerData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "ui/sound/SoundEventReceiver.h"
 #include "ui/sound/SoundGlobalConfig.h"
+
+#include <algorithm>
+#include <cmath>
 
 BLOCKYARD_REGISTER(AudioController);
 
@@ -42,4 +48,31 @@ SoundEventReceiver* AudioController::CreateGlobalSoundEventReceiver(const std::s
     if (!soundGlobalConfig)
         soundGlobalConfig = platform::Resources::Load<::SoundGlobalConfig>(::SoundGlobalConfig::RESOURCES_LOAD_PATH);
     return soundGlobalConfig.Get();
+}
+
+void AudioController::Awake() {
+    if (::PlayerData* data = Game::PlayerData())
+        soundSettingsChanged_ = data->GameSettings.OnSoundSettingsChanged.Subscribe([this] { UpdateVolumes(); });
+}
+
+void AudioController::Start() {
+    UpdateVolumes();
+}
+
+namespace {
+
+// 20 log10 of the linear value, floored at -80 dB.
+float ToDecibels(float linear) {
+    return 20 * std::log10(linear < 0.0001f ? 0.0001f : std::min(linear, 1.0f));
+}
+
+}  // namespace
+
+void AudioController::UpdateVolumes() {
+    ::PlayerData* data = Game::PlayerData();
+    ::SoundGlobalConfig* config = SoundGlobalConfig();
+    if (!audioMixer || !data || !config) return;
+    const GameSettings& settings = data->GameSettings;
+    audioMixer->SetFloat("MusicVolume", ToDecibels(settings.IsMusicEnabled() ? config->MusicVolume : 0));
+    audioMixer->SetFloat("SfxVolume", ToDecibels(settings.IsSfxEnabled() ? config->SfxVolume : 0));
 }
