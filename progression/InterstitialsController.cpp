@@ -51,17 +51,24 @@ void InterstitialsController::ShowInterstitial(InterstitialType type) {
     std::string place = GetPlaceName(type);
     interstitialAppearTime = platform::Time::UtcNow();
     UpdateNextInterstitialTime();
-    // The countdown panel before the other moments belongs to the fade overlay's advertisement notice, which is
-    // not built yet: every moment requests the kit's advertisement at once.
-    Tovik::showInterstitial(
-        place, [this] { OnCloseInterstitial(); }, 0);
+    auto show = [this, place] {
+        Tovik::showInterstitial(
+            place, [this] { OnCloseInterstitial(); }, 0);
+    };
+    bool noticeFirst = type != InterstitialType::Narrative && type != InterstitialType::LevelCompleted;
+    if (noticeFirst && !OnAdsNoticeRequested.Empty())
+        OnAdsNoticeRequested.Raise(show);
+    else
+        show();
 }
 
 void InterstitialsController::OnCloseInterstitial() {
     UpdateNextInterstitialTime();
+    OnInterstitialClosed.Raise();
     countOfShowsInterstitials.SetValue(countOfShowsInterstitials.Value() + 1);
     auto seconds = std::chrono::duration_cast<std::chrono::seconds>(platform::Time::UtcNow() - interstitialAppearTime);
-    int length = static_cast<int>(std::clamp<long long>(seconds.count(), 0, 100));
+    // A clock set back gives a negative length, passed on as it is.
+    int length = static_cast<int>(std::min<long long>(seconds.count(), 100));
     if (!OnInterstitialTimePassed.Empty()) ActionExtensions::SafeInvoke(OnInterstitialTimePassed, length);
 }
 

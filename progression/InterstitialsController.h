@@ -6,6 +6,7 @@
 #include "progression/InterstitialType.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 // Paces the kit's interstitial advertisements: when one may be shown, its placement, the count shown, and how
@@ -34,6 +35,11 @@ public:
     float NextAllowShowInterstitialTime() const { return nextAllowShowInterstitialTime; }
 
     platform::Event<int> OnInterstitialTimePassed;
+    // The countdown overlay listens: it runs its notice, then calls the given callback; with no listener the
+    // advertisement is asked for at once.
+    platform::Event<std::function<void()>> OnAdsNoticeRequested;
+    // Raised first when the kit reports an interstitial closed; the overlay goes away on it.
+    platform::Event<> OnInterstitialClosed;
     InterstitialRemoteInfo info;
 
 private:

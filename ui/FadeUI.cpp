@@ -9,6 +9,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "progression/AdsFadeController.h"
+#include "progression/InterstitialsController.h"
 #include "progression/RewardedController.h"
 #include "progression/ads/AdsFadePanelBase.h"
 
@@ -32,6 +33,19 @@ FadeUI* FadeUI::Generate() {
     if (::RewardedController* rewarded = Game::RewardedController()) {
         Ref<FadeUI> self(fade);
         fade->rewardedClosedSubscription = rewarded->OnRewardedClosed.Subscribe([self] {
+            if (self) self->Deactivate();
+        });
+    }
+    if (::InterstitialsController* interstitials = Game::InterstitialsController()) {
+        Ref<FadeUI> self(fade);
+        fade->adsNoticeSubscription =
+            interstitials->OnAdsNoticeRequested.Subscribe([self](std::function<void()> shown) {
+                if (self)
+                    self->ShowAds(std::move(shown), 0.1f, 0.5f);
+                else if (shown)
+                    shown();
+            });
+        fade->interstitialClosedSubscription = interstitials->OnInterstitialClosed.Subscribe([self] {
             if (self) self->Deactivate();
         });
     }

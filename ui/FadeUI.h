@@ -26,8 +26,8 @@ public:
         v("adsPanels", adsPanels);
     }
 
-    // An instance of the template (a bare overlay when it is missing), kept across loads, inactive; it goes away
-    // whenever a rewarded advertisement of the game closes.
+    // An instance of the template (a bare overlay when it is missing), kept across loads, inactive; it runs the
+    // notice before each interstitial that asks for one and goes away whenever an advertisement of the game closes.
     static FadeUI* Generate();
 
     // Fades the plain cover in, then waits waitDelay real seconds and calls onShowed.
@@ -47,4 +47,6 @@ private:
     platform::Routine HideAfter(float realSeconds, float appearingTime, std::function<void()> onHided);
 
     platform::Subscription rewardedClosedSubscription;
+    platform::Subscription adsNoticeSubscription;
+    platform::Subscription interstitialClosedSubscription;
 };

@@ -2,6 +2,7 @@
 
 #include "economy/IBuilding.h"
 #include "economy/backpack/BackPackController.h"
+#include "economy/backpack/IAdsMiningItemHolder.h"
 #include "economy/factories/FactoryIcon.h"
 #include "economy/factories/FactoryVisual.h"
 #include "economy/things/ThingConfig.h"
@@ -530,6 +531,7 @@ platform::Routine FactoryController::InputRoutine(platform::Ref<BackPackControll
             InterstitialsController* interstitials = Game::InterstitialsController();
             if (interstitials && interstitials->AbleShow(InterstitialType::PutResources)) {
                 interstitialArmed = false;
+                if (auto* holder = carrier->GetComponent<IAdsMiningItemHolder>()) holder->ClearAdsMiningItem();
                 interstitials->ShowInterstitial(InterstitialType::PutResources);
             }
         }
