@@ -15,6 +15,11 @@ SmartVibroController::SmartVibroController() {
     helper_ = go->AddComponent<SmartVibroHelper>();
 }
 
+// A delayed vibration still waiting goes with the controller.
+SmartVibroController::~SmartVibroController() {
+    if (SmartVibroHelper* helper = helper_.Get()) helper->StopAllRoutines();
+}
+
 void SmartVibroController::Play(VibrationEventConfig* config) {
     ::PlayerData* data = Game::PlayerData();
     if (!config || !data || !data->GameSettings.isVibroEnabled.Value()) return;

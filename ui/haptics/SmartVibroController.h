@@ -10,6 +10,9 @@ class VibrationEventConfig;
 class SmartVibroController {
 public:
     SmartVibroController();
+    ~SmartVibroController();
+    SmartVibroController(const SmartVibroController&) = delete;
+    SmartVibroController& operator=(const SmartVibroController&) = delete;
     // Nothing when vibration is off or the config is none; dropped while an event of equal or higher priority
     // still holds its lock.
     void Play(VibrationEventConfig* config);
