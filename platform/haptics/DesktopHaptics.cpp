@@ -47,7 +47,8 @@ bool DesktopHaptics::HasController() {
 
 void DesktopHaptics::PlayConstant(float amplitude, float frequency, float duration) {
     if (!HasController()) {
-        Log::Info("Vibration: amplitude {0}, frequency {1}, {2} s", amplitude, frequency, duration);
+        if (logged_.insert({amplitude, frequency, duration}).second)
+            Log::Info("Vibration: amplitude {0}, frequency {1}, {2} s", amplitude, frequency, duration);
         return;
     }
     const float a = std::clamp(amplitude, 0.0f, 1.0f);
@@ -58,7 +59,8 @@ void DesktopHaptics::PlayConstant(float amplitude, float frequency, float durati
 
 void DesktopHaptics::Stop() {
     if (!HasController()) {
-        Log::Info("Vibration stops");
+        if (!stopLogged_) Log::Info("Vibration stops");
+        stopLogged_ = true;
         return;
     }
     SDL_GameControllerRumble(controller_, 0, 0, 0);

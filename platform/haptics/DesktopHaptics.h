@@ -1,13 +1,16 @@
 #pragma once
 #include "platform/haptics/HapticsBackend.h"
 
+#include <set>
+#include <tuple>
+
 struct _SDL_GameController;
 
 namespace platform {
 
 // A desktop has no vibration motor of its own: a rumble-capable SDL game controller rumbles when one is plugged
-// in; otherwise each request is written to the log at info level. Amplitude drives both motors, frequency shifts
-// the weight from the low-frequency motor (0) to the high-frequency one (1).
+// in; otherwise each kind of request is written to the log once, at info level. Amplitude drives both motors, frequency
+// shifts the weight from the low-frequency motor (0) to the high-frequency one (1).
 class DesktopHaptics final : public HapticsBackend {
 public:
     DesktopHaptics();
@@ -24,6 +27,8 @@ public:
 private:
     _SDL_GameController* controller_ = nullptr;
     bool sdlReady_ = false;
+    std::set<std::tuple<float, float, float>> logged_;
+    bool stopLogged_ = false;
 };
 
 }  // namespace platform

@@ -11,11 +11,14 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/haptics/HeadlessHaptics.h"
 #include "platform/services/KitStandIn.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/BridgeGameRewardsController.h"
+#include "ui/haptics/VibrationEventConfig.h"
 #include "ui/panels/GameUIController.h"
 #include "ui/panels/MineGameFinishPanel.h"
 
@@ -145,6 +148,26 @@ TEST_F(FinishPanelTest, PaysTheLevelRewardCompletesTheLevelAndAWatchedAdPaysTheR
     EXPECT_EQ(Money(), 720) << "a second multiply is ignored";
     EXPECT_EQ(presenter.opened.size(), 1u);
     EXPECT_EQ(Income(), (std::vector<std::pair<std::string, int>>{{"finish", 240}, {"finish_ads", 480}}));
+}
+
+// The authored coin vibration comes with the coins, after its delay.
+TEST_F(FinishPanelTest, PaidCoinsVibrateAfterTheirDelay) {
+    Start();
+    Game::PlayerData()->GameSettings.isVibroEnabled.SetValue(true);
+    HeadlessHaptics& haptics = Haptics::UseHeadless();
+    auto* coins = Resources::Load<VibrationEventConfig>("Vibrations/Coins");
+    ASSERT_TRUE(coins && panel->moneyVibroConfig == coins);
+    panel->Show();
+    auto felt = [&] {
+        for (const auto& r : haptics.Requests())
+            if (r.kind == HeadlessHaptics::Request::Kind::Constant && r.amplitude == coins->Force()) return true;
+        return false;
+    };
+    ASSERT_TRUE(StepUntil([&] { return ui->MoneyBlock()->flyingMoneyController.ActiveCount() > 0; }, 200));
+    const double spawned = Time::unscaledTimeAsDouble();
+    EXPECT_FALSE(felt()) << "the coins come first";
+    ASSERT_TRUE(StepUntil(felt, 50));
+    EXPECT_NEAR(haptics.Requests().back().realTime - spawned, coins->VibroDelay, 0.021);
 }
 
 TEST_F(FinishPanelTest, DeclinedAdPaysNothingAndLeavesTheCounterListening) {

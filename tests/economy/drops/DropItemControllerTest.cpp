@@ -1,8 +1,11 @@
 #include "economy/DropsFixture.h"
 #include "frame/GlobalConstants.h"
+#include "frame/PlayerData.h"
 #include "frame/PlayerMoneyController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/haptics/HeadlessHaptics.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "player/units/CharacterSoundsController.h"
@@ -99,7 +102,8 @@ TEST_F(DropItemControllerTest, PlayerTurnsConvertibleThingsIntoMoneyEvenWithAFul
 }
 
 TEST_F(DropItemControllerTest, MoneyPickUpFliesOneCoinAndPassesThePickSoundAndVibrationEventsOn) {
-    platform::Prefs::SetInt("VIBROENBLDPRFSVL", 1);
+    Game::PlayerData()->GameSettings.isVibroEnabled.SetValue(true);
+    platform::HeadlessHaptics& haptics = platform::Haptics::UseHeadless();
     auto* canvas = platform::GameObject::Create("Canvas");
     canvas->AddComponent<platform::RectTransform>();
     canvas->AddComponent<platform::Canvas>();
@@ -133,6 +137,8 @@ TEST_F(DropItemControllerTest, MoneyPickUpFliesOneCoinAndPassesThePickSoundAndVi
     EXPECT_EQ(counter->flyCountDecrease, 10) << "one coin worth the whole amount";
     EXPECT_EQ(receiver->Active(), &pick);
     EXPECT_EQ(Game::SmartVibroController()->LastPlayed(), &pickVibration);
+    ASSERT_FALSE(haptics.Requests().empty());
+    EXPECT_FLOAT_EQ(haptics.Requests().back().amplitude, pickVibration.Force());
 }
 
 TEST_F(DropItemControllerTest, FirstRegisteredUnitWinsAndUnwillingUnitsLeaveThings) {

@@ -29,7 +29,7 @@ TEST(Haptics, HeadlessRecordsEachRequestWithItsRealTime) {
     EXPECT_FLOAT_EQ(r[2].frequency, 0.5f);
 }
 
-TEST(Haptics, DesktopWithoutControllerLogsTheRequests) {
+TEST(Haptics, DesktopWithoutControllerLogsEachKindOfRequestOnce) {
     LogCapture log;
     Haptics::SetBackend(std::make_unique<DesktopHaptics>());
     auto& desktop = static_cast<DesktopHaptics&>(Haptics::Backend());
@@ -37,9 +37,14 @@ TEST(Haptics, DesktopWithoutControllerLogsTheRequests) {
         Haptics::UseHeadless();
         GTEST_SKIP() << "a game controller is plugged in";
     }
-    Haptics::PlayConstant(0.5f, 0.25f, 0.1f);
-    Haptics::Stop();
+    for (int i = 0; i < 3; ++i) {
+        Haptics::Stop();
+        Haptics::PlayConstant(0.5f, 0.25f, 0.1f);
+    }
+    Haptics::PlayConstant(0.1f, 0, 0.02f);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Vibration: amplitude 0.5, frequency 0.25, 0.1 s"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Vibration: amplitude 0.1, frequency 0, 0.02 s"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Vibration stops"));
+    EXPECT_EQ(log.Count(LogLevel::Info), 3);
     Haptics::UseHeadless();
 }

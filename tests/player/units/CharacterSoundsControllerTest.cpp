@@ -1,6 +1,7 @@
 #include "economy/things/ThingConfig.h"
 #include "frame/Game.h"
 #include "frame/GameFixture.h"
+#include "frame/PlayerData.h"
 #include "frame/kit/TovikApp.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -19,8 +20,6 @@ namespace {
 
 using platform::Resources;
 
-constexpr const char* VIBRO_KEY = "VIBROENBLDPRFSVL";
-
 // The player from its authored template, with the game's services and vibration on.
 class CharacterSoundsTest : public GameFixture {
 protected:
@@ -29,7 +28,7 @@ protected:
         UseGameResources();
         TovikApp::init();
         Game::Init();
-        platform::Prefs::SetInt(VIBRO_KEY, 1);
+        Game::PlayerData()->GameSettings.isVibroEnabled.SetValue(true);
         player = platform::Instantiate(Resources::LoadTemplate("templates/Player"));
         ASSERT_TRUE(player);
         sounds = player->GetComponent<CharacterSoundsController>();
@@ -91,7 +90,7 @@ TEST_F(CharacterSoundsTest, EachOperationPlaysItsAuthoredSoundAndPassesItsVibrat
 }
 
 TEST_F(CharacterSoundsTest, VibrationSwitchedOffStillPlaysTheSoundAndTheVibroControllerTakesNoEvent) {
-    platform::Prefs::SetInt(VIBRO_KEY, 0);
+    Game::PlayerData()->GameSettings.isVibroEnabled.SetValue(false);
     sounds->PlayDropToTrash();
     EXPECT_EQ(receiver->Active(), Authored<SoundEventConfig>("Sounds/DropToTrash"));
     EXPECT_EQ(Game::SmartVibroController()->LastPlayed(), nullptr);

@@ -1,0 +1,5 @@
+#include "ui/haptics/SmartVibroHelper.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(SmartVibroHelper);
