@@ -1,6 +1,7 @@
 #include "platform/audio/SdlAudioBackend.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioResampler.h"
 #include "platform/core/Log.h"
 
 #include <SDL.h>
@@ -8,12 +9,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <span>
+#include <vector>
 
 namespace platform {
 namespace {
 
 int MixVolume(float gain) {
     return std::clamp(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+}
+
+// The key of a pitched copy.
+int Hundredths(float pitch) {
+    return static_cast<int>(std::lround(AudioResampler::Clamp(pitch) * 100));
 }
 
 }  // namespace
@@ -41,6 +50,8 @@ SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [id, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [key, chunk] : pitched_)
         if (chunk) Mix_FreeChunk(chunk);
     for (auto& [id, music] : music_)
         if (music) Mix_FreeMusic(music);
@@ -87,7 +98,7 @@ void SdlAudioBackend::Start(const AudioVoice& voice, Sounding& out) {
         out.done = false;
         return;
     }
-    Mix_Chunk* chunk = ChunkFor(voice.clip);
+    Mix_Chunk* chunk = ChunkFor(voice.clip, voice.pitch);
     if (!chunk) return;
     const int channel = Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0);
     if (channel < 0 || channel >= CHANNELS) {
@@ -130,6 +141,39 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip* clip) {
     return it->second;
 }
 
+Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip* clip, float pitch) {
+    const int hundredths = Hundredths(pitch);
+    Mix_Chunk* plain = ChunkFor(clip);
+    if (!plain || hundredths == 100) return plain;
+    auto [it, added] = pitched_.try_emplace({clip->InstanceId(), hundredths}, nullptr);
+    if (!added) return it->second;
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS || channels <= 0) {
+        pitched_.erase(it);
+        return plain;
+    }
+    const std::span<const int16_t> samples(reinterpret_cast<const int16_t*>(plain->abuf),
+                                           plain->alen / sizeof(int16_t));
+    const std::vector<int16_t> resampled = AudioResampler::ForPitch(samples, channels, hundredths / 100.0f);
+    const size_t bytes = resampled.size() * sizeof(int16_t);
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    auto* buffer = static_cast<Uint8*>(SDL_malloc(std::max<size_t>(bytes, 1)));
+    if (!chunk || !buffer) {
+        SDL_free(chunk);
+        SDL_free(buffer);
+        pitched_.erase(it);
+        return plain;
+    }
+    std::memcpy(buffer, resampled.data(), bytes);
+    chunk->allocated = 1;  // Mix_FreeChunk frees the buffer with it
+    chunk->abuf = buffer;
+    chunk->alen = static_cast<Uint32>(bytes);
+    chunk->volume = plain->volume;
+    it->second = chunk;
+    return chunk;
+}
+
 _Mix_Music* SdlAudioBackend::MusicFor(const AudioClip* clip) {
     auto [it, added] = music_.try_emplace(clip->InstanceId(), nullptr);
     if (added) {
@@ -146,6 +190,19 @@ int SdlAudioBackend::SoundingVoices() const {
         if (channelOwner_[c] && Mix_Playing(c)) ++n;
     if (musicOwner_ && Mix_PlayingMusic()) ++n;
     return n;
+}
+
+long SdlAudioBackend::DecodedBytes(const AudioClip* clip, float pitch) const {
+    const int hundredths = Hundredths(pitch);
+    const Mix_Chunk* chunk = nullptr;
+    if (hundredths == 100) {
+        auto it = chunks_.find(clip->InstanceId());
+        if (it != chunks_.end()) chunk = it->second;
+    } else {
+        auto it = pitched_.find({clip->InstanceId(), hundredths});
+        if (it != pitched_.end()) chunk = it->second;
+    }
+    return chunk ? static_cast<long>(chunk->alen) : 0;
 }
 
 }  // namespace platform

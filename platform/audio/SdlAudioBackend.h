@@ -2,8 +2,10 @@
 #include "platform/audio/AudioBackend.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct Mix_Chunk;
@@ -13,7 +15,8 @@ namespace platform {
 
 // The sound device through SDL2_mixer. Short clips are decoded once into memory and played on mixer channels;
 // streamed clips (music) play through SDL2_mixer's music stream, which reads the file on the audio thread. One
-// streamed voice is heard at a time: a newer one takes over. Pitch is not applied.
+// streamed voice is heard at a time: a newer one takes over. A short clip heard at another pitch plays from a
+// resampled copy kept per clip and pitch (in hundredths); streamed clips play at their own pitch.
 class SdlAudioBackend final : public AudioBackend {
 public:
     static constexpr int CHANNELS = 32;
@@ -29,6 +32,8 @@ public:
 
     // Voices the device is sounding now.
     int SoundingVoices() const;
+    // Bytes of the decoded samples a clip plays from at a pitch; 0 when it has not been played so.
+    long DecodedBytes(const AudioClip* clip, float pitch) const;
 
 private:
     SdlAudioBackend();
@@ -41,12 +46,14 @@ private:
     void Halt(uint64_t id, const Sounding& s);
     void ApplyVolume(Sounding& s, float volume);
     Mix_Chunk* ChunkFor(const AudioClip* clip);
+    Mix_Chunk* ChunkFor(const AudioClip* clip, float pitch);
     _Mix_Music* MusicFor(const AudioClip* clip);
 
     std::unordered_map<uint64_t, Sounding> sounding_;  // by voice id
     std::vector<uint64_t> channelOwner_;               // voice id per mixer channel
     uint64_t musicOwner_ = 0;
-    std::unordered_map<uint64_t, Mix_Chunk*> chunks_;  // by clip instance id; null when it can't be decoded
+    std::unordered_map<uint64_t, Mix_Chunk*> chunks_;         // by clip instance id; null when it can't be decoded
+    std::map<std::pair<uint64_t, int>, Mix_Chunk*> pitched_;  // by clip instance id and pitch in hundredths
     std::unordered_map<uint64_t, _Mix_Music*> music_;
     std::unordered_map<uint64_t, bool> wanted_;
     bool reportedBusy_ = false;

@@ -11,19 +11,29 @@
 
 using namespace platform;
 
+namespace {
+
+// Opens the device on SDL's dummy driver as the engine's audio backend; null when it does not open.
+SdlAudioBackend* OpenDummyDevice(Engine& engine) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto opened = SdlAudioBackend::Open();
+    SdlAudioBackend* device = opened.get();
+    if (device) engine.AddSystem(std::make_unique<AudioSystem>(std::move(opened)));
+    return device;
+}
+
+}  // namespace
+
 // SDL's dummy driver: a real mixer that plays into nothing.
 TEST(SdlAudioBackend, SoundsWhatTheSourcesPlayAndSkipsWhatItCannotDecode) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     audiotest::TempResources res;
     res.Write("audio/tone.wav", audiotest::WavBytes(2.0));
     res.Write("audio/music.wav", audiotest::WavBytes(AudioClip::STREAM_ABOVE_SECONDS + 1, 4000));
     res.Write("audio/odd.wav", audiotest::WavBytes(2.0, 8000, 0x55));
 
     Engine engine;
-    auto opened = SdlAudioBackend::Open();
-    ASSERT_NE(opened, nullptr);
-    SdlAudioBackend* device = opened.get();
-    engine.AddSystem(std::make_unique<AudioSystem>(std::move(opened)));
+    SdlAudioBackend* device = OpenDummyDevice(engine);
+    ASSERT_NE(device, nullptr);
 
     auto* sfx = GameObject::Create("sfx")->AddComponent<AudioSource>();
     auto* music = GameObject::Create("music")->AddComponent<AudioSource>();
@@ -54,4 +64,27 @@ TEST(SdlAudioBackend, SoundsWhatTheSourcesPlayAndSkipsWhatItCannotDecode) {
     music->Stop();
     engine.Step(0.01);
     EXPECT_EQ(device->SoundingVoices(), 0);
+}
+
+// The device hears a source's pitch: the clip plays from a copy resampled to it, an octave up at pitch 2.
+TEST(SdlAudioBackend, PlaysAPitchedSourceFromAResampledCopy) {
+    audiotest::TempResources res;
+    res.Write("audio/tone.wav", audiotest::WavBytes(2.0));
+    Engine engine;
+    SdlAudioBackend* device = OpenDummyDevice(engine);
+    ASSERT_NE(device, nullptr);
+
+    auto* source = GameObject::Create("sfx")->AddComponent<AudioSource>();
+    AudioClip* tone = AudioClip::Load("audio/tone");
+    source->PlayOneShot(tone);
+    engine.Step(0.01);
+    const long plain = device->DecodedBytes(tone, 1);
+    ASSERT_GT(plain, 0);
+    EXPECT_EQ(device->DecodedBytes(tone, 2), 0);
+
+    source->SetPitch(2);
+    source->PlayOneShot(tone);
+    engine.Step(0.01);
+    EXPECT_EQ(device->SoundingVoices(), 2);
+    EXPECT_NEAR(device->DecodedBytes(tone, 2), plain / 2, 4);
 }
