@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSystem.h"
 
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Log.h"
@@ -60,6 +61,13 @@ void AudioSystem::OnEndOfFrame() {
     voices_.clear();
     for (const AudioSource* s : sources_)
         s->CollectVoices(voices_);
+    nowHeard_.clear();
+    for (const AudioVoice& v : voices_) {
+        nowHeard_.insert(v.id);
+        if (!heard_.contains(v.id) && v.clip && v.volume > 0)
+            Log::Info("Sound \"{}\" starts at volume {:.2f}, pitch {:.2f}", v.clip->Name(), v.volume, v.pitch);
+    }
+    heard_.swap(nowHeard_);
     backend_->Sync(voices_);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -11,7 +12,8 @@ namespace platform {
 class AudioSource;
 
 // Moves every enabled audio source on with the frame's real time and hands the voices to the backend: the sound
-// device (SDL2_mixer) when the app asks for it, else the silent backend.
+// device (SDL2_mixer) when the app asks for it, else the silent backend. Each voice that starts audible is logged
+// at info level with its clip, whichever backend hears it.
 class AudioSystem final : public EngineSystem {
 public:
     // Process-wide choice for audio systems made from now on; off by default (headless, tests).
@@ -37,6 +39,8 @@ private:
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioSource*> sources_;
     std::vector<AudioVoice> voices_;
+    std::unordered_set<uint64_t> heard_;  // the voice ids of the last frame
+    std::unordered_set<uint64_t> nowHeard_;
 };
 
 }  // namespace platform

@@ -47,8 +47,7 @@ bool DesktopHaptics::HasController() {
 
 void DesktopHaptics::PlayConstant(float amplitude, float frequency, float duration) {
     if (!HasController()) {
-        if (logged_.insert({amplitude, frequency, duration}).second)
-            Log::Info("Vibration: amplitude {0}, frequency {1}, {2} s", amplitude, frequency, duration);
+        LogOnce(amplitude, frequency, duration);
         return;
     }
     const float a = std::clamp(amplitude, 0.0f, 1.0f);
@@ -59,8 +58,7 @@ void DesktopHaptics::PlayConstant(float amplitude, float frequency, float durati
 
 void DesktopHaptics::Stop() {
     if (!HasController()) {
-        if (!stopLogged_) Log::Info("Vibration stops");
-        stopLogged_ = true;
+        LogStopOnce();
         return;
     }
     SDL_GameControllerRumble(controller_, 0, 0, 0);

@@ -1,9 +1,6 @@
 #pragma once
 #include "platform/haptics/HapticsBackend.h"
 
-#include <set>
-#include <tuple>
-
 struct _SDL_GameController;
 
 namespace platform {
@@ -27,8 +24,6 @@ public:
 private:
     _SDL_GameController* controller_ = nullptr;
     bool sdlReady_ = false;
-    std::set<std::tuple<float, float, float>> logged_;
-    bool stopLogged_ = false;
 };
 
 }  // namespace platform

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-// Vibrates nothing and keeps every request, with the real time it came at, for tests to read.
+// Vibrates nothing and keeps every request, with the real time it came at, for tests to read; each kind of
+// request is also logged once.
 class HeadlessHaptics final : public HapticsBackend {
 public:
     struct Request {
