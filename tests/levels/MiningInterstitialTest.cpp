@@ -34,6 +34,15 @@ protected:
             if (text->text() == "AD BREAK" && text->gameObject()->activeInHierarchy()) return true;
         return false;
     }
+    // The blocks of a kind standing in the level's zones.
+    static int BlocksOf(const ThingConfig* kind) {
+        int n = 0;
+        for (auto* zone : platform::Scene::FindObjectsOfType<MiningZoneSolid>())
+            for (const auto& layer : zone->Blocks())
+                for (const auto& block : layer)
+                    n += block.Thing && block.Thing->Config() == kind ? 1 : 0;
+        return n;
+    }
     ClosingPresenter presenter;
 };
 
@@ -69,8 +78,11 @@ TEST_F(MiningInterstitialTest, MiningPastTheFirstGateShowsTheAdBreakThenTheAdver
     pilot.Release();
     ASSERT_TRUE(StepUntil([&] { return AdBreakShown(fade); }, 100));
 
-    int atClose = -1, paid = -1;
-    presenter.onClose = [&] { atClose = Backpack()->CountOfThings(kind); };
+    int atClose = -1, paid = -1, blocksAtClose = -1;
+    presenter.onClose = [&] {
+        atClose = Backpack()->CountOfThings(kind);
+        blocksAtClose = BlocksOf(kind);
+    };
     platform::Subscription heard = ads->OnInterstitialTimePassed.Subscribe([&](int n) { paid = n; });
     ASSERT_TRUE(StepUntil([&] { return !presenter.opened.empty(); }, 1000));
     EXPECT_EQ(presenter.opened[0].placement, "ad_interstitial_mining");
@@ -80,6 +92,7 @@ TEST_F(MiningInterstitialTest, MiningPastTheFirstGateShowsTheAdBreakThenTheAdver
     EXPECT_EQ(ads->CountOfShowsInterstitials(), 1);
     EXPECT_GE(paid, 3);  // the countdown and the advertisement's own second
     EXPECT_EQ(Backpack()->CountOfThings(kind), atClose + paid);
+    EXPECT_EQ(BlocksOf(kind), blocksAtClose - paid) << "what was paid comes out of the level's zone";
 }
 
 }  // namespace

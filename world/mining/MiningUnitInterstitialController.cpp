@@ -64,12 +64,12 @@ void MiningUnitInterstitialController::OnInterstitialTimePassed(int seconds) {
     ThingConfig* kind = lastMiningItemConfig;
     if (!kind || seconds <= 0 || !backPack) return;
     platform::Transform* body = transform();
-    for (int i = 0; i < seconds; ++i) {
-        if (backPack->FreeSlotsCount() <= 0) return;
+    int added = 0;
+    for (; added < seconds && backPack->FreeSlotsCount() > 0; ++added)
         backPack->AddThing(kind->CrateOne(body->position(), body->rotation(), platform::Vectors::one), false);
-    }
+    // What was handed over comes out of the zone, also when the backpack filled up on the way.
     FindLevelServices();
-    if (!miningController) return;
+    if (!miningController || added == 0) return;
     if (IMiningZone* zone = miningController->FindClosest(kind, body->position()))
-        zone->RemoveCount(miningUnit.Get(), kind, seconds);
+        zone->RemoveCount(miningUnit.Get(), kind, added);
 }

@@ -249,8 +249,49 @@ MiningResult MiningZoneSolid::Mine(MiningUnit* forUnit, int multiplier, float mi
     return result;
 }
 
-int MiningZoneSolid::RemoveCount(MiningUnit* /*forUnit*/, ThingConfig* /*thingConfig*/, int maxCount) {
-    return maxCount;
+MiningZoneSolid::BlockIndex MiningZoneSolid::GetNearestIndexOfKind(const Vector3& forPos,
+                                                                   const ThingConfig* kind) const {
+    BlockIndex best = BlockIndex::Invalid();
+    float bestDistance = 0;
+    for (int layer = 0; layer < LayerCount(); ++layer) {
+        const auto& slots = blocks[layer];
+        for (int index = 0; index < static_cast<int>(slots.size()); ++index) {
+            const Block& block = slots[index];
+            if (!block.Thing || block.Thing->Config() != kind) continue;
+            // In columns only the top block can go.
+            if (structureType == StructureType::Columns && layer + 1 < LayerCount() && blocks[layer + 1][index].Thing)
+                continue;
+            const float distance = MathHelper::SqrDistance(block.Position, forPos);
+            if (!best.IsValid() || distance < bestDistance) {
+                best = {layer, index};
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+// Takes blocks out as mining would, nearest to the unit first, but drops nothing: the caller has already handed
+// their things over.
+int MiningZoneSolid::RemoveCount(MiningUnit* forUnit, ThingConfig* thingConfig, int maxCount) {
+    if (!thingConfig || maxCount <= 0 || blocks.empty()) return 0;
+    const Vector3 from = forUnit ? forUnit->transform()->position() : transform()->position();
+    int removed = 0;
+    while (removed < maxCount) {
+        const BlockIndex index = GetNearestIndexOfKind(from, thingConfig);
+        if (!index.IsValid()) break;
+        Block& block = blocks[index.Layer][index.Index];
+        block.Thing->Destroy(0);
+        block = Block{};
+        --blocksCount[index.Layer];
+        UpdateCollision(index, false);
+        ++removed;
+    }
+    if (removed > 0) {
+        MarkMeOnSaveData();
+        onChange.Raise(this);
+    }
+    return removed;
 }
 
 bool MiningZoneSolid::ColumnHasBlock(int index) const {

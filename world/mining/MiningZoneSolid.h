@@ -82,6 +82,8 @@ public:
 
     void Generate();
     BlockIndex GetNearestIndex(const Vector3& forPos, float maxDistance) const;
+    // The nearest block of a kind that mining could take next, at any distance.
+    BlockIndex GetNearestIndexOfKind(const Vector3& forPos, const ThingConfig* kind) const;
     void UpdateCollision(BlockIndex index, bool isExist);
     void UpdateTrigger();
     bool CreateBlockAt(BlockIndex index);

@@ -82,19 +82,19 @@ TEST_F(MiningUnitInterstitialControllerTest, OnlyASuccessfulMineRemembersItsKind
     EXPECT_EQ(miner->LastMiningItemConfig(), nullptr);
 }
 
-TEST_F(MiningUnitInterstitialControllerTest, PaysOneThingPerSecondWhileThereIsRoomThenTakesThemFromTheClosestZone) {
+TEST_F(MiningUnitInterstitialControllerTest, PaysOneThingPerSecondWhileThereIsRoomThenTakesAsManyFromTheClosestZone) {
     struct Case {
         int free;  // places left in the backpack
         int seconds;
         bool remembered;
-        int added;
-        bool removes;
+        int added;  // also what the closest zone gives up
     };
-    for (const Case& c : std::vector<Case>{{10, 5, true, 5, true},
-                                           {3, 5, true, 3, false},
-                                           {10, 0, true, 0, false},
-                                           {10, -3, true, 0, false},
-                                           {10, 5, false, 0, false}}) {
+    for (const Case& c : std::vector<Case>{{10, 5, true, 5},
+                                           {3, 5, true, 3},
+                                           {0, 5, true, 0},
+                                           {10, 0, true, 0},
+                                           {10, -3, true, 0},
+                                           {10, 5, false, 0}}) {
         SCOPED_TRACE(testing::Message() << c.free << " free, " << c.seconds << " s");
         backPack->DestroyAll();
         near->removed.clear();
@@ -104,7 +104,7 @@ TEST_F(MiningUnitInterstitialControllerTest, PaysOneThingPerSecondWhileThereIsRo
         miner->OnInterstitialTimePassed(c.seconds);
         EXPECT_EQ(backPack->CountOfThings(&wood), c.added);
         using Removed = std::vector<std::pair<ThingConfig*, int>>;
-        EXPECT_EQ(near->removed, (c.removes ? Removed{{&wood, c.seconds}} : Removed{}));
+        EXPECT_EQ(near->removed, (c.added > 0 ? Removed{{&wood, c.added}} : Removed{}));
         EXPECT_TRUE(far->removed.empty());
         EXPECT_TRUE(other->removed.empty());
     }

@@ -193,11 +193,59 @@ TEST_F(MiningZoneSolidTest, MultiplierDropsCopiesAtTheirOwnSpotsAndReportsOne) {
     }
 }
 
-TEST_F(MiningZoneSolidTest, RemoveCountLeavesEveryBlock) {
-    MiningZoneSolid* zone = MakeZone(Grid(2, 2), {Layer(1, {{&wood, 1}})});
+// Blocks paid out by other means come out of the zone as mining would take them, nearest to the unit first and
+// only from what mining could reach (a column's top), without dropping anything.
+TEST_F(MiningZoneSolidTest, RemoveCountTakesBlocksOfTheKindAsMiningWouldWithoutDrops) {
+    struct Case {
+        const char* name;
+        Structure structure;
+        bool stoneKind;  // else wood, the bottom layer under the stones
+        int asked;
+        int removed;
+        std::vector<int> counts;  // blocks left per layer
+    };
+    const std::vector<Case> cases = {
+        {"top blocks, nearest first", Structure::Columns, true, 3, 3, {4, 1}},
+        {"no more than the zone holds", Structure::Columns, true, 7, 4, {4, 0}},
+        {"a column's lower blocks wait for its top", Structure::Columns, false, 2, 0, {4, 4}},
+        {"random zones give any block", Structure::Random, false, 2, 2, {2, 4}},
+        {"nothing asked", Structure::Columns, true, 0, 0, {4, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseSaves().WaitedSavers.Clear();
+        MiningZoneSolid* zone = MakeZone(Grid(2, 2), {Layer(1, {{&wood, 1}}), Layer(1, {{&stone, 1}})}, c.structure);
+        int changes = 0;
+        auto sub = zone->OnChange().Subscribe([&](IMiningZone*) { ++changes; });
+        Frames(1);
+        const size_t droppedBefore = dropItemController->ObservableThings().size();
+        EXPECT_EQ(zone->RemoveCount(MakeUnit({0, 0, 0}), c.stoneKind ? &stone : &wood, c.asked), c.removed);
+        EXPECT_EQ(zone->BlocksCount(), c.counts);
+        EXPECT_EQ(LayerBlocks(zone, 0), c.counts[0]);
+        EXPECT_EQ(LayerBlocks(zone, 1), c.counts[1]);
+        EXPECT_EQ(dropItemController->ObservableThings().size(), droppedBefore);
+        EXPECT_EQ(changes, c.removed > 0 ? 1 : 0);
+        EXPECT_EQ(IsMarkedForSave("Zone"), c.removed > 0);
+        if (c.removed == 3) {
+            // The one left is the column farthest from the unit at the origin.
+            EXPECT_NE(zone->Blocks()[1][3].Thing, nullptr);
+        }
+        zone->gameObject()->SetActive(false);
+        platform::Destroy(zone->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(MiningZoneSolidTest, RemoveCountOfTheLastBlocksTakesTheColumnsBoxes) {
+    MiningZoneSolid* zone = MakeZone(Grid(2, 1), {Layer(1, {{&wood, 1}})});
     Frames(1);
-    EXPECT_EQ(zone->RemoveCount(MakeUnit({0, 0, 0}), &wood, 7), 7);
-    EXPECT_EQ(zone->BlocksCount()[0], 4);
+    ASSERT_NE(zone->Collisions()[0], nullptr);
+    EXPECT_EQ(zone->RemoveCount(nullptr, &wood, 2), 2);
+    EXPECT_EQ(zone->Collisions()[0], nullptr);
+    EXPECT_EQ(zone->Collisions()[1], nullptr);
+    EXPECT_FALSE(zone->CanMine());
+    EXPECT_EQ(zone->RemoveCount(nullptr, &wood, 2), 0);
+    EXPECT_EQ(zone->RemoveCount(nullptr, nullptr, 2), 0);
 }
 
 TEST_F(MiningZoneSolidTest, TriggerEnclosesOriginAndPointsTwoUnitsWide) {
