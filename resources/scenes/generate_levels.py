@@ -88,6 +88,9 @@ def tower(width, height, wall, top, frame=None, rim=None, door=False):
     return nodes
 
 
+# The music of the first biome's levels (a level may name its own under "music").
+MUSIC = "Music/Meadow"
+
 # Each level: the island's size, where the player starts, the mining zones (kind of each layer, bottom first),
 # the factories (a recipe under Configs/Factories; input on the left, output on the right unless turned) and the
 # main construction with its nodes. Positions are on the island's ground, x to the right, z away from
@@ -425,7 +428,8 @@ def main():
                    + ', "Nodes": [\n' + ",\n".join("  " + json.dumps(n) for n in nodes) + "\n]}}\n")
         write(f"Levels/{level['name']}.json", {"type": "LevelInfo", "fields": {
             "sceneName": level["name"], "GameType": "BuildingGame", "CompletionReward": level.get("reward", 100),
-            "QuestsSummaryReward": 100, "mainPattern": f"Patterns/{level['name']}Main"}})
+            "QuestsSummaryReward": 100, "mainPattern": f"Patterns/{level['name']}Main",
+            "Music": level.get("music", MUSIC)}})
         clip, timeline = intro_assets(level)
         write(f"Animations/{level['name']}Intro.json", clip)
         write(f"Timelines/{level['name']}Intro.json", timeline)

@@ -1,6 +1,7 @@
 #pragma once
 #include "TestSupport.h"
 #include "frame/Game.h"
+#include "frame/kit/TovikApp.h"
 #include "frame/kit/VxManager.h"
 #include "frame/save/GameSaveData.h"
 #include "frame/states/InGameContext.h"
@@ -30,6 +31,12 @@ protected:
     }
     // Uses the game's own authored resources instead of the empty temporary folder.
     void UseGameResources() { platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources"); }
+    // The game's services as start-up makes them, on the authored resources.
+    void InitGameOnAuthoredResources() {
+        UseGameResources();
+        TovikApp::init();
+        Game::Init();
+    }
     void Steps(int n, double dt = 0.02) {
         for (int i = 0; i < n; ++i)
             engine.Step(dt);

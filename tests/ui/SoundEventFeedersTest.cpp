@@ -23,9 +23,7 @@ class SoundEventFeedersTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        UseGameResources();
-        TovikApp::init();
-        Game::Init();
+        InitGameOnAuthoredResources();
     }
     static void Looping(SoundEventConfig& e, const char* clip) {
         e.ClipSets.push_back(

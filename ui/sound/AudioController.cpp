@@ -7,11 +7,9 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "ui/sound/AudioExtensions.h"
 #include "ui/sound/SoundEventReceiver.h"
 #include "ui/sound/SoundGlobalConfig.h"
-
-#include <algorithm>
-#include <cmath>
 
 BLOCKYARD_REGISTER(AudioController);
 
@@ -59,20 +57,11 @@ void AudioController::Start() {
     UpdateVolumes();
 }
 
-namespace {
-
-// 20 log10 of the linear value, floored at -80 dB.
-float ToDecibels(float linear) {
-    return 20 * std::log10(linear < 0.0001f ? 0.0001f : std::min(linear, 1.0f));
-}
-
-}  // namespace
-
 void AudioController::UpdateVolumes() {
     ::PlayerData* data = Game::PlayerData();
     ::SoundGlobalConfig* config = SoundGlobalConfig();
     if (!audioMixer || !data || !config) return;
     const GameSettings& settings = data->GameSettings;
-    audioMixer->SetFloat("MusicVolume", ToDecibels(settings.IsMusicEnabled() ? config->MusicVolume : 0));
-    audioMixer->SetFloat("SfxVolume", ToDecibels(settings.IsSfxEnabled() ? config->SfxVolume : 0));
+    AudioExtensions::SetVolume(audioMixer, "MusicVolume", settings.IsMusicEnabled() ? config->MusicVolume : 0);
+    AudioExtensions::SetVolume(audioMixer, "SfxVolume", settings.IsSfxEnabled() ? config->SfxVolume : 0);
 }

@@ -25,9 +25,7 @@ class CharacterSoundsTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        UseGameResources();
-        TovikApp::init();
-        Game::Init();
+        InitGameOnAuthoredResources();
         Game::PlayerData()->GameSettings.isVibroEnabled.SetValue(true);
         player = platform::Instantiate(Resources::LoadTemplate("templates/Player"));
         ASSERT_TRUE(player);
