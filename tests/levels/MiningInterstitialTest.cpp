@@ -1,4 +1,5 @@
 #include "LevelRoad.h"
+#include "ScreenshotSupport.h"
 #include "ScriptedAdPresenter.h"
 #include "platform/core/Time.h"
 #include "platform/services/KitStandIn.h"
@@ -56,6 +57,7 @@ TEST_F(MiningInterstitialTest, MiningPastTheFirstGateShowsTheAdBreakThenTheAdver
     });
     VxManager::Instance().Kit().Ads().SetPresenter(&presenter);
     presenter.action = platform::AdAction::Close;
+    const bool drawn = OpenGameWindow(engine);
     ASSERT_TRUE(StartGameAt(0));
     auto* miner = Player()->GetComponent<MiningUnitInterstitialController>();
     FadeUI* fade = Game::FadeUI();
@@ -93,6 +95,11 @@ TEST_F(MiningInterstitialTest, MiningPastTheFirstGateShowsTheAdBreakThenTheAdver
     EXPECT_GE(paid, 3);  // the countdown and the advertisement's own second
     EXPECT_EQ(Backpack()->CountOfThings(kind), atClose + paid);
     EXPECT_EQ(BlocksOf(kind), blocksAtClose - paid) << "what was paid comes out of the level's zone";
+    if (drawn) {
+        std::vector<unsigned char> pixels;
+        int width = 0, height = 0;
+        EXPECT_TRUE(TakeScreenshot(engine, DT, "mining-paid-back.png", pixels, width, height));
+    }
 }
 
 }  // namespace
