@@ -1,6 +1,5 @@
 #include "frame/Game.h"
 #include "frame/GameFixture.h"
-#include "frame/kit/TovikApp.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"

@@ -2,7 +2,6 @@
 #include "frame/Game.h"
 #include "frame/GameFixture.h"
 #include "frame/PlayerData.h"
-#include "frame/kit/TovikApp.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

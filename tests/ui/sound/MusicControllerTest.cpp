@@ -1,5 +1,4 @@
 #include "frame/GameFixture.h"
-#include "frame/kit/TovikApp.h"
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
 #include "platform/audio/AudioMixer.h"
