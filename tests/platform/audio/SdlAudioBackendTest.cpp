@@ -86,5 +86,5 @@ TEST(SdlAudioBackend, PlaysAPitchedSourceFromAResampledCopy) {
     source->PlayOneShot(tone);
     engine.Step(0.01);
     EXPECT_EQ(device->SoundingVoices(), 2);
-    EXPECT_NEAR(device->DecodedBytes(tone, 2), plain / 2, 4);
+    EXPECT_NEAR(device->DecodedBytes(tone, 2), plain / 2.0, 4);
 }
