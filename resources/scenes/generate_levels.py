@@ -95,6 +95,7 @@ def tower(width, height, wall, top, frame=None, rim=None, door=False):
 LEVELS = [
     {
         "name": "Level1",
+        "backpackOffer": [-2, -1],
         "island": [16, 20],
         "spawn": [0, -5],
         "zones": [
@@ -104,6 +105,7 @@ LEVELS = [
     },
     {
         "name": "Level2",
+        "backpackOffer": [2, -3],
         "island": [20, 24],
         "spawn": [0, -7],
         "zones": [
@@ -116,6 +118,7 @@ LEVELS = [
     },
     {
         "name": "Level3",
+        "backpackOffer": [0, -3],
         "island": [24, 28],
         "spawn": [0, -9],
         "zones": [
@@ -129,6 +132,7 @@ LEVELS = [
     },
     {
         "name": "Level4",
+        "backpackOffer": [0, -4],
         "island": [28, 32],
         "spawn": [0, -11],
         "zones": [
@@ -242,6 +246,12 @@ def infos_panel(ids):
     """The layer of widgets that float over world objects, under the joystick."""
     return obj(ids(), "ObjectInfos", components=[
         comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), comp("UiObjectInfosPanel")])
+
+
+def boost_offers(ids, level):
+    """The bigger-backpack offer, on the way from the player's start to the main construction."""
+    x, z = level["backpackOffer"]
+    return [obj(ids(), "BackpackOffer", template="templates/Boosts/BackpackOffer", position=[x, 0, z])]
 
 
 def level_ui(ids):
@@ -393,6 +403,7 @@ def scene(level):
     for f in level.get("factories", []):
         objects.append(factory(ids, f))
     objects.append(main_construction(ids, level))
+    objects += boost_offers(ids, level)
     objects.append(player(player_id, level))
     objects.append(hud(ids))
     objects.append(level_ui(ids))
