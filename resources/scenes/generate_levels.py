@@ -105,6 +105,7 @@ LEVELS = [
     },
     {
         "name": "Level2",
+        "pigOffer": [5, -6],
         "backpackOffer": [2, -3],
         "island": [20, 24],
         "spawn": [0, -7],
@@ -118,6 +119,7 @@ LEVELS = [
     },
     {
         "name": "Level3",
+        "pigOffer": [-2, -5],
         "backpackOffer": [0, -3],
         "island": [24, 28],
         "spawn": [0, -9],
@@ -132,6 +134,7 @@ LEVELS = [
     },
     {
         "name": "Level4",
+        "pigOffer": [3, -10],
         "backpackOffer": [0, -4],
         "island": [28, 32],
         "spawn": [0, -11],
@@ -249,9 +252,21 @@ def infos_panel(ids):
 
 
 def boost_offers(ids, level):
-    """The bigger-backpack offer, on the way from the player's start to the main construction."""
+    """The bigger-backpack offer, on the way from the player's start to the main construction, and the pig."""
     x, z = level["backpackOffer"]
-    return [obj(ids(), "BackpackOffer", template="templates/Boosts/BackpackOffer", position=[x, 0, z])]
+    offers = [obj(ids(), "BackpackOffer", template="templates/Boosts/BackpackOffer", position=[x, 0, z])]
+    if "pigOffer" in level:
+        offers.append(pig_offer(ids, level))
+    return offers
+
+
+def pig_offer(ids, level):
+    """The riding pig's home, with the island's walkable ground for its walks (the navigation mesh's source)."""
+    x, z = level["pigOffer"]
+    width, depth = level["island"]
+    walk_area = obj(None, "WalkArea", position=[-x, -0.5, -z],
+                    components=[comp("NavMeshBoxSource", size=[width, 1, depth])])
+    return obj(ids(), "PigOffer", template="templates/Boosts/PigOffer", position=[x, 0, z], children=[walk_area])
 
 
 def level_ui(ids):

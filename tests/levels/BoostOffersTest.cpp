@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "progression/RewardedController.h"
+#include "progression/RidingAnimalsController.h"
 #include "progression/boosts/AspectVisualElement.h"
 #include "progression/boosts/AspectsVisualController.h"
 #include "progression/boosts/CharacterAspectsController.h"
@@ -19,6 +20,8 @@
 #include "world/boosts/BackPackSpawner.h"
 #include "world/boosts/EnchantedToolsOfferObject.h"
 #include "world/boosts/EnchantedToolsSpawner.h"
+#include "world/boosts/PigAnimal.h"
+#include "world/boosts/RidingAnimalController.h"
 #include "world/mining/MiningUnit.h"
 
 #include <cmath>
@@ -64,6 +67,14 @@ protected:
         presenter.action = action;
         Tap(Panel(), "ClaimButton");
         ASSERT_TRUE(StepUntil([&] { return rewarded->IsShowing(); }, 50));
+        ASSERT_TRUE(StepUntil([&] { return !rewarded->IsShowing(); }, 2000));
+    }
+    // Presses a world button once its advertisement is ready and watches it to the end.
+    void PressWorldButton(RewardedFlowingUIElement* button) {
+        RewardedController* rewarded = Game::RewardedController();
+        ASSERT_TRUE(StepUntil([&] { return rewarded->RewardReady(button->GetRewardType()); }, 2000));
+        presenter.action = AdAction::Claim;
+        button->OnPressReward();
         ASSERT_TRUE(StepUntil([&] { return !rewarded->IsShowing(); }, 2000));
     }
     static AspectsVisualController* Icons() {
@@ -188,11 +199,7 @@ TEST_F(BoostOffersTest, DeclinedAdvertisementGrantsNothingAndTheNextTouchShowsTh
     EXPECT_FALSE(Panel()->IsActive());
     EXPECT_EQ(button->GetRewardType(), RewardType::EnchantedTool);
 
-    RewardedController* rewarded = Game::RewardedController();
-    ASSERT_TRUE(StepUntil([&] { return rewarded->RewardReady(RewardType::EnchantedTool); }, 2000));
-    presenter.action = AdAction::Claim;
-    button->OnPressReward();
-    ASSERT_TRUE(StepUntil([&] { return !rewarded->IsShowing(); }, 2000));
+    PressWorldButton(button);
     EXPECT_TRUE(Aspects()->HasAspectOfType(AspectType::EnchantedTools));
     ASSERT_TRUE(StepUntil([] { return !OfferDropped(); }, 100)) << "the offer leaves once taken";
 }
@@ -254,6 +261,58 @@ TEST_F(BoostOffersTest, FactoryOfferNearTheFactoryShowsItsTimerAfterAWatchedAdve
     EXPECT_EQ(widget->timerText->text(), "01:40");
     EXPECT_EQ(widget->CurrentState(), FactoryUpgradeUIElement::ShowState::ShowTimer);
     EXPECT_FALSE(widget->gameObject()->activeSelf()) << "hidden for the rest of the level";
+}
+
+// The pig of the level shows itself after its delay, walks up to the player and offers itself; watched, it becomes
+// an owned mount that the player rides, and it goes.
+TEST_F(BoostOffersTest, PigWalksUpToThePlayerAndAWatchedAdvertisementMountsIt) {
+    ASSERT_TRUE(StartGameAt(1));
+    platform::Scene::FindObjectOfType<BackPackSpawner>()->gameObject()->SetActive(false);
+    auto* offer = platform::Scene::FindObjectOfType<RidingAnimalController>();
+    ASSERT_TRUE(offer);
+    PigAnimal* pig = offer->pigAnimal.Get();
+    EXPECT_FALSE(pig->gameObject()->activeSelf()) << "hidden at first";
+    Steps(static_cast<int>(50 / DT), DT);
+    EXPECT_FALSE(pig->gameObject()->activeSelf()) << "the pig waits a minute";
+    ASSERT_TRUE(StepUntil([&] { return pig->gameObject()->activeSelf(); }, 1000));
+    EXPECT_EQ(offer->ActiveState(), PigAnimal::PigState::MoveToPlayer);
+    ASSERT_TRUE(StepUntil([] { return Panel()->IsActive(); }, 1500)) << "the pig reaches the player";
+    EXPECT_EQ(Panel()->rewardType, RewardType::PigMount);
+    Claim(AdAction::Claim);
+    RidingAnimalsController* mounts = Game::RidingAnimalsController();
+    ASSERT_EQ(mounts->ActiveAnimals().size(), 1u);
+    EXPECT_EQ(mounts->ActiveAnimal(), offer->config);
+    EXPECT_TRUE(Aspects()->HasAspectOfType(AspectType::RidingAnimal));
+    EXPECT_FALSE(pig->gameObject()->activeSelf());
+    EXPECT_EQ(offer->ActiveState(), PigAnimal::PigState::Chill);
+}
+
+// Declined, the pig follows five seconds more, walks home and rests; its world button there gives the boost
+// without owning the mount.
+TEST_F(BoostOffersTest, DeclinedPigWalksHomeAndItsWorldButtonGivesTheBoostAlone) {
+    ASSERT_TRUE(StartGameAt(1));
+    platform::Scene::FindObjectOfType<BackPackSpawner>()->gameObject()->SetActive(false);
+    auto* offer = platform::Scene::FindObjectOfType<RidingAnimalController>();
+    ASSERT_TRUE(offer);
+    ASSERT_TRUE(StepUntil([] { return Panel()->IsActive(); }, static_cast<int>(90 / 0.02)));
+    Tap(Panel(), "NoThanks");
+    ASSERT_TRUE(StepUntil([] { return !Panel()->IsActive(); }, 50));
+    Steps(static_cast<int>(4.5 / 0.02));
+    EXPECT_EQ(offer->ActiveState(), PigAnimal::PigState::MoveToPlayer) << "still following";
+    Steps(static_cast<int>(1 / 0.02));
+    EXPECT_EQ(offer->ActiveState(), PigAnimal::PigState::ReturnToDirt);
+    ASSERT_TRUE(StepUntil([&] { return offer->ActiveState() == PigAnimal::PigState::Chill; }, 2000));
+    EXPECT_FALSE(Panel()->IsActive()) << "the popup does not open again by itself";
+
+    const platform::Vector3 home = offer->transform()->position();
+    ASSERT_TRUE(StepUntil([&] { return pilot.Steer(PlayerPosition(), home, 1.0f); }, 3000));
+    pilot.Release();
+    RewardedFlowingUIElement* button = offer->RideUIElement();
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(StepUntil([&] { return button->gameObject()->activeSelf(); }, 50));
+    PressWorldButton(button);
+    EXPECT_TRUE(Aspects()->HasAspectOfType(AspectType::RidingAnimal));
+    EXPECT_TRUE(Game::RidingAnimalsController()->ActiveAnimals().empty()) << "no owned mount";
 }
 
 }  // namespace
