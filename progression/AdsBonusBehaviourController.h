@@ -66,7 +66,8 @@ struct AdsBonusRemoteData {
     }
 };
 
-// Holds the advertisement bonus tuning: built-in defaults, replaced once by the remote "adsBonusData".
+// Holds the advertisement bonus tuning: built-in defaults, replaced once by the remote "adsBonusData". A remote
+// value out of range (a duration not above 0, a factor below 1 or above 100) is logged and the local one kept.
 // Readers take RemoteData() each time and keep no copy.
 class AdsBonusBehaviourController {
 public:

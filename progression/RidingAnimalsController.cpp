@@ -1,5 +1,6 @@
 #include "progression/RidingAnimalsController.h"
 
+#include "frame/remote/RemoteJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Resources.h"
@@ -9,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <exception>
 
 RidingAnimalsController::RidingAnimalsController(AllAnimalsConfig* config) {
     if (config) allAnimals = config->AllAnimals;
@@ -108,5 +110,54 @@ void RidingAnimalsController::OnGameStateChanged(GameState newState) {
     if (!onlyFromAds) return;
     ClearActiveAnimals();
     activeAnimal = nullptr;
+    Save();
+}
+
+bool RidingAnimalsController::CloudSaveToJson::Equals(const CloudSaveToJson* other) const {
+    if (!other) return false;
+    const std::vector<std::string> none;
+    return mounted == other->mounted && activeAnimals.value_or(none) == other->activeAnimals.value_or(none);
+}
+
+platform::Json RidingAnimalsController::CloudSaveToJson::ToJson() const {
+    platform::Json out = platform::Json::object();
+    out["mounted"] = mounted;
+    out["activeAnimals"] = activeAnimals ? platform::Json(*activeAnimals) : platform::Json(nullptr);
+    return out;
+}
+
+std::optional<RidingAnimalsController::CloudSaveToJson> RidingAnimalsController::CloudSaveToJson::FromJson(
+    const platform::Json& json) {
+    if (json.is_null()) return std::nullopt;
+    CloudSaveToJson record;
+    try {
+        if (!json.is_object()) throw std::runtime_error("not an object");
+        RemoteJsonReader reader(json);
+        record.Fields(reader);
+    } catch (const std::exception& e) {
+        platform::Log::Error("RidingAnimals: unreadable cloud record: {0}", e.what());
+        return std::nullopt;
+    }
+    return record;
+}
+
+RidingAnimalsController::CloudSaveToJson RidingAnimalsController::SaveForCloud() const {
+    CloudSaveToJson record;
+    record.mounted = activeAnimal ? platform::Resources::NameOf(activeAnimal) : std::string();
+    record.activeAnimals.emplace();
+    for (RidingAnimalAspectConfig* animal : activeAnimals)
+        record.activeAnimals->push_back(animal ? platform::Resources::NameOf(animal) : std::string());
+    return record;
+}
+
+void RidingAnimalsController::LoadFromCloud(const std::optional<CloudSaveToJson>& save) {
+    if (!save) return;
+    ClearActiveAnimals();
+    if (save->activeAnimals)
+        for (const std::string& name : *save->activeAnimals) {
+            RidingAnimalAspectConfig* animal = FindByName(name);
+            if (animal && !Owns(animal)) activeAnimals.push_back(animal);
+        }
+    Mount(save->mounted.empty() ? nullptr : FindByName(save->mounted));
     Save();
 }

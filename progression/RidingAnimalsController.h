@@ -1,7 +1,9 @@
 #pragma once
 #include "frame/states/IGameStateListener.h"
 #include "platform/core/Event.h"
+#include "platform/core/Json.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,23 @@ class RidingAnimalsController : public IGameStateListener {
 public:
     static constexpr const char* NUMBERS_KEY = "RDNSM_CNT";
     static constexpr const char* ACTIVE_ANIMAL_KEY = "CTVNT_KN";
+
+    // The cloud object "RidingAnimals": {"mounted": name, "activeAnimals": [names]}; "" for none.
+    struct CloudSaveToJson {
+        std::string mounted;
+        std::optional<std::vector<std::string>> activeAnimals;
+
+        template <class V>
+        void Fields(V& v) {
+            v("mounted", mounted);
+            v("activeAnimals", activeAnimals);
+        }
+        // False for a missing other.
+        bool Equals(const CloudSaveToJson* other) const;
+        platform::Json ToJson() const;
+        // Null gives none; a record that is not an object or has a member of the wrong kind is logged, none.
+        static std::optional<CloudSaveToJson> FromJson(const platform::Json& json);
+    };
 
     // Takes the catalogue and loads the owned and mounted animals.
     explicit RidingAnimalsController(AllAnimalsConfig* allAnimalsConfig);
@@ -32,6 +51,11 @@ public:
     // Animals outside the catalogue are logged and skipped.
     void AddActiveAnimal(const std::vector<RidingAnimalAspectConfig*>& animals);
     void ClearActiveAnimals() { activeAnimals.clear(); }
+    // Owns every animal of the catalogue (a developer action).
+    void GrantAllAnimals() { AddMounts(allAnimals, true); }
+    CloudSaveToJson SaveForCloud() const;
+    // Replaces the owned and mounted animals by the record's; names outside the catalogue are skipped.
+    void LoadFromCloud(const std::optional<CloudSaveToJson>& save);
     // On Finished, mounts that were only granted by advertisements are taken back, without an event.
     void OnGameStateChanged(GameState newState) override;
 

@@ -44,7 +44,8 @@ AdvertesimentModule::AdvertesimentModule(AdvertisementModuleConfig* givenConfig,
     prefsName = key;
     if (platform::Prefs::HasKey(prefsName)) timeToDeactivate = platform::Prefs::GetFloat(prefsName);
 
-    if (auto* panel = platform::Scene::FindObjectOfType<UiObjectInfosPanel>()) {
+    // The level's interface may not be active yet while the scene wakes up.
+    if (auto* panel = platform::Scene::FindObjectOfType<UiObjectInfosPanel>(true)) {
         platform::GameObject* widget = panel->AddElement(config->UiPrefab, center, true);
         if (auto* element = widget ? widget->GetComponent<FactoryUpgradeUIElement>() : nullptr) {
             uiInfoElement = element;

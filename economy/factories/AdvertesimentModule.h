@@ -28,7 +28,7 @@ public:
 
     platform::Event<> OnUsed;
 
-    bool BonusActive() const { return timeToDeactivate > 0; }
+    bool BonusActive() const override { return timeToDeactivate > 0; }
     // The bonus period while the bonus is on, else the given one.
     float CalculateProductionTime(float defaultValue) const { return BonusActive() ? productionTime : defaultValue; }
     // Tests the target's position every DistanceCheckDelay seconds and shows or hides the offer.

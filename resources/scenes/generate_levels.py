@@ -98,6 +98,7 @@ MUSIC = "Music/Meadow"
 LEVELS = [
     {
         "name": "Level1",
+        "backpackOffer": [-2, -1],
         "island": [16, 20],
         "spawn": [0, -5],
         "zones": [
@@ -107,6 +108,8 @@ LEVELS = [
     },
     {
         "name": "Level2",
+        "pigOffer": [5, -6],
+        "backpackOffer": [2, -3],
         "island": [20, 24],
         "spawn": [0, -7],
         "zones": [
@@ -119,6 +122,8 @@ LEVELS = [
     },
     {
         "name": "Level3",
+        "pigOffer": [-2, -5],
+        "backpackOffer": [0, -3],
         "island": [24, 28],
         "spawn": [0, -9],
         "zones": [
@@ -132,6 +137,8 @@ LEVELS = [
     },
     {
         "name": "Level4",
+        "pigOffer": [3, -10],
+        "backpackOffer": [0, -4],
         "island": [28, 32],
         "spawn": [0, -11],
         "zones": [
@@ -245,6 +252,24 @@ def infos_panel(ids):
     """The layer of widgets that float over world objects, under the joystick."""
     return obj(ids(), "ObjectInfos", components=[
         comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), comp("UiObjectInfosPanel")])
+
+
+def boost_offers(ids, level):
+    """The bigger-backpack offer, on the way from the player's start to the main construction, and the pig."""
+    x, z = level["backpackOffer"]
+    offers = [obj(ids(), "BackpackOffer", template="templates/Boosts/BackpackOffer", position=[x, 0, z])]
+    if "pigOffer" in level:
+        offers.append(pig_offer(ids, level))
+    return offers
+
+
+def pig_offer(ids, level):
+    """The riding pig's home, with the island's walkable ground for its walks (the navigation mesh's source)."""
+    x, z = level["pigOffer"]
+    width, depth = level["island"]
+    walk_area = obj(None, "WalkArea", position=[-x, -0.5, -z],
+                    components=[comp("NavMeshBoxSource", size=[width, 1, depth])])
+    return obj(ids(), "PigOffer", template="templates/Boosts/PigOffer", position=[x, 0, z], children=[walk_area])
 
 
 def level_ui(ids):
@@ -396,6 +421,7 @@ def scene(level):
     for f in level.get("factories", []):
         objects.append(factory(ids, f))
     objects.append(main_construction(ids, level))
+    objects += boost_offers(ids, level)
     objects.append(player(player_id, level))
     objects.append(hud(ids))
     objects.append(level_ui(ids))

@@ -15,6 +15,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "player/units/UserUnit.h"
+#include "ui/panels/AdsItemPanel.h"
+#include "ui/panels/GameUIController.h"
 #include "world/mining/MiningZoneSolid.h"
 
 #include <algorithm>
@@ -239,11 +241,14 @@ protected:
         return true;
     }
 
-    // Plays one step toward building the site; false once there is nothing left to do.
+    // Plays one step toward building the site; false once there is nothing left to do. A boost popup that opens
+    // on the way is declined.
     bool PlayStep() {
         ThingsPattern* site = Site();
         BackPackController* backpack = Backpack();
         if (!site || !backpack || site->IsCompleted()) return false;
+        GameUIController* ui = GameUIController::Instance();
+        if (AdsItemPanel* offer = ui ? ui->AdsPanel() : nullptr; offer && offer->IsActive()) offer->OnPressNoThanks();
         const Counts missing = Missing(site, backpack);
         if (ErrandDone(site, backpack, missing)) ChooseErrand(site, backpack, missing);
         platform::Vector3 block;

@@ -295,6 +295,51 @@ TEST_F(CharacterAspectsTest, MountsServiceAnnouncesTheOldMountGoneBeforeTheNewOn
     EXPECT_EQ(RidingAnimalsController(all).ActiveAnimal(), pig) << "an owned mount is stored";
 }
 
+TEST_F(CharacterAspectsTest, MountsCloudRecordRoundTripsAndGrantAllOwnsTheCatalogue) {
+    auto* all = Add<AllAnimalsConfig>("Boosts/AllAnimals");
+    auto* horse = Add<RidingAnimalAspectConfig>("Boosts/Horse");
+    pig->FromAds = true;
+    all->AllAnimals = {horse, pig};
+    RidingAnimalsController mounts(all);
+    mounts.GrantAllAnimals();
+    EXPECT_EQ(mounts.ActiveAnimals(), (std::vector<RidingAnimalAspectConfig*>{horse, pig}));
+    EXPECT_EQ(mounts.ActiveAnimal(), horse) << "the first of the catalogue is mounted";
+
+    const RidingAnimalsController::CloudSaveToJson record = mounts.SaveForCloud();
+    const platform::Json json = record.ToJson();
+    EXPECT_EQ(json, platform::Json::parse(R"({"mounted": "Boosts/Horse", "activeAnimals": ["Boosts/Horse",
+        "Boosts/Pig"]})"));
+    auto read = RidingAnimalsController::CloudSaveToJson::FromJson(json);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->Equals(&record));
+    EXPECT_FALSE(read->Equals(nullptr));
+
+    // Another device's record: only the pig, mounted; a name outside the catalogue is skipped.
+    RidingAnimalsController other(all);
+    auto cloud = RidingAnimalsController::CloudSaveToJson::FromJson(
+        platform::Json::parse(R"({"mounted": "Boosts/Pig", "activeAnimals": ["Boosts/Pig", "Boosts/Dragon"]})"));
+    other.LoadFromCloud(cloud);
+    EXPECT_EQ(other.ActiveAnimals(), (std::vector<RidingAnimalAspectConfig*>{pig}));
+    EXPECT_EQ(other.ActiveAnimal(), pig);
+    EXPECT_EQ(Prefs::GetInt("RDNSM_CNT"), 1);
+    EXPECT_EQ(Prefs::GetInt("CTVNT_KN"), 0);
+
+    // Empty mounted while mounted: dismounted twice over; no owned list clears the owned mounts.
+    std::vector<RidingAnimalAspectConfig*> seen;
+    auto sub = other.OnActiveAnimalChanged.Subscribe([&](RidingAnimalAspectConfig* a) { seen.push_back(a); });
+    other.LoadFromCloud(RidingAnimalsController::CloudSaveToJson{});
+    EXPECT_EQ(seen, (std::vector<RidingAnimalAspectConfig*>{nullptr, nullptr}));
+    EXPECT_TRUE(other.ActiveAnimals().empty());
+    other.LoadFromCloud(std::nullopt);
+    EXPECT_EQ(seen.size(), 2u) << "no record changes nothing";
+
+    LogCapture log;
+    EXPECT_FALSE(RidingAnimalsController::CloudSaveToJson::FromJson(platform::Json::parse(R"({"mounted": 3})")));
+    EXPECT_FALSE(RidingAnimalsController::CloudSaveToJson::FromJson(platform::Json::parse("[1]")));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_FALSE(RidingAnimalsController::CloudSaveToJson::FromJson(platform::Json()));
+}
+
 TEST_F(CharacterAspectsTest, BridgeGameCharacterAnnouncesRestoredBoostsButNeverRunsThem) {
     Saved({{AspectType::Backpack, 30}});
     auto* aspects = MakeCharacter<CharacterBridgeGameAspectsController>();

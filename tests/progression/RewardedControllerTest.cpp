@@ -152,6 +152,50 @@ TEST_F(RewardedControllerTest, AdsBonusRemoteRecordKeepsDefaultsOfWhatItLeavesOu
     EXPECT_TRUE(bonus.RemoteData().eToolsData.use) << "an unreadable text keeps the record";
 }
 
+TEST_F(RewardedControllerTest, AdsBonusRemoteValueOutOfRangeKeepsTheLocalOneWithAnError) {
+    struct Case {
+        const char* text;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"eToolsData": {"use": true, "duration": 0}})", "eToolsData.duration"},
+        {R"({"eToolsData": {"use": true, "miningCoefficient": 0}})", "eToolsData.miningCoefficient"},
+        {R"({"eToolsData": {"use": true, "miningCoefficient": 1000}})", "eToolsData.miningCoefficient"},
+        {R"({"backpackData": {"use": true, "multiplier": -2}})", "backpackData.multiplier"},
+        {R"({"backpackData": {"use": true, "duration": -5}})", "backpackData.duration"},
+        {R"({"rAnimalData": {"use": true, "speedCoefficient": 0}})", "rAnimalData.speedCoefficient"},
+        {R"({"rAnimalData": {"use": true, "speedVisual": -1}})", "rAnimalData.speedVisual"},
+        {R"({"DelayBetweenAds": -1})", "DelayBetweenAds"},
+    };
+    for (const Case& c : cases) {
+        VxManager::ResetInstance();
+        Remote("adsBonusData", c.text);
+        AdsBonusBehaviourController bonus;
+        const AdsBonusRemoteData local = bonus.RemoteData();
+        LogCapture log;
+        bonus.OnTovikInitialized();
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << c.text;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.field)) << c.text;
+        const AdsBonusRemoteData& data = bonus.RemoteData();
+        EXPECT_FLOAT_EQ(data.eToolsData.duration, local.eToolsData.duration) << c.text;
+        EXPECT_EQ(data.eToolsData.miningCoefficient, local.eToolsData.miningCoefficient) << c.text;
+        EXPECT_EQ(data.backpackData.multiplier, local.backpackData.multiplier) << c.text;
+        EXPECT_FLOAT_EQ(data.backpackData.duration, local.backpackData.duration) << c.text;
+        EXPECT_FLOAT_EQ(data.rAnimalData.speedCoefficient, local.rAnimalData.speedCoefficient) << c.text;
+        EXPECT_FLOAT_EQ(data.rAnimalData.speedVisual, local.rAnimalData.speedVisual) << c.text;
+        EXPECT_EQ(data.DelayBetweenAds, local.DelayBetweenAds) << c.text;
+    }
+    // The values in range of the same record are taken.
+    VxManager::ResetInstance();
+    Remote("adsBonusData", R"({"backpackData": {"use": true, "multiplier": 3, "duration": 0}})");
+    AdsBonusBehaviourController bonus;
+    LogCapture log;
+    bonus.OnTovikInitialized();
+    EXPECT_EQ(bonus.RemoteData().backpackData.multiplier, 3);
+    EXPECT_TRUE(bonus.RemoteData().backpackData.use);
+    EXPECT_FLOAT_EQ(bonus.RemoteData().backpackData.duration, 180);
+}
+
 // --- countdown panels
 
 TEST_F(RewardedControllerTest, SmallPanelCountsWholeSecondsAndRequestsInTheFrameTheCountEnds) {

@@ -1,8 +1,5 @@
 #pragma once
-#include "platform/core/Component.h"
-#include "platform/core/Object.h"
-
-#include <string>
+#include "ui/widgets/TicketsUIElementBase.h"
 
 class IAdvertisementBonus;
 class LandscapeZoneConfig;
@@ -10,42 +7,48 @@ namespace platform {
 class Text;
 }
 
-// The offer of a factory's advertisement bonus, kept over the factory. Shown while the player is in the offer
-// area; hidden for good once the bonus is on.
-class FactoryUpgradeUIElement : public platform::Component {
+// The offer of a factory's advertisement bonus, kept over the factory: a plus face while it is offered and a timer
+// face while the bonus runs. Shown only while the player is in the widget's landscape zone.
+class FactoryUpgradeUIElement : public TicketsUIElementBase {
 public:
-    platform::Ref<platform::GameObject> content;
-    platform::Ref<platform::Text> delayText;
+    enum class ShowState { ShowPlus = 0, ShowTimer = 1 };
+
+    platform::Ref<platform::Text> plusText;
+    platform::Ref<platform::Text> timerText;
+    platform::Ref<platform::CanvasGroup> plusGroup;
+    platform::Ref<platform::CanvasGroup> timerGroup;
 
     template <class V>
     void Fields(V& v) {
-        v("content", content);
-        v("delayText", delayText);
+        TicketsUIElementBase::Fields(v);
+        v("plusText", plusText);
+        v("timerText", timerText);
+        v("plusGroup", plusGroup);
+        v("timerGroup", timerGroup);
     }
 
-    void Initialize(IAdvertisementBonus* module, LandscapeZoneConfig* landscapeZone);
-    // Shown only while the player is in the element's landscape zone.
-    void Show();
-    void Hide();
-    void HideImmediatelly();
-    // Hides the offer for the rest of the scene.
-    void HideAll();
-    void ShowDelay(float value);
-    // The button: shows the factory advertisement when one is ready, else the not-ready hint.
-    void OnPress();
-    // The rewarded advertisement of the offer was watched to its end.
-    void OnRewardedWatched();
+    void Initialize(IAdvertisementBonus* module, LandscapeZoneConfig* zone);
+    void SetTextStatus(bool usePlus, bool useTimer);
+    void SetCurrentState(ShowState state);
+    void ShowDelay(float seconds);
+    void ProceedAfterTimer() { SetCurrentState(ShowState::ShowPlus); }
+    void UpdateTimer(float remaining);
 
-    bool IsShown() const { return shown && !hiddenForGood; }
-    bool HiddenForGood() const { return hiddenForGood; }
-    LandscapeZoneConfig* LandscapeZone() const { return landscapeZone; }
+    void Show();
+    void Hide() { HideOffer(); }
+    void HideImmediatelly() { HideOfferImmediately(); }
+    // Fades every face out and switches the widget off at once.
+    void HideAll();
+
+    // The button: the factory advertisement when one is ready, else the not-ready hint.
+    void OnPressReward();
+    void OnAdsShowed(bool state) override;
+
+    ShowState CurrentState() const { return currentState; }
+    LandscapeZoneConfig* MyZone() const { return myZone; }
 
 private:
-    void Apply();
-    static LandscapeZoneConfig* PlayerZone();
-
-    IAdvertisementBonus* module = nullptr;
-    LandscapeZoneConfig* landscapeZone = nullptr;
-    bool shown = false;
-    bool hiddenForGood = false;
+    IAdvertisementBonus* advertisementModule = nullptr;
+    LandscapeZoneConfig* myZone = nullptr;
+    ShowState currentState = ShowState::ShowPlus;
 };

@@ -4,5 +4,6 @@
 class IAdvertisementBonus {
 public:
     virtual ~IAdvertisementBonus() = default;
+    virtual bool BonusActive() const = 0;
     virtual void ApplyAdvertisement() = 0;
 };

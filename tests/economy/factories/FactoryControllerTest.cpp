@@ -15,6 +15,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/KitStandIn.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/Canvas.h"
 #include "player/units/CharacterSoundsController.h"
 #include "player/units/UserUnit.h"
 #include "progression/InterstitialsController.h"
@@ -381,19 +382,22 @@ TEST_F(FactoryBonusTest, OfferShowsOnlyInThePlayersZoneAndAWatchedAdGrantsTheBon
     auto* cave = Add<LandscapeZoneConfig>("Zones/Cave");
     FactoryController* factory = MakeFactory(Recipe("Recipes/Offer", 5, {}, {Line(brick)}));
     platform::GameObject* widget = platform::GameObject::Create("Offer");
+    auto* group = widget->AddComponent<platform::CanvasGroup>();
     auto* offer = widget->AddComponent<FactoryUpgradeUIElement>();
-    offer->content = platform::GameObject::Create("Content");
+    offer->mineGroup = group;
     offer->Initialize(factory->AdvertisementModule(), meadow);
+    offer->HideImmediatelly();
 
     zoneTracker->SetCurrentLandscapeZone(cave);
     offer->Show();
-    EXPECT_FALSE(offer->IsShown()) << "the player is in another zone";
-    offer->OnPress();
+    EXPECT_FALSE(offer->Interactable()) << "the player is in another zone";
+    offer->OnPressReward();
     EXPECT_TRUE(presenter.opened.empty()) << "a hidden offer takes no press";
     zoneTracker->SetCurrentLandscapeZone(meadow);
     offer->Show();
-    EXPECT_TRUE(offer->IsShown());
-    EXPECT_TRUE(offer->content->activeSelf());
+    EXPECT_TRUE(offer->Interactable());
+    Steps(30);
+    EXPECT_FLOAT_EQ(offer->mineGroup->alpha(), 1) << "faded in";
 
     RewardedController* rewarded = Game::RewardedController();
     using platform::AdAction;
@@ -401,7 +405,7 @@ TEST_F(FactoryBonusTest, OfferShowsOnlyInThePlayersZoneAndAWatchedAdGrantsTheBon
         ASSERT_TRUE(
             StepUntil([&] { return rewarded->RewardReady(RewardedController::RewardType::UpgradeFactory); }, 2000));
         presenter.action = action;
-        offer->OnPress();
+        offer->OnPressReward();
         ASSERT_TRUE(StepUntil([&] { return !rewarded->IsShowing(); }, 2000));
         EXPECT_EQ(factory->AdvertisementModule()->BonusActive(), action == AdAction::Claim);
     }
