@@ -14,8 +14,10 @@
 #include "ui/panels/BackPackPanel.h"
 #include "ui/panels/CardArrows.h"
 #include "ui/panels/GameUIController.h"
+#include "ui/panels/UpgradeButton.h"
 #include "ui/panels/UpgradeComponent.h"
 #include "ui/panels/UpgradePanelComponent.h"
+#include "ui/panels/UpgradesPanel.h"
 #include "ui/widgets/UpgradesUIElement.h"
 #include "world/buildings/UpgradesStand.h"
 
@@ -255,6 +257,53 @@ TEST_F(UpgradeStandTest, BackpackIndicatorCountsPickUpsAndCapacity) {
     ASSERT_TRUE(StepUntil([&] { return indicator->selfCanvas->alpha() <= 0; }, 200));
     EXPECT_EQ(Backpack()->Count(), carried);
     EXPECT_LT(indicator->TimeToHide(), 0);
+}
+
+// The fixed-layout panel opens from the HUD: its cards are bound in the order of the upgrade tables, the name
+// line highlights the amount, the mining card shows its levels as pips, and a card at its last level answers a
+// press with the max-level text and charges nothing.
+TEST_F(UpgradeStandTest, HudPanelBindsItsCardsAndBuysInTheRunningLevel) {
+    platform::Prefs::SetInt("pgrdMineExtraChance_lvsl", 6);
+    ASSERT_TRUE(StartWith(1, 5000));
+    auto* panel = dynamic_cast<UpgradesPanel*>(GameUIController::Instance()->UpgradesPanel());
+    ASSERT_TRUE(panel);
+    Tap(GameUIController::Instance(), "UpgradesButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(panel) && panel->selfCanvas->alpha() >= 1; }, 100));
+    EXPECT_EQ(TextOf(panel->moneyText), "5000");
+    ASSERT_EQ(panel->buttons.size(), 7u);
+    EXPECT_EQ(panel->buttons[1]->Type(), UpgradeType::Backpack);
+
+    UpgradeButton* speed = panel->Button(UpgradeType::Speed);
+    EXPECT_EQ(TextOf(speed->descriptionName), "Speed <color=#22B1C3>100%");
+    EXPECT_EQ(TextOf(speed->plusTexts[0]), "+10%");
+    UpgradeButton* mining = panel->Button(UpgradeType::MineExtraChance);
+    EXPECT_EQ(mining->LitPips(), 2);
+    EXPECT_TRUE(mining->levelsBlock->activeSelf());
+    EXPECT_EQ(mining->upgradesInfos[2].UpgradeVisualObject->sprite,
+              platform::Resources::Load<platform::Sprite>("Sprites/Circle"));
+    EXPECT_FALSE(speed->levelsBlock->activeSelf()) << "only mining shows pips";
+
+    UpgradeButton* backpack = panel->Button(UpgradeType::Backpack);
+    EXPECT_EQ(TextOf(backpack->plusTexts[0]), "+2 slots");
+    Tap(backpack, "BuyButton");
+    Steps(2, DT);
+    EXPECT_EQ(Backpack()->MaxThingsCount(), 29);
+    EXPECT_EQ(Money(), 4950);
+    EXPECT_EQ(TextOf(panel->moneyText), "4950");
+
+    Tap(mining, "BuyButton");
+    Steps(2, DT);
+    EXPECT_EQ(Level(UpgradeType::MineExtraChance), 7);
+    EXPECT_FALSE(Shown(mining->upgradeButton.Get())) << "the last level";
+    EXPECT_FALSE(mining->levelsBlock->activeSelf());
+    const int money = Money();
+    mining->DoUpgrade();
+    EXPECT_EQ(Money(), money);
+    EXPECT_TRUE(Shown(panel->foundsText.Get()));
+    EXPECT_EQ(TextOf(panel->foundsText), "Max level reached");
+
+    Tap(panel, "CloseButton");
+    ASSERT_TRUE(StepUntil([&] { return !Shown(panel); }, 100));
 }
 
 }  // namespace

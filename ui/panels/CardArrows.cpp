@@ -1,6 +1,7 @@
 #include "ui/panels/CardArrows.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Transform.h"
@@ -30,4 +31,15 @@ platform::Routine CardArrows::DeactivateLater() {
 
 void CardArrows::Deactivate() {
     gameObject()->SetActive(false);
+}
+
+CardArrows* CardArrows::TakeFrom(std::vector<platform::Ref<CardArrows>>& pool, platform::Template* prefab,
+                                 platform::Transform* parent) {
+    for (const platform::Ref<CardArrows>& arrow : pool)
+        if (arrow && !arrow->IsActive()) return arrow.Get();
+    if (!prefab) return nullptr;
+    platform::GameObject* made = platform::Instantiate(prefab, parent);
+    CardArrows* arrow = made ? made->GetComponent<CardArrows>() : nullptr;
+    if (arrow) pool.emplace_back(arrow);
+    return arrow;
 }

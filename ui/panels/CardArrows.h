@@ -3,7 +3,10 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
+#include "platform/core/Resources.h"
+
 #include <string>
+#include <vector>
 
 namespace platform {
 class Animator;
@@ -29,6 +32,10 @@ public:
     // Moves over the parent, switches on, plays "Show" from its start and shows the text.
     void Activate(platform::Transform* parent, const std::string& text);
     void Deactivate();
+
+    // The first inactive arrow of the pool, or a new one from the template under the parent, added to the pool.
+    static CardArrows* TakeFrom(std::vector<platform::Ref<CardArrows>>& pool, platform::Template* prefab,
+                                platform::Transform* parent);
 
 private:
     platform::Routine DeactivateLater();

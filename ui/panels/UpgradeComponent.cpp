@@ -240,13 +240,7 @@ void UpgradeComponent::DoUpgrade() {
 }
 
 CardArrows* UpgradeComponent::GetArrow() {
-    for (const Ref<CardArrows>& arrow : arrowsList)
-        if (arrow && !arrow->IsActive()) return arrow.Get();
-    if (!arrowPrefab) return nullptr;
-    platform::GameObject* made = platform::Instantiate(arrowPrefab, arrowsParentTransform.Get());
-    CardArrows* arrow = made ? made->GetComponent<CardArrows>() : nullptr;
-    if (arrow) arrowsList.emplace_back(arrow);
-    return arrow;
+    return CardArrows::TakeFrom(arrowsList, arrowPrefab, arrowsParentTransform.Get());
 }
 
 void UpgradeComponent::DeactivateArrows() {

@@ -20,6 +20,7 @@
 #include "ui/panels/GameUIController.h"
 #include "ui/panels/MoneyInfoBlock.h"
 #include "ui/panels/UpgradeComponent.h"
+#include "ui/panels/UpgradeSales.h"
 #include "ui/sound/SoundEventReceiver.h"
 #include "ui/widgets/IPlayerUnit.h"
 
@@ -119,30 +120,20 @@ void UpgradePanelComponent::RebuildVisual() {
 }
 
 void UpgradePanelComponent::DoUpgrade(UpgradeType type, bool withMoney) {
-    CharacterUpgradesController* upgrades = Game::CharacterUpgradesController();
-    if (!upgrades) return;
     if (withMoney) {
-        if (!upgrades->AbleUpgradeCharacteristics(type, true)) return;
-        upgrades->UpgradeCharacteristics(type, true);
-        RebuildVisual();
-        return;
-    }
-    RewardedController* rewarded = Game::RewardedController();
-    if (!rewarded || !rewarded->RewardReady(RewardType::UpgradeReward)) {
-        GameUIController::ShowAdsNotReadyHint();
+        if (UpgradeSales::BuyWithMoney(type)) RebuildVisual();
         return;
     }
     lastUpgradeType = type;
     platform::Ref<UpgradePanelComponent> self(this);
-    rewarded->ShowRewarded(RewardType::UpgradeReward, [self](bool earned) {
-        if (self) self->OnRewardGetted(earned);
-    });
+    if (!UpgradeSales::WatchForUpgrade([self](bool earned) {
+            if (self) self->OnRewardGetted(earned);
+        }))
+        GameUIController::ShowAdsNotReadyHint();
 }
 
 void UpgradePanelComponent::OnRewardGetted(bool state) {
-    if (state)
-        if (CharacterUpgradesController* upgrades = Game::CharacterUpgradesController())
-            upgrades->UpgradeCharacteristics(lastUpgradeType, false);
+    UpgradeSales::GrantWatched(lastUpgradeType, state);
     RebuildVisual();
 }
 
