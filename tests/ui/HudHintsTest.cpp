@@ -4,10 +4,15 @@
 #include "frame/GameFixture.h"
 #include "frame/PlayerData.h"
 #include "frame/kit/TovikApp.h"
+#include "frame/levels/LevelsController.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "ui/panels/ILevelSelection.h"
 #include "ui/panels/InsufficientFundsHelpBlock.h"
+#include "ui/panels/LevelSelectionButton.h"
+#include "ui/panels/ShowMeHowPanel.h"
 #include "ui/panels/TutorialArrowBlock.h"
 
 namespace {
@@ -80,6 +85,63 @@ TEST_F(HudHintsTest, HelpBlockOpensFromItsLevel) {
             EXPECT_EQ(icon->color(), help->grayscaleColor);
         }
     }
+}
+
+// The hint's finger comes 0.75 s after the hint and goes 2 s later; a second hint with the finger leaves one
+// subscription to the quest block, whose press hides the finger.
+TEST_F(HudHintsTest, ShowMeHowFingerComesGoesAndHidesOnThePress) {
+    TovikApp::init();
+    GameObject* go = GameObject::Create("ShowMeHow");
+    go->SetActive(false);
+    auto* panel = go->AddComponent<ShowMeHowPanel>();
+    panel->selfCanvas = go->AddComponent<platform::CanvasGroup>();
+    panel->textMesh = go->AddComponent<platform::Text>();
+    GameObject* finger = GameObject::Create("Finger");
+    finger->AddComponent<platform::CanvasGroup>();
+    finger->SetActive(false);
+    panel->fingerObject = finger;
+    GameObject* quest = GameObject::Create("Quest");
+    auto* press = quest->AddComponent<platform::Button>();
+    panel->questBlock = press;
+    go->SetActive(true);
+
+    panel->SetShowMeHowTutorial("LOADING", true);
+    EXPECT_EQ(panel->textMesh->text(), "Loading");
+    Steps(30);  // 0.6 s
+    EXPECT_FALSE(panel->FingerShown());
+    Steps(10);
+    EXPECT_TRUE(panel->FingerShown());
+    Steps(100);  // 2 s, then the 0.5 s fade
+    Steps(30);
+    EXPECT_FALSE(panel->FingerShown());
+
+    panel->SetShowMeHowTutorial("LOADING", true);
+    panel->SetShowMeHowTutorial("LOADING", true);
+    Steps(40);
+    ASSERT_TRUE(panel->FingerShown());
+    press->Click();
+    Steps(30);
+    EXPECT_FALSE(panel->FingerShown());
+}
+
+// The developer panel's level buttons: building levels count from 1, and a press chooses the button's level.
+TEST_F(HudHintsTest, LevelButtonLabelsAndChoosesItsLevel) {
+    struct Selection : ILevelSelection {
+        int chosen = -1;
+        void SetLevel(int id) override { chosen = id; }
+    } selection;
+    TovikApp::init();
+    Game::Init();
+    GameObject* go = GameObject::Create("LevelButton");
+    auto* button = go->AddComponent<LevelSelectionButton>();
+    button->selfText = go->AddComponent<platform::Text>();
+    for (auto [id, label] : {std::pair{0, "Level 1"}, {3, "Level 4"}}) {
+        ASSERT_FALSE(Game::LevelsController()->IsMapLevelId(id));
+        button->Initialize(id, &selection);
+        EXPECT_EQ(button->selfText->text(), label);
+    }
+    button->OnClick();
+    EXPECT_EQ(selection.chosen, 3);
 }
 
 }  // namespace
