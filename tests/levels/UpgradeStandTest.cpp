@@ -236,6 +236,8 @@ TEST_F(UpgradeStandTest, GemsAdvertisementPaysAndCoolsDown) {
 // The "n/" indicator over the player counts every pick-up, follows a capacity bought in the running level, and
 // fades out three seconds after the last change.
 TEST_F(UpgradeStandTest, BackpackIndicatorCountsPickUpsAndCapacity) {
+    const bool window = OpenGameWindow(engine);
+    if (window) platform::UiSystem::Get().SetScreenSizeSource(nullptr);
     ASSERT_TRUE(StartWith(0, 100));
     auto* indicator = platform::Scene::FindObjectOfType<BackPackPanel>();
     ASSERT_TRUE(indicator);
@@ -247,6 +249,11 @@ TEST_F(UpgradeStandTest, BackpackIndicatorCountsPickUpsAndCapacity) {
     ASSERT_TRUE(StepUntil([&] { return indicator->selfCanvas->alpha() >= 1; }, 50));
     EXPECT_EQ(TextOf(indicator->inCountText), std::to_string(Backpack()->Count()) + "/");
     EXPECT_EQ(TextOf(indicator->maxCountText), "27");
+    if (window) {
+        std::vector<unsigned char> pixels;
+        int width = 0, height = 0;
+        ASSERT_TRUE(TakeScreenshot(engine, DT, "backpack-indicator.png", pixels, width, height));
+    }
 
     ASSERT_TRUE(Game::CharacterUpgradesController()->UpgradeCharacteristics(UpgradeType::Backpack, true));
     EXPECT_EQ(TextOf(indicator->maxCountText), "29") << "the bought capacity shows at once";
