@@ -28,7 +28,9 @@ constexpr float HEAD_HEIGHT = 2.4f;
 }
 
 float BackPackPanel::PileRise(int count) {
-    return count >= 28 ? static_cast<float>((count - 28) / 9) * 0.52f : 0;
+    if (count < 28) return 0;
+    const int steps = (count - 28) / 9;  // whole steps of nine
+    return static_cast<float>(steps) * 0.52f;
 }
 
 void BackPackPanel::Start() {
