@@ -264,6 +264,27 @@ TEST_F(UpgradeStandTest, BackpackIndicatorCountsPickUpsAndCapacity) {
     ASSERT_TRUE(StepUntil([&] { return indicator->selfCanvas->alpha() <= 0; }, 200));
     EXPECT_EQ(Backpack()->Count(), carried);
     EXPECT_LT(indicator->TimeToHide(), 0);
+
+    // a full backpack keeps it up; the first thing taken starts the countdown
+    auto* stone = platform::Resources::Load<ThingConfig>("Things/Stone");
+    Backpack()->AddDebugThing(stone, Backpack()->FreeSlotsCount());
+    ASSERT_TRUE(Backpack()->IsFull());
+    Steps(150, DT);  // 6 s
+    EXPECT_FLOAT_EQ(indicator->selfCanvas->alpha(), 1);
+    EXPECT_EQ(TextOf(indicator->inCountText), "29/");
+    Backpack()->GetAnyThing(nullptr);
+    EXPECT_EQ(TextOf(indicator->inCountText), "28/");
+    Steps(70, DT);
+    EXPECT_FLOAT_EQ(indicator->selfCanvas->alpha(), 1) << "within the delay";
+    ASSERT_TRUE(StepUntil([&] { return indicator->selfCanvas->alpha() <= 0; }, 100));
+
+    // held hidden (a camera zone), a change does not show it; released, it shows for a pile that is not empty
+    indicator->HideForcefully();
+    Backpack()->GetAnyThing(nullptr);
+    Steps(10, DT);
+    EXPECT_FLOAT_EQ(indicator->selfCanvas->alpha(), 0);
+    indicator->ShowForcefully();
+    ASSERT_TRUE(StepUntil([&] { return indicator->selfCanvas->alpha() >= 1; }, 50));
 }
 
 // The fixed-layout panel opens from the HUD: its cards are bound in the order of the upgrade tables, the name
