@@ -1,5 +1,6 @@
 #include "LevelRoad.h"
 #include "platform/core/Resources.h"
+#include "platform/services/Browser.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "progression/RidingAnimalsController.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-// The riding-animal button of the level's HUD as the game starts it: hidden until the player owns a mount, then
-// it opens a block that mounts, dismounts and closes when the player steers.
+// The riding-animal and help buttons of the level's HUD as the game starts it: hidden until the player owns a mount,
+// then it opens a block that mounts, dismounts and closes when the player steers.
 class MountsHudTest : public LevelRoad {
 protected:
     static MountsButtonController* HudButton() {
@@ -78,6 +79,22 @@ TEST_F(MountsHudTest, ButtonAppearsWithTheFirstMountAndTheBlockChoosesAndCloses)
     pilot.Release();
     ASSERT_TRUE(StepUntil(Closed, 100));
     EXPECT_TRUE(HudButton()->gameObject()->activeSelf()) << "the button stays for the rest of the scene";
+}
+
+// The "?" button beside the settings button opens the kit's support page.
+TEST_F(MountsHudTest, HelpButtonOpensTheSupportPage) {
+    folders.data.Write("kit_settings.json", R"({"supportPageLink": "https://support.example/blockyard"})");
+    std::vector<std::string> opened;
+    platform::Browser::SetLauncher([&](const std::vector<std::string>& argv) {
+        opened.push_back(argv.back());
+        return true;
+    });
+    ASSERT_TRUE(StartGameAt(0));
+    TapLaidOut(GameUIController::Instance(), "HelpButton");
+    Steps(2);
+    platform::Browser::SetLauncher({});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://support.example/blockyard");
 }
 
 }  // namespace
