@@ -134,6 +134,16 @@ TEST_F(UpgradeStandTest, SpeedBoughtAtTheStandInLevelTwoAppliesAtOnce) {
     EXPECT_FALSE(stand->PlayerNear());
 }
 
+// When the level is finished the stand's button and its panel go for good.
+TEST_F(UpgradeStandTest, FinishedLevelClosesTheStand) {
+    ASSERT_TRUE(StartWith(1, 100));
+    ASSERT_TRUE(OpenPanel());
+    LevelRoad::Level()->SetInGameState(GameState::Finished);
+    ASSERT_TRUE(StepUntil([] { return !Shown(Panel()); }, 100));
+    Steps(50, DT);
+    EXPECT_FALSE(Shown(Stand()->Widget())) << "the player still stands there";
+}
+
 // A card the player cannot pay spends nothing and trades the panel for the insufficient-funds panel, whose
 // button closes it.
 TEST_F(UpgradeStandTest, PressWithoutEnoughMoneyOpensTheInsufficientFundsPanelAndSpendsNothing) {
