@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 
+#include <cmath>
 #include <exception>
 
 BLOCKYARD_REGISTER(CharacterUpgradesConfig);
@@ -19,6 +20,27 @@ namespace {
 constexpr UpgradeType ANY_ORDER[] = {
     UpgradeType::Speed,        UpgradeType::Backpack,       UpgradeType::MineExtraChance, UpgradeType::FarmCapacity,
     UpgradeType::FactorySpeed, UpgradeType::FarmerBackpack, UpgradeType::FarmerMiningRate};
+
+// What a level's Value may be for its followers to stay sound: fractions of a gain, slot counts, or a factor and
+// seconds that must stay above zero.
+bool ValueInRange(UpgradeType type, double value) {
+    if (!std::isfinite(value)) return false;
+    switch (type) {
+        case UpgradeType::Speed:
+            return value >= 0 && value <= 4;
+        case UpgradeType::MineExtraChance:
+            return value >= 0 && value <= 10;
+        case UpgradeType::Backpack:
+        case UpgradeType::FarmCapacity:
+        case UpgradeType::FarmerBackpack:
+            return value >= 0 && value <= 1000;
+        case UpgradeType::FactorySpeed:
+            return value > 0 && value <= 10;
+        case UpgradeType::FarmerMiningRate:
+            return value > 0 && value <= 60;
+    }
+    return false;
+}
 
 template <class T>
 bool ReadRecord(const platform::Json& json, T& record) {
@@ -122,6 +144,13 @@ void CharacterUpgradesController::ChangeUpgradesToRemote(const RemoteUpgradeInfo
     if (info.Levels.empty()) {
         platform::Log::Error("Remote upgrade {0} has no levels; the local table stays", info.name);
         return;
+    }
+    for (const UpgradeLevelInfo& level : info.Levels) {
+        if (level.Cost < 0 || !ValueInRange(type, level.Value)) {
+            platform::Log::Error("Remote upgrade {0} is out of range (Value {1}, Cost {2}); the local table stays",
+                                 info.name, level.Value, level.Cost);
+            return;
+        }
     }
     for (UpgradeCharacteristicsInfo& table : characteristicsInfos) {
         if (table.UpgradeType != type) continue;

@@ -306,3 +306,15 @@ void BackPackController::LoadFrom(const GameSaveData& saveData) {
     }
     OnChange.Raise();
 }
+
+platform::Subscription BackPackController::SubscribeThingAdded(std::function<void()> handler) {
+    return OnThingAdded.Subscribe([handler = std::move(handler)](Thing*) { handler(); });
+}
+
+platform::Subscription BackPackController::SubscribeThingRemoved(std::function<void()> handler) {
+    return OnThingRemoved.Subscribe([handler = std::move(handler)](Thing*) { handler(); });
+}
+
+platform::Subscription BackPackController::SubscribeSizeChanged(std::function<void()> handler) {
+    return OnSizeChanged.Subscribe(std::move(handler));
+}

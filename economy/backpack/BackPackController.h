@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 #include "progression/CharacterUpgradesController.h"
 #include "progression/boosts/IBackpackAspectTarget.h"
+#include "ui/widgets/IBackPackView.h"
 
 #include <functional>
 #include <map>
@@ -28,7 +29,10 @@ class Transform;
 // pickedRowWidth × pickedRowHeight per layer under root. Without keepsDifferentTypes it carries one family at a
 // time and only the top thing can be taken. Savable backpacks load their record when they start and mark it for
 // the next save on every change.
-class BackPackController : public SavableObjectBase, public IExtendedThingContainer, public IBackpackAspectTarget {
+class BackPackController : public SavableObjectBase,
+                           public IExtendedThingContainer,
+                           public IBackpackAspectTarget,
+                           public IBackPackView {
 public:
     using ConfigSet = std::unordered_set<const ThingConfig*>;
 
@@ -70,9 +74,9 @@ public:
     platform::Event<> OnSizeChanged;
     platform::Event<bool> OnChangeUnpacking;
 
-    int DefaultThingsCount() const { return defaultThingsCount; }
-    int MaxThingsCount() const { return maxThingsCount; }
-    int Count() const { return static_cast<int>(myThings.size()); }
+    int DefaultThingsCount() const override { return defaultThingsCount; }
+    int MaxThingsCount() const override { return maxThingsCount; }
+    int Count() const override { return static_cast<int>(myThings.size()); }
     const std::vector<ThingPtr>& MyThings() const { return myThings; }
     const std::vector<const ThingConfig*>& EstimatedThings() const { return *estimatedThings; }
     bool AbleBuildThings() const { return ableBuildThings; }
@@ -104,6 +108,9 @@ public:
     ThingPtr GetAnyThing(const ConfigSet* configs);
     const ThingConfig* GetAnyThingConfig(const ConfigSet* configs) const;
     int FreeSlotsCount() const { return maxThingsCount - Count(); }
+    platform::Subscription SubscribeThingAdded(std::function<void()> handler) override;
+    platform::Subscription SubscribeThingRemoved(std::function<void()> handler) override;
+    platform::Subscription SubscribeSizeChanged(std::function<void()> handler) override;
 
     platform::Vector3 GetOffset(int index) const;
     void ReposeAll();

@@ -92,13 +92,14 @@ def tower(width, height, wall, top, frame=None, rim=None, door=False):
 MUSIC = "Music/Meadow"
 
 # Each level: the island's size, where the player starts, the mining zones (kind of each layer, bottom first),
-# the factories (a recipe under Configs/Factories; input on the left, output on the right unless turned) and the
-# main construction with its nodes. Positions are on the island's ground, x to the right, z away from
+# the factories (a recipe under Configs/Factories; input on the left, output on the right unless turned), the
+# upgrade stand and the main construction with its nodes. Positions are on the island's ground, x to the right, z away from
 # the camera.
 LEVELS = [
     {
         "name": "Level1",
         "backpackOffer": [-2, -1],
+        "stand": [2.5, -3.5],
         "island": [16, 20],
         "spawn": [0, -5],
         "zones": [
@@ -110,6 +111,7 @@ LEVELS = [
         "name": "Level2",
         "pigOffer": [5, -6],
         "backpackOffer": [2, -3],
+        "stand": [2, -4.5],
         "island": [20, 24],
         "spawn": [0, -7],
         "zones": [
@@ -124,6 +126,7 @@ LEVELS = [
         "name": "Level3",
         "pigOffer": [-2, -5],
         "backpackOffer": [0, -3],
+        "stand": [1.5, -5],
         "island": [24, 28],
         "spawn": [0, -9],
         "zones": [
@@ -139,6 +142,7 @@ LEVELS = [
         "name": "Level4",
         "pigOffer": [3, -10],
         "backpackOffer": [0, -4],
+        "stand": [1.5, -9],
         "island": [28, 32],
         "spawn": [0, -11],
         "zones": [
@@ -242,16 +246,33 @@ def player(pid, level):
 
 
 def hud(ids):
-    return obj(ids(), "[LevelCanvas]", components=[
+    canvas = ids()
+    infos = ids()
+    joystick = obj(ids(), "Joystick", template="templates/Joystick")
+    overlay = ids()
+    return obj(canvas, "[LevelCanvas]", components=[
         comp("RectTransform"), comp("Canvas"),
         comp("CanvasScaler", referenceResolution=[1080, 1920], matchWidthOrHeight=0.5)],
-        children=[infos_panel(ids), obj(ids(), "Joystick", template="templates/Joystick")])
+        children=[infos_panel(infos, overlay), joystick, joystick_overlay(overlay)])
 
 
-def infos_panel(ids):
-    """The layer of widgets that float over world objects, under the joystick."""
-    return obj(ids(), "ObjectInfos", components=[
-        comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), comp("UiObjectInfosPanel")])
+def infos_panel(oid, overlay):
+    """The layer of widgets that float over world objects, under the joystick; widgets with buttons go to the
+    overlay above it, so a tap on them is not taken for a drag."""
+    return obj(oid, "ObjectInfos", components=[
+        comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+        comp("UiObjectInfosPanel", joystickOverlayTransform={"ref": overlay})])
+
+
+def joystick_overlay(oid):
+    return obj(oid, "ObjectInfosOverJoystick", components=[
+        comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])])
+
+
+def upgrades_stand(ids, level):
+    """The stand whose world button opens the upgrade panel, beside the way from the start."""
+    x, z = level["stand"]
+    return obj(ids(), "UpgradesStand", template="templates/UpgradesStand", position=[x, 0, z], rotation=[0, 180, 0])
 
 
 def boost_offers(ids, level):
@@ -427,6 +448,8 @@ def scene(level):
     objects.append(level_ui(ids))
     objects.append(finish_camera(level))
     objects += intro(level)
+    if "stand" in level:
+        objects.append(upgrades_stand(ids, level))
     return {"objects": objects}
 
 

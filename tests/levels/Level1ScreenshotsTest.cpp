@@ -69,6 +69,7 @@ TEST_F(Level1ScreenshotsTest, StartMidwayAndEndFrames) {
 // character's back, drawn where they are.
 TEST_F(Level1ScreenshotsTest, MiningWithThePileOnTheBack) {
     if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    platform::UiSystem::Get().SetScreenSizeSource(nullptr);  // the HUD as the window shows it, over the head
     ASSERT_TRUE(StartGameAt(0));
     auto* unit = Player()->GetComponent<MiningUnit>();
     platform::GameObject* pickaxe = Player()->transform()->Find("Model/ArmR/Pickaxe")->gameObject();

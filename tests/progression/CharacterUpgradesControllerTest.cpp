@@ -200,6 +200,31 @@ TEST_F(UpgradesTest, RemoteTextThatIsEmptyOffOrBrokenChangesNothing) {
     }
 }
 
+// A remote table with a level its followers cannot use keeps the local table of that type, and only that one.
+TEST_F(UpgradesTest, RemoteTableOutOfRangeKeepsTheLocalOne) {
+    struct Case {
+        const char* entry;
+        UpgradeType type;
+        int localLevels;
+    };
+    for (Case k :
+         {Case{R"({"name": "Speed", "Levels": [{"Value": 0}, {"Value": -0.5, "Cost": 5}]})", UpgradeType::Speed, 4},
+          Case{R"({"name": "Speed", "Levels": [{"Value": 0}, {"Value": 40, "Cost": 5}]})", UpgradeType::Speed, 4},
+          Case{R"({"name": "Speed", "Levels": [{"Value": 0}, {"Value": 0.1, "Cost": -5}]})", UpgradeType::Speed, 4},
+          Case{R"({"name": "Factory Speed", "Levels": [{"Value": 1}, {"Value": 0, "Cost": 5}]})",
+               UpgradeType::FactorySpeed, 2},
+          Case{R"({"name": "Farmer Mining Rate", "Levels": [{"Value": -1}]})", UpgradeType::FarmerMiningRate, 2},
+          Case{R"({"name": "Backpack", "Levels": [{"Value": 1e9}]})", UpgradeType::Backpack, 1}}) {
+        auto c = Make();
+        LogCapture log;
+        c->ApplyRemoteData(std::string(R"({"useRemoteUpgrades": true, "upgradesInfo": [)") + k.entry +
+                           R"(, {"name": "Mine Chance", "Levels": [{"Value": 0.2}]}]})");
+        EXPECT_EQ(c->GetUpgradeInfo(k.type)->MaxLevel(), k.localLevels) << k.entry;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "is out of range")) << k.entry;
+        EXPECT_EQ(c->GetUpgradeInfo(UpgradeType::MineExtraChance)->MaxLevel(), 1) << "the sound entry still applies";
+    }
+}
+
 TEST_F(UpgradesTest, CloudRecordRoundTripsAndResetsMissingTypes) {
     Prefs::SetInt("pgrdFarmCapacity_lvsl", 1);
     auto c = Make();

@@ -68,6 +68,13 @@ void GameUIController::ShowUpgradesPanel() {
     if (upgradePanelComponent) upgradePanelComponent->Show();
 }
 
+void GameUIController::ShowAdsNotReadyHint() {
+    platform::Animator* hint = instance_ ? instance_->AdsNotReadyAnimator() : nullptr;
+    if (!hint) return;
+    hint->gameObject()->SetActive(true);
+    hint->Play("Show", -1, 0);
+}
+
 bool GameUIController::AbleShowAdsOfferPopup() const {
     return !ObjectActive(blacksmithPanel) && !ObjectActive(inventoryPanel) && !ObjectActive(upgradePanelComponent) &&
            !ObjectActive(rewardItemPopupPanel) && !ObjectActive(insufficientFundsPanel);

@@ -76,6 +76,8 @@ public:
     virtual void OnChangeInGameState(::GameState state);
 
     void ShowUpgradesPanel();
+    // Plays the ads-not-ready hint of the level's interface root, when there is one.
+    static void ShowAdsNotReadyHint();
     // False while one of the shop, inventory, upgrade, reward or insufficient-funds panels is up.
     bool AbleShowAdsOfferPopup() const;
 

@@ -1,0 +1,347 @@
+#include "LevelRoad.h"
+#include "ScreenshotSupport.h"
+#include "ScriptedAdPresenter.h"
+#include "frame/PlayerMoneyController.h"
+#include "platform/core/Time.h"
+#include "platform/services/KitStandIn.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "player/units/PlayerMovement.h"
+#include "progression/CharacterUpgradesController.h"
+#include "progression/RewardedController.h"
+#include "ui/panels/AdsProceedButton.h"
+#include "ui/panels/BackPackPanel.h"
+#include "ui/panels/CardArrows.h"
+#include "ui/panels/GameUIController.h"
+#include "ui/panels/UpgradeButton.h"
+#include "ui/panels/UpgradeComponent.h"
+#include "ui/panels/UpgradePanelComponent.h"
+#include "ui/panels/UpgradesPanel.h"
+#include "ui/widgets/UpgradesUIElement.h"
+#include "world/buildings/UpgradesStand.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The upgrade stand of a level as the game starts it: the player walks up to it, its button opens the upgrade
+// panel, and what the cards buy applies in the running level.
+class UpgradeStandTest : public LevelRoad {
+protected:
+    // Starts at the level with the money an earlier run left.
+    bool StartWith(int levelIndex, int money) {
+        platform::Prefs::SetInt("Fpsfmnk", money);
+        return StartGameAt(levelIndex);
+    }
+    static UpgradesStand* Stand() { return platform::Scene::FindObjectOfType<UpgradesStand>(); }
+    static UpgradePanelComponent* Panel() {
+        return dynamic_cast<UpgradePanelComponent*>(GameUIController::Instance()->UpgradePanelComponent());
+    }
+    static BasePanel* Funds() { return GameUIController::Instance()->InsufficientFundsPanel(); }
+    static int Money() { return Game::PlayerMoneyController()->MoneyCount(); }
+    static int Level(UpgradeType type) { return Game::CharacterUpgradesController()->GetUpgrade(type)->Level; }
+    static bool Shown(platform::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+    static std::string TextOf(const platform::Ref<platform::Text>& text) { return text ? text->text() : ""; }
+
+    // Walks with the keys to the stand until its button is up.
+    bool WalkToStand() {
+        UpgradesStand* stand = Stand();
+        if (!stand) return false;
+        for (int i = 0; i < 800; ++i) {
+            if (pilot.Steer(PlayerPosition(), stand->transform()->position(), 1.2f)) break;
+            engine.Step(DT);
+        }
+        pilot.Release();
+        return StepUntil([&] { return Shown(stand->Widget()) && stand->Widget()->selfGroup->alpha() >= 1; }, 100);
+    }
+    bool OpenPanel() {
+        if (!WalkToStand()) return false;
+        Tap(Stand()->Widget(), "Button");
+        return StepUntil([] { return Shown(Panel()) && Panel()->selfCanvas->alpha() >= 1; }, 100);
+    }
+    // Metres walked in a second of holding a key, after a short start.
+    float Walk(platform::KeyCode key) {
+        Hold(key, true);
+        Steps(10, DT);
+        const platform::Vector3 from = PlayerPosition();
+        Steps(25, DT);
+        const float walked = glm::length(PlayerPosition() - from);
+        Hold(key, false);
+        Steps(25, DT);
+        return walked;
+    }
+    static void Hold(platform::KeyCode key, bool down) {
+        platform::InputEvent e{down ? platform::InputEvent::Type::KeyDown : platform::InputEvent::Type::KeyUp};
+        e.key = key;
+        platform::Input::Queue(e);
+    }
+};
+
+// What the first level pays is enough for the first upgrade: in level 2 the player buys Speed at the stand and
+// walks faster at once; walking away closes the panel.
+TEST_F(UpgradeStandTest, SpeedBoughtAtTheStandInLevelTwoAppliesAtOnce) {
+    // drawn in the portrait window when there is one, so the screenshot shows the interface as a player does
+    const bool window = OpenGameWindow(engine);
+    if (window) platform::UiSystem::Get().SetScreenSizeSource(nullptr);
+    ASSERT_TRUE(StartWith(1, 100));
+    auto* movement = Player()->GetComponent<PlayerMovement>();
+    ASSERT_TRUE(movement);
+    const float before = Walk(platform::KeyCode::A);
+    ASSERT_GT(before, 0.5f);
+    const float speed = movement->CurrentSpeed();
+
+    UpgradesStand* stand = Stand();
+    ASSERT_TRUE(stand);
+    EXPECT_FALSE(Shown(stand->Widget())) << "the button waits for the player";
+    ASSERT_TRUE(OpenPanel());
+    EXPECT_FALSE(Shown(stand->Widget())) << "the button gives way to the panel";
+    UpgradeComponent* card = Panel()->Card(UpgradeType::Speed);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(TextOf(card->priceText), "50");
+    EXPECT_EQ(TextOf(card->amountText), "100%");
+    EXPECT_EQ(TextOf(card->plusTexts[0]), "+10%");
+    EXPECT_EQ(TextOf(card->levelText), "Lvl 1");
+    EXPECT_EQ(card->priceText->color(), platform::Color::White()) << "affordable: the default price colour";
+
+    Tap(card, "BuyButton");
+    Steps(2, DT);
+    EXPECT_EQ(Money(), 50);
+    EXPECT_EQ(Level(UpgradeType::Speed), 1);
+    EXPECT_EQ(platform::Prefs::GetInt("pgrdSpeed_lvsl", -1), 1);
+    EXPECT_FLOAT_EQ(movement->CurrentSpeed(), speed * 1.1f);
+    EXPECT_EQ(TextOf(card->levelText), "Lvl 2");
+    EXPECT_EQ(TextOf(card->amountText), "110%");
+    EXPECT_EQ(TextOf(card->priceText), "120");
+    EXPECT_EQ(card->priceText->color(), card->noMoneyPriceColor) << "the next level is out of reach";
+    ASSERT_EQ(card->Arrows().size(), 1u);
+    EXPECT_TRUE(card->Arrows()[0]->IsActive());
+    EXPECT_EQ(TextOf(card->Arrows()[0]->textMesh), "110%");
+
+    if (window) {
+        std::vector<unsigned char> pixels;
+        int width = 0, height = 0;
+        ASSERT_TRUE(TakeScreenshot(engine, DT, "upgrades-panel.png", pixels, width, height));
+        EXPECT_EQ(width, 720);
+        EXPECT_EQ(height, 1280);
+    }
+
+    // walking away closes the panel; the speed stays
+    const float after = Walk(platform::KeyCode::S);
+    EXPECT_NEAR(after / before, 1.1f, 0.05f);
+    ASSERT_TRUE(StepUntil([] { return !Shown(Panel()); }, 100));
+    EXPECT_FALSE(stand->PlayerNear());
+}
+
+// When the level is finished the stand's button and its panel go for good.
+TEST_F(UpgradeStandTest, FinishedLevelClosesTheStand) {
+    ASSERT_TRUE(StartWith(1, 100));
+    ASSERT_TRUE(OpenPanel());
+    LevelRoad::Level()->SetInGameState(GameState::Finished);
+    ASSERT_TRUE(StepUntil([] { return !Shown(Panel()); }, 100));
+    Steps(50, DT);
+    EXPECT_FALSE(Shown(Stand()->Widget())) << "the player still stands there";
+}
+
+// A card the player cannot pay spends nothing and trades the panel for the insufficient-funds panel, whose
+// button closes it.
+TEST_F(UpgradeStandTest, PressWithoutEnoughMoneyOpensTheInsufficientFundsPanelAndSpendsNothing) {
+    ASSERT_TRUE(StartWith(1, 30));
+    ASSERT_TRUE(OpenPanel());
+    UpgradeComponent* card = Panel()->Card(UpgradeType::Backpack);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->priceText->color(), card->noMoneyPriceColor);
+    EXPECT_EQ(card->upgradeSmallButton->sprite, card->noMoneyUpgradeSprite);
+
+    Tap(card, "BuyButton");
+    Steps(2, DT);
+    EXPECT_EQ(Money(), 30);
+    EXPECT_EQ(Level(UpgradeType::Backpack), 0);
+    EXPECT_EQ(Backpack()->MaxThingsCount(), 27);
+    EXPECT_TRUE(card->Arrows().empty());
+    ASSERT_TRUE(StepUntil([] { return !Shown(Panel()) && Shown(Funds()); }, 100));
+
+    Tap(Funds(), "OkButton");
+    ASSERT_TRUE(StepUntil([] { return !Shown(Funds()); }, 100));
+    EXPECT_EQ(Money(), 30);
+}
+
+// A card at its last level shows no price, no gain and a button that cannot be pressed; with upgrade
+// advertisements on, a card the player cannot pay offers the advertisement, which buys the level for free.
+TEST_F(UpgradeStandTest, CardsAtTheLastLevelAndInRewardedMode) {
+    platform::Prefs::SetInt("pgrdMineExtraChance_lvsl", 7);
+    folders.data.Write("kit_settings.json", R"({"rewardedSeconds": 0.2})");
+    ScriptedAdPresenter presenter;
+    presenter.action = platform::AdAction::Claim;
+    VxManager::Instance().Kit().Ads().SetPresenter(&presenter);
+    ASSERT_TRUE(StartWith(1, 10));
+    Game::RewardedController()->info.UseUpgradeAds = true;
+    ASSERT_TRUE(OpenPanel());
+
+    UpgradeComponent* maxed = Panel()->Card(UpgradeType::MineExtraChance);
+    ASSERT_TRUE(maxed);
+    EXPECT_TRUE(Shown(maxed->maxLevelText.Get()));
+    EXPECT_FALSE(Shown(maxed->priceText.Get()));
+    EXPECT_FALSE(Shown(maxed->plusTexts[0].Get()));
+    EXPECT_FALSE(Shown(maxed->adsButton.Get()));
+    EXPECT_FALSE(maxed->upgradeButton->interactable);
+
+    UpgradeComponent* speed = Panel()->Card(UpgradeType::Speed);
+    ASSERT_TRUE(StepUntil([&] { return Shown(speed->adsButton.Get()) && speed->adsButton->IsAdsReady(); }, 200));
+    EXPECT_FALSE(speed->UseMoneyOnUpgrade());
+    EXPECT_FALSE(Shown(speed->upgradeSmallButton.Get()));
+    Tap(speed, "AdsButton");
+    ASSERT_TRUE(StepUntil([&] { return Level(UpgradeType::Speed) == 1; }, 200));
+    ASSERT_FALSE(presenter.opened.empty());
+    EXPECT_EQ(presenter.opened.back().placement, "ad_rewarded_skip_upgrade");
+    EXPECT_EQ(Money(), 10) << "the advertisement pays the level";
+}
+
+// The gems button pays money for a watched advertisement, then cools down for a minute of game time with its
+// countdown showing; a declined advertisement pays nothing and starts no cool-down.
+TEST_F(UpgradeStandTest, GemsAdvertisementPaysAndCoolsDown) {
+    folders.data.Write("kit_settings.json", R"({"rewardedSeconds": 0.2})");
+    ScriptedAdPresenter presenter;
+    presenter.action = platform::AdAction::Close;
+    VxManager::Instance().Kit().Ads().SetPresenter(&presenter);
+    ASSERT_TRUE(StartWith(1, 0));
+    ASSERT_TRUE(OpenPanel());
+    UpgradePanelComponent* panel = Panel();
+    EXPECT_EQ(panel->AdsBonus(), 150);
+    auto* amount = panel->adsButton->gameObject()->GetComponentInChildren<platform::Text>();
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(amount->text(), "+150");
+
+    ASSERT_TRUE(StepUntil([&] { return panel->adsButton->GetComponent<AdsProceedButton>()->IsAdsReady(); }, 200));
+    Tap(panel, "GemsButton");
+    ASSERT_TRUE(StepUntil([&] { return presenter.closes == 1; }, 200));
+    Steps(5, DT);
+    EXPECT_EQ(Money(), 0) << "declined";
+    EXPECT_TRUE(Shown(panel->adsButton.Get()));
+    EXPECT_FALSE(Shown(panel->delayText.Get()));
+
+    presenter.action = platform::AdAction::Claim;
+    ASSERT_TRUE(StepUntil([&] { return panel->adsButton->GetComponent<AdsProceedButton>()->IsAdsReady(); }, 200));
+    Tap(panel, "GemsButton");
+    ASSERT_TRUE(StepUntil([&] { return Money() == 150; }, 200));
+    const float paidAt = platform::Time::time();
+    EXPECT_FALSE(Shown(panel->adsButton.Get()));
+    EXPECT_TRUE(Shown(panel->delayText.Get()));
+    EXPECT_EQ(TextOf(panel->delayText), "01:00");
+    Steps(2, DT);
+    EXPECT_EQ(TextOf(panel->delayText), "00:59");
+    // the Speed card can now be paid
+    EXPECT_EQ(Panel()->Card(UpgradeType::Speed)->priceText->color(), platform::Color::White());
+
+    while (platform::Time::time() - paidAt < 59.5f)
+        engine.Step(0.1);
+    EXPECT_FALSE(Shown(panel->adsButton.Get()));
+    EXPECT_EQ(TextOf(panel->delayText), "00:00");
+    ASSERT_TRUE(StepUntil([&] { return Shown(panel->adsButton.Get()); }, 50));
+    EXPECT_FALSE(Shown(panel->delayText.Get()));
+    EXPECT_EQ(Money(), 150);
+}
+
+// The "n/" indicator over the player counts every pick-up, follows a capacity bought in the running level, and
+// fades out three seconds after the last change.
+TEST_F(UpgradeStandTest, BackpackIndicatorCountsPickUpsAndCapacity) {
+    const bool window = OpenGameWindow(engine);
+    if (window) platform::UiSystem::Get().SetScreenSizeSource(nullptr);
+    ASSERT_TRUE(StartWith(0, 100));
+    auto* indicator = platform::Scene::FindObjectOfType<BackPackPanel>();
+    ASSERT_TRUE(indicator);
+    EXPECT_FLOAT_EQ(indicator->selfCanvas->alpha(), 0);
+    for (int i = 0; i < 3000 && Backpack()->Count() < 3; ++i)
+        ASSERT_TRUE(PlayStep());
+    pilot.Release();
+    ASSERT_GE(Backpack()->Count(), 3);
+    ASSERT_TRUE(StepUntil([&] { return indicator->selfCanvas->alpha() >= 1; }, 50));
+    EXPECT_EQ(TextOf(indicator->inCountText), std::to_string(Backpack()->Count()) + "/");
+    EXPECT_EQ(TextOf(indicator->maxCountText), "27");
+    if (window) {
+        std::vector<unsigned char> pixels;
+        int width = 0, height = 0;
+        ASSERT_TRUE(TakeScreenshot(engine, DT, "backpack-indicator.png", pixels, width, height));
+    }
+
+    ASSERT_TRUE(Game::CharacterUpgradesController()->UpgradeCharacteristics(UpgradeType::Backpack, true));
+    EXPECT_EQ(TextOf(indicator->maxCountText), "29") << "the bought capacity shows at once";
+
+    // away from the zones nothing changes, and the indicator fades
+    Player()->GetComponent<PlayerMovement>()->TeleportTo(Stand()->transform()->position());
+    const int carried = Backpack()->Count();
+    ASSERT_TRUE(StepUntil([&] { return indicator->selfCanvas->alpha() <= 0; }, 200));
+    EXPECT_EQ(Backpack()->Count(), carried);
+    EXPECT_LT(indicator->TimeToHide(), 0);
+
+    // a full backpack keeps it up; the first thing taken starts the countdown
+    auto* stone = platform::Resources::Load<ThingConfig>("Things/Stone");
+    Backpack()->AddDebugThing(stone, Backpack()->FreeSlotsCount());
+    ASSERT_TRUE(Backpack()->IsFull());
+    Steps(150, DT);  // 6 s
+    EXPECT_FLOAT_EQ(indicator->selfCanvas->alpha(), 1);
+    EXPECT_EQ(TextOf(indicator->inCountText), "29/");
+    Backpack()->GetAnyThing(nullptr);
+    EXPECT_EQ(TextOf(indicator->inCountText), "28/");
+    Steps(70, DT);
+    EXPECT_FLOAT_EQ(indicator->selfCanvas->alpha(), 1) << "within the delay";
+    ASSERT_TRUE(StepUntil([&] { return indicator->selfCanvas->alpha() <= 0; }, 100));
+
+    // held hidden (a camera zone), a change does not show it; released, it shows for a pile that is not empty
+    indicator->HideForcefully();
+    Backpack()->GetAnyThing(nullptr);
+    Steps(10, DT);
+    EXPECT_FLOAT_EQ(indicator->selfCanvas->alpha(), 0);
+    indicator->ShowForcefully();
+    ASSERT_TRUE(StepUntil([&] { return indicator->selfCanvas->alpha() >= 1; }, 50));
+}
+
+// The fixed-layout panel opens from the HUD: its cards are bound in the order of the upgrade tables, the name
+// line highlights the amount, the mining card shows its levels as pips, and a card at its last level answers a
+// press with the max-level text and charges nothing.
+TEST_F(UpgradeStandTest, HudPanelBindsItsCardsAndBuysInTheRunningLevel) {
+    platform::Prefs::SetInt("pgrdMineExtraChance_lvsl", 6);
+    ASSERT_TRUE(StartWith(1, 5000));
+    auto* panel = dynamic_cast<UpgradesPanel*>(GameUIController::Instance()->UpgradesPanel());
+    ASSERT_TRUE(panel);
+    Tap(GameUIController::Instance(), "UpgradesButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(panel) && panel->selfCanvas->alpha() >= 1; }, 100));
+    EXPECT_EQ(TextOf(panel->moneyText), "5000");
+    ASSERT_EQ(panel->buttons.size(), 7u);
+    EXPECT_EQ(panel->buttons[1]->Type(), UpgradeType::Backpack);
+
+    UpgradeButton* speed = panel->Button(UpgradeType::Speed);
+    EXPECT_EQ(TextOf(speed->descriptionName), "Speed <color=#22B1C3>100%");
+    EXPECT_EQ(TextOf(speed->plusTexts[0]), "+10%");
+    UpgradeButton* mining = panel->Button(UpgradeType::MineExtraChance);
+    EXPECT_EQ(mining->LitPips(), 2);
+    EXPECT_TRUE(mining->levelsBlock->activeSelf());
+    EXPECT_EQ(mining->upgradesInfos[2].UpgradeVisualObject->sprite,
+              platform::Resources::Load<platform::Sprite>("Sprites/Circle"));
+    EXPECT_FALSE(speed->levelsBlock->activeSelf()) << "only mining shows pips";
+
+    UpgradeButton* backpack = panel->Button(UpgradeType::Backpack);
+    EXPECT_EQ(TextOf(backpack->plusTexts[0]), "+2 slots");
+    Tap(backpack, "BuyButton");
+    Steps(2, DT);
+    EXPECT_EQ(Backpack()->MaxThingsCount(), 29);
+    EXPECT_EQ(Money(), 4950);
+    EXPECT_EQ(TextOf(panel->moneyText), "4950");
+
+    Tap(mining, "BuyButton");
+    Steps(2, DT);
+    EXPECT_EQ(Level(UpgradeType::MineExtraChance), 7);
+    EXPECT_FALSE(Shown(mining->upgradeButton.Get())) << "the last level";
+    EXPECT_FALSE(mining->levelsBlock->activeSelf());
+    const int money = Money();
+    mining->DoUpgrade();
+    EXPECT_EQ(Money(), money);
+    EXPECT_TRUE(Shown(panel->foundsText.Get()));
+    EXPECT_EQ(TextOf(panel->foundsText), "Max level reached");
+
+    Tap(panel, "CloseButton");
+    ASSERT_TRUE(StepUntil([&] { return !Shown(panel); }, 100));
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+#include "ui/panels/CanvasGroupPanel.h"
+
+// Tells the player what to do when money runs short; opened by the upgrade panels.
+class InsufficientFundsPanel : public CanvasGroupPanel {
+public:
+    template <class V>
+    void Fields(V& v) {
+        CanvasGroupPanel::Fields(v);
+    }
+
+    // The way to the merchant: this panel and the upgrade panel close. Levels have no merchant yet, so the view
+    // is not turned toward one.
+    void ShowMerchant();
+    // The way to the world map: this panel closes; levels have no map button yet.
+    void ShowMapButton();
+    void Close() { Hide(); }
+};
