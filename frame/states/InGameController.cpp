@@ -10,6 +10,11 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
+
+#include <memory>
+#include <string_view>
+#include <typeinfo>
 
 BLOCKYARD_REGISTER(InGameController);
 
@@ -28,6 +33,24 @@ void InGameController::Awake() {
     for (const char* name : {"AmbientController", "ResellerController"}) {
         if (platform::Resources::Exists(std::string(name) + ".json"))
             if (auto* t = platform::Resources::LoadTemplate(name)) platform::Instantiate(t);
+    }
+    AddEnvironmentController();
+}
+
+// The scene's look is kept by a higher folder's component, made here by its registered name.
+void InGameController::AddEnvironmentController() {
+    static constexpr std::string_view NAME = "EnvironmentController";
+    const platform::TypeRegistry& types = platform::TypeRegistry::Get();
+    for (platform::Component* c : gameObject()->GetComponents<platform::Component>()) {
+        const platform::TypeInfo* info = types.FindFor(typeid(*c));
+        if (info && info->name == NAME) return;
+    }
+    const platform::TypeInfo* info = types.Find(NAME);
+    if (!info || !info->isComponent) return;
+    std::unique_ptr<platform::Object> made = info->create();
+    if (auto* component = dynamic_cast<platform::Component*>(made.get())) {
+        made.release();
+        gameObject()->AddComponent(std::unique_ptr<platform::Component>(component));
     }
 }
 
