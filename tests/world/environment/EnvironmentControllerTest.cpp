@@ -5,6 +5,7 @@
 #include "frame/pool/ObjectsPoolHelper.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Json.h"
@@ -17,6 +18,7 @@
 #include "world/environment/CameraWeatherFxController.h"
 #include "world/environment/EnvironmentConfig.h"
 #include "world/environment/EnvironmentController.h"
+#include "world/environment/VirtualCameraFogSync.h"
 
 #include <memory>
 
@@ -187,6 +189,36 @@ TEST_F(EnvironmentControllerTest, WeatherEffectDiesOutIntoThePoolAndComesBack) {
     EXPECT_EQ(camera->CurrentParticle(), effect) << "taken from the pool";
     EXPECT_TRUE(drops->isEmitting());
     ObjectsPoolHelper::SetParticleLookup(nullptr);
+}
+
+// A virtual camera's own fog while it is shown; leaving it for a camera without one gives back the current look's
+// fog, or the scene's own under a look that keeps it; a switch to another camera with its own fog is left to that.
+TEST_F(EnvironmentControllerTest, VirtualCameraFogComesAndGoesWithItsCamera) {
+    MakeController(&rainy);
+    Frames(60);
+    auto* shot = GameObject::Create("Shot");
+    auto* shotCamera = shot->AddComponent<platform::VirtualCamera>();
+    auto* sync = shot->AddComponent<VirtualCameraFogSync>();
+    sync->fogColor = Color(0, 0, 0, 1);
+    sync->fogEndDistance = 7;
+    sync->lerpDuration = 0;
+    auto* follow = GameObject::Create("Follow")->AddComponent<platform::VirtualCamera>();
+    auto* other = GameObject::Create("Other");
+    auto* otherCamera = other->AddComponent<platform::VirtualCamera>();
+    other->AddComponent<VirtualCameraFogSync>()->fogEndDistance = 99;
+
+    sync->OnChangeCameras(shotCamera, follow);
+    EXPECT_EQ(Scene().fogEndDistance, 7);
+    sync->OnChangeCameras(otherCamera, shotCamera);
+    EXPECT_EQ(Scene().fogEndDistance, 7) << "the other camera's own sync handles it";
+    sync->OnChangeCameras(follow, shotCamera);
+    EXPECT_EQ(Scene().fogEndDistance, 40) << "the current look's fog";
+    EXPECT_EQ(Scene().fogColor.r, 1);
+
+    EnvironmentController::ChangeEnvironment(&plain);
+    sync->OnChangeCameras(shotCamera, follow);
+    sync->OnChangeCameras(nullptr, shotCamera);
+    EXPECT_EQ(Scene().fogEndDistance, 100) << "the scene's own fog";
 }
 
 }  // namespace

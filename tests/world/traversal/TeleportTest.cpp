@@ -139,4 +139,50 @@ TEST_F(TeleportTest, PlayerArrivalSwitchesTheLook) {
     EXPECT_EQ(EnvironmentController::Instance()->CurrentEnvironmentConfig(), &lower) << "the default look again";
 }
 
+// A level authored with broken devices loads with each one logged: a missing look leaves the scene's own, a
+// teleport whose look is missing still carries the player (to the default look), an unpaired teleport and stairs
+// without ends take no one, and the player is never left held.
+TEST_F(TeleportTest, BrokenDevicesAreLoggedInertAndNeverHoldThePlayer) {
+    upgrades.folders.resources.Write("scenes/Broken.json", R"({"objects": [
+      {"name": "Environment", "components": [{"type": "EnvironmentController",
+        "fields": {"defaultEnvironmentConfig": "Configs/Environment/Missing"}}]},
+      {"name": "A", "position": [0, 0, 0], "components": [
+        {"type": "BoxCollider", "fields": {"isTrigger": true, "center": [0, 1, 0]}},
+        {"type": "Teleport", "id": 1, "fields": {"teleportTo": {"ref": 2}}}]},
+      {"name": "B", "position": [10, 0, 0], "components": [
+        {"type": "InLandscapeZoneObject"},
+        {"type": "Teleport", "id": 2, "fields": {"teleportTo": {"ref": 1},
+          "environmentConfig": "Configs/Environment/Gone"}}]},
+      {"name": "Lone", "position": [-6, 0, 0], "components": [
+        {"type": "BoxCollider", "fields": {"isTrigger": true, "center": [0, 1, 0]}}, {"type": "Teleport"}]},
+      {"name": "Ladder", "position": [6, 1, -6], "components": [
+        {"type": "MeshFilter", "fields": {"primitive": "Cube"}}, {"type": "Stairs"}]},
+      {"name": "Ground", "position": [0, -0.5, 0], "components": [
+        {"type": "BoxCollider", "fields": {"size": [60, 1, 60]}}]}]})");
+    platform::LogCapture log;
+    engine.Scenes().LoadScene("Broken");
+    Frames(2);
+    for (const char* logged :
+         {"names missing asset \"Configs/Environment/Missing\"", "names missing asset \"Configs/Environment/Gone\"",
+          "Teleport Lone has no pair", "Stairs Ladder have no ends"})
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, logged)) << logged;
+    ASSERT_NE(EnvironmentController::Instance(), nullptr);
+    EXPECT_EQ(EnvironmentController::Instance()->CurrentEnvironmentConfig(), nullptr);
+
+    PlayerMovement* player = MakeUnit(Who::Player, {-6, 0.02f, -3}, Zone(1));
+    Frames(2);
+    for (const Vector3& at : {Vector3(-6, 0.02f, 0), Vector3(6, 0.02f, -6)}) {  // the lone teleport, the ladder
+        player->TeleportTo(at);
+        Frames(3);
+        EXPECT_NEAR(glm::distance(player->transform()->position(), at), 0, 0.1f);
+        EXPECT_FALSE(player->IsVerticalMovementModule());
+        EXPECT_FALSE(player->DisableMovement.Value());
+    }
+    player->TeleportTo({0, 0.02f, 0});
+    Frames(3);
+    EXPECT_NEAR(player->transform()->position().x, 10, 0.1f);
+    EXPECT_EQ(ZoneOf(player), nullptr) << "B's own zone component says none";
+    EXPECT_FALSE(player->DisableMovement.Value());
+}
+
 }  // namespace
