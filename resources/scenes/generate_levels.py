@@ -462,7 +462,7 @@ def terraces_teleport(ids, oid, name, position, zone_config, look, pair, out):
         obj(oid, name, components=[
             comp("BoxCollider", isTrigger=True, center=[0, 0.6, 0], size=[1.2, 1.2, 1.2]),
             comp("Teleport", teleportTo={"ref": pair}, myOutPosition={"ref": out_id}, environmentConfig=look,
-                 teleportFxPref="templates/Particles/StoneHit")],
+                 teleportFxPref="templates/Particles/TeleportFlash", TeleportSoundConfig="Sounds/Teleport")],
             children=[obj(None, "Pad", position=[0, 0.05, 0], scale=[1.4, 0.1, 1.4], components=cube(TELEPORT_PAD)),
                       obj(None, "Glow", position=[0, 1.2, 0], scale=[0.3, 0.3, 0.3],
                           components=[comp("MeshFilter", primitive="Sphere"),

@@ -1,6 +1,8 @@
 #include "LevelRoad.h"
 #include "ScreenshotSupport.h"
 #include "frame/landscape/LandscapeZoneObjectBase.h"
+#include "frame/states/InGameContext.h"
+#include "frame/states/InGameMainCamera.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/RenderSettings.h"
@@ -96,6 +98,8 @@ TEST_F(TerracesSceneTest, TeleportCarriesThePlayerUpAndSwitchesTheLook) {
     EXPECT_NEAR(at.z, 5.5f, 0.1f);
     EXPECT_GT(at.y, 2.9f);
     EXPECT_EQ(PlayerZone(), Zone("TerracesUpper"));
+    InGameMainCamera* camera = InGameContext::Current()->InGameMainCamera();
+    EXPECT_LT(glm::distance(camera->transform()->position(), at + camera->followOffset), 0.5f) << "jumped with him";
     EnvironmentConfig* upper = Look("TerracesUpper");
     EXPECT_EQ(CurrentLook(), upper);
     EXPECT_EQ(
@@ -104,6 +108,24 @@ TEST_F(TerracesSceneTest, TeleportCarriesThePlayerUpAndSwitchesTheLook) {
     Steps(static_cast<int>(upper->FogLerpTime / DT) + 2, DT);
     EXPECT_FALSE(EnvironmentController::Instance()->IsFogFading());
     EXPECT_EQ(platform::RenderSettings::Current().fogEndDistance, upper->FogEndDistance);
+}
+
+// An advertisement closing takes the fade overlay away before it calls back: the player is moved all the same.
+TEST_F(TerracesSceneTest, TeleportMovesThePlayerEvenWhenTheOverlayIsTakenAway) {
+    ASSERT_TRUE(StartTerraces());
+    Steps(20, DT);
+    ASSERT_TRUE(WalkUntil({6, 0, -3}, Held));
+    Game::FadeUI()->Deactivate();
+    int frames = 0;
+    while (Held() && frames < 200) {
+        engine.Step(DT);
+        ++frames;
+    }
+    EXPECT_FALSE(Held());
+    EXPECT_GT(frames * DT, 2.0) << "no call back came";
+    EXPECT_LT(frames * DT, 2.6) << "within the grace time";
+    EXPECT_EQ(PlayerZone(), Zone("TerracesUpper"));
+    EXPECT_NEAR(PlayerPosition().z, 5.5f, 0.1f);
 }
 
 // Up the stairs with the keys and back down: each end puts the player in its zone.
