@@ -48,10 +48,8 @@ void InGameController::AddEnvironmentController() {
     const platform::TypeInfo* info = types.Find(NAME);
     if (!info || !info->isComponent) return;
     std::unique_ptr<platform::Object> made = info->create();
-    if (auto* component = dynamic_cast<platform::Component*>(made.get())) {
-        made.release();
-        gameObject()->AddComponent(std::unique_ptr<platform::Component>(component));
-    }
+    if (!dynamic_cast<platform::Component*>(made.get())) return;
+    gameObject()->AddComponent(std::unique_ptr<platform::Component>(static_cast<platform::Component*>(made.release())));
 }
 
 ::InGameContext* InGameController::InGameContext() const {
