@@ -1,7 +1,11 @@
 #pragma once
+#include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <memory>
+#include <string_view>
+#include <typeinfo>
 #include <vector>
 
 class InGameController;
@@ -20,9 +24,22 @@ public:
     ::InGameController* InGameController() const { return inGameController_.Get(); }
     ::InGameMainCamera* InGameMainCamera() const { return inGameMainCamera_.Get(); }
     std::vector<platform::Object*>& AllUnits() { return allUnits_; }
+    // Scene services of higher folders, found by their registered names when the context is made: the flight
+    // manager ("ThingsPositionManager") and the UI root ("GameUIController"). Callers that know the type read
+    // them as it: Service<ThingsPositionManager>().
+    template <class T>
+    T* Service() const {
+        const platform::TypeInfo* info = platform::TypeRegistry::Get().FindFor(typeid(T));
+        return info ? dynamic_cast<T*>(FindService(info->name)) : nullptr;
+    }
+    platform::Component* FindService(std::string_view typeName) const;
 
 private:
+    void FindServices();
+
     platform::Ref<::InGameController> inGameController_;
     platform::Ref<::InGameMainCamera> inGameMainCamera_;
     std::vector<platform::Object*> allUnits_;
+    platform::Ref<platform::Component> thingsPositionManager_;
+    platform::Ref<platform::Component> gameUIController_;
 };

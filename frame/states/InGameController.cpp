@@ -10,6 +10,11 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
+
+#include <memory>
+#include <string_view>
+#include <typeinfo>
 
 BLOCKYARD_REGISTER(InGameController);
 
@@ -29,6 +34,22 @@ void InGameController::Awake() {
         if (platform::Resources::Exists(std::string(name) + ".json"))
             if (auto* t = platform::Resources::LoadTemplate(name)) platform::Instantiate(t);
     }
+    AddEnvironmentController();
+}
+
+// The scene's look is kept by a higher folder's component, made here by its registered name.
+void InGameController::AddEnvironmentController() {
+    static constexpr std::string_view NAME = "EnvironmentController";
+    const platform::TypeRegistry& types = platform::TypeRegistry::Get();
+    for (platform::Component* c : gameObject()->GetComponents<platform::Component>()) {
+        const platform::TypeInfo* info = types.FindFor(typeid(*c));
+        if (info && info->name == NAME) return;
+    }
+    const platform::TypeInfo* info = types.Find(NAME);
+    if (!info || !info->isComponent) return;
+    std::unique_ptr<platform::Object> made = info->create();
+    if (!dynamic_cast<platform::Component*>(made.get())) return;
+    gameObject()->AddComponent(std::unique_ptr<platform::Component>(static_cast<platform::Component*>(made.release())));
 }
 
 ::InGameContext* InGameController::InGameContext() const {

@@ -19,6 +19,8 @@ protected:
     void AfterGameStateChange(::GameState oldState, ::GameState newState) override;
 
 private:
+    void AddEnvironmentController();
+
     platform::Ref<::FinishingController> finishingController_;
     platform::Ref<IMainConstruction> mainConstruction_;
 };

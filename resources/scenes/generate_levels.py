@@ -467,6 +467,114 @@ def write(relative, document, one_object_a_line=False):
         write_text(relative, json.dumps(document, indent=1) + "\n")
 
 
+# The test level of two terraces: a lower meadow in the rain and an upper snowfield, joined by stairs, a teleport
+# pair and an elevator. Each side has its own look, which the teleport switches. Played with --scene Terraces.
+TERRACE_HEIGHT = 3
+TERRACE_FACE_Z = 2
+LOWER_ZONE = "Configs/Landscape/TerracesLower"
+UPPER_ZONE = "Configs/Landscape/TerracesUpper"
+LOWER_LOOK = "Configs/Environment/TerracesLower"
+UPPER_LOOK = "Configs/Environment/TerracesUpper"
+SNOW = "#e9eef2"
+STAIRS_WOOD = "#8a5a2b"
+TELEPORT_PAD = "#8c52d9"
+ELEVATOR_CABIN = "#9aa3ad"
+
+
+def connector_building(oid, name, position, zone_config, children):
+    return obj(oid, name, position=position, components=[
+        comp("Building", defaultBuildingName=name), comp("InLandscapeZoneBuilding", landscapeZoneConfig=zone_config)],
+        children=children)
+
+
+def end_trigger(center):
+    return comp("BoxCollider", isTrigger=True, center=center, size=[1.8, 1.8, 1.2])
+
+
+def terraces_stairs(ids, x):
+    """A ladder against the upper terrace's face: the climb goes straight up, the top end faces +z."""
+    h, face = TERRACE_HEIGHT, TERRACE_FACE_Z
+    top, bottom = ids(), ids()
+    rungs = [obj(None, f"Rung{i}", position=[0, -0.5 + (i + 0.5) / 6, -0.6], scale=[1, 0.03, 0.4],
+                 components=cube(STAIRS_WOOD)) for i in range(6)]
+    return connector_building(ids(), "Stairs", [x, 0, 0], LOWER_ZONE, [
+        obj(ids(), "Ladder", position=[0, h / 2, face - 0.25], scale=[1.4, h, 0.5], components=cube(STAIRS_WOOD) + [
+            comp("Stairs", topTransform={"ref": top}, bottomTransform={"ref": bottom}, offset=0.5)],
+            children=rungs),
+        obj(top, "Top", position=[0, h, face - 0.5], components=[
+            comp("StairsComponent", onExitLandscapeZone=UPPER_ZONE), end_trigger([0, 0.9, 1.6])]),
+        obj(bottom, "Bottom", position=[0, 0, face - 1], components=[
+            comp("StairsComponent", onExitLandscapeZone=LOWER_ZONE), end_trigger([0, 0.9, -1.4])]),
+    ])
+
+
+def terraces_teleport(ids, oid, name, position, zone_config, look, pair, out):
+    out_id = ids()
+    return connector_building(ids(), name + " Building", position, zone_config, [
+        obj(oid, name, components=[
+            comp("BoxCollider", isTrigger=True, center=[0, 0.6, 0], size=[1.2, 1.2, 1.2]),
+            comp("Teleport", teleportTo={"ref": pair}, myOutPosition={"ref": out_id}, environmentConfig=look,
+                 teleportFxPref="templates/Particles/TeleportFlash", TeleportSoundConfig="Sounds/Teleport")],
+            children=[obj(None, "Pad", position=[0, 0.05, 0], scale=[1.4, 0.1, 1.4], components=cube(TELEPORT_PAD)),
+                      obj(None, "Glow", position=[0, 1.2, 0], scale=[0.3, 0.3, 0.3],
+                          components=[comp("MeshFilter", primitive="Sphere"),
+                                      comp("MeshRenderer", color=TELEPORT_PAD)])]),
+        obj(out_id, "Out", position=out),
+    ])
+
+
+def terraces_elevator(ids, oid, name, position, zone_config, exit_id, up):
+    cabin, zone_id = ids(), ids()
+    return connector_building(ids(), name + " Building", position, zone_config, [
+        obj(oid, name, components=[comp("ElevatorController", exitElevator={"ref": exit_id}, moveToUp=up,
+                                        movablePart={"ref": cabin}, elevatorEnterZone={"ref": zone_id})]),
+        obj(cabin, "Cabin", position=[0, 0.1, 0], scale=[1.6, 0.2, 1.6], components=cube(ELEVATOR_CABIN)),
+        obj(None, "EnterZone", position=[0, 0.9, 0], components=[
+            comp("BoxCollider", isTrigger=True, size=[1.2, 1.6, 1.2]), comp("ElevatorTriggerZone", zone_id)]),
+    ])
+
+
+def terraces_scene():
+    ids = Ids()
+    h = TERRACE_HEIGHT
+    objects = environment(ids)
+    objects += [
+        obj(ids(), "Water", position=[0, -0.6, 0], scale=[20, 1, 20],
+            components=[comp("MeshFilter", primitive="Plane"), comp("MeshRenderer", color=WATER)]),
+        obj(ids(), "Lower Terrace", position=[0, -0.5, 0], scale=[24, 1, 28],
+            components=cube(GRASS) + [comp("BoxCollider", center=[0, 0, 0], size=[1, 1, 1])]),
+        obj(ids(), "Upper Terrace", position=[0, h / 2, 8], scale=[24, h, 12],
+            components=cube(SNOW) + [comp("BoxCollider", center=[0, 0, 0], size=[1, 1, 1])]),
+    ]
+    player_id = 1000
+    cameras = camera(ids, player_id)
+    cameras[0]["components"].append(comp("CameraWeatherFxController"))
+    objects += cameras
+    objects += [
+        obj(ids(), "[InGameController]", components=[
+            comp("InGameController"), comp("EnvironmentController", defaultEnvironmentConfig=LOWER_LOOK)]),
+        obj(ids(), "ThingsPositionManager", template="templates/Things/ThingsPositionManager"),
+        obj(ids(), "[Economy]", components=[comp("DropItemController"), comp("MiningController")]),
+        zone(ids, {"name": "Stone Zone", "at": [-10, -9], "size": [3, 3], "layers": ["Stone", "Stone", "Stone"]}),
+        terraces_stairs(ids, -5),
+        terraces_teleport(ids, 1300, "Lower Teleport", [6, 0, -3], LOWER_ZONE, LOWER_LOOK, 1301, [0, 0, -2.5]),
+        terraces_teleport(ids, 1301, "Upper Teleport", [6, h, 8], UPPER_ZONE, UPPER_LOOK, 1300, [0, 0, -2.5]),
+        terraces_elevator(ids, 1302, "Lower Elevator", [0, 0, 0.9], LOWER_ZONE, 1303, True),
+        terraces_elevator(ids, 1303, "Upper Elevator", [0, h, 3.1], UPPER_ZONE, 1302, False),
+        obj(player_id, "Player", template="templates/Player", position=[0, 0, -6],
+            components=[comp("InLandscapeZoneCharacter", landscapeZoneConfig=LOWER_ZONE)]),
+        hud(ids),
+        level_ui(ids),
+    ]
+    return {"objects": objects}
+
+
+def write_terraces():
+    write("scenes/Terraces.json", terraces_scene(), one_object_a_line=True)
+    for zone_config in (LOWER_ZONE, UPPER_ZONE):
+        write(zone_config + ".json", {"type": "LandscapeZoneConfig"})
+
+
 def main():
     names = []
     for level in LEVELS:
@@ -488,6 +596,7 @@ def main():
         "endgameBiom": {"Name": "Endgame", "Levels": names},
         "mapMetaInfo": None,
         "additionLevelsInBuild": []}})
+    write_terraces()
 
 
 if __name__ == "__main__":

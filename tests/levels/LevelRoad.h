@@ -67,11 +67,12 @@ protected:
         platform::Prefs::Save();
         return StartGame();
     }
-    bool StartGame() {
+    // From the start-up scene, or from the one given as --scene does.
+    bool StartGame(const char* scene = "Init") {
         TovikApp::init();
         Game::Init();
         engine.GetOrAddSystem<platform::InputSystem>();
-        engine.Scenes().LoadScene("Init");
+        engine.Scenes().LoadScene(scene);
         return StepUntil(InGame, 1000);
     }
 

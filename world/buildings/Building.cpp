@@ -4,6 +4,7 @@
 #include "economy/factories/FactoryController.h"
 #include "economy/farms/FarmController.h"
 #include "frame/kit/Tovik.h"
+#include "frame/landscape/LandscapeZoneObjectBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/Graphic.h"
@@ -25,6 +26,11 @@ void Building::Awake() {
     lockSubscription = isLocked.OnChange.Subscribe([this](bool locked) { ForwardLock(locked); });
     ForwardLock(isLocked.Value());
     SetIsHideaded(false);
+}
+
+LandscapeZoneConfig* Building::CurrentLandscapeZone() const {
+    auto* zone = GetComponent<LandscapeZoneObjectBase>();
+    return zone ? zone->CurrentLandscapeZone() : nullptr;
 }
 
 void Building::FindParts() {

@@ -22,6 +22,7 @@ class Stairs;
 class SledHill;
 class ElevatorController;
 class BungieController;
+class LandscapeZoneConfig;
 namespace platform {
 class Sprite;
 class Text;
@@ -93,6 +94,9 @@ public:
     BungieController* Bungie() const { return bungie.Get(); }
 
     void Awake() override;
+
+    // The zone of the zone component on the building's own object; none without one.
+    LandscapeZoneConfig* CurrentLandscapeZone() const;
 
 private:
     void FindParts();

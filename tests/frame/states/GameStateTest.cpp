@@ -1,14 +1,19 @@
 #include "bridgerace/InGameControllerBridge.h"
+#include "economy/things/ThingsPositionManager.h"
 #include "frame/GameFixture.h"
 #include "frame/kit/TovikApp.h"
 #include "frame/states/DefaultGameStateController.h"
 #include "frame/states/FinishingController.h"
 #include "frame/states/IGameStateController.h"
+#include "frame/states/InGameContext.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/Registration.h"
 #include "platform/input/Input.h"
 #include "progression/RidingAnimalsController.h"
 #include "progression/boosts/RidingAnimalAspectConfig.h"
+#include "ui/panels/GameUIController.h"
+#include "world/environment/EnvironmentConfig.h"
+#include "world/environment/EnvironmentController.h"
 
 #include <functional>
 #include <string>
@@ -132,4 +137,27 @@ TEST_F(GameStateTest, FinishedTakesBackAnAdMountBetweenTheEventAndTheAfterHook) 
     EXPECT_EQ(calls, (std::vector<std::string>{"before InGame>Finished mounted", "event Finished mounted",
                                                "after InGame>Finished"}));
     EXPECT_EQ(animals->ActiveAnimal(), nullptr);
+}
+
+// The building level's controller brings the scene's look keeper when its object has none, and keeps the one
+// authored there; the level's registry finds the flight manager and the interface root by their names.
+TEST_F(GameStateTest, BuildingLevelGetsOneEnvironmentControllerAndTheRegistryItsServices) {
+    for (bool authored : {false, true}) {
+        auto* go = platform::GameObject::Create("Level");
+        go->SetActive(false);
+        EnvironmentConfig look;
+        if (authored) go->AddComponent<EnvironmentController>()->defaultEnvironmentConfig = &look;
+        go->AddComponent<InGameController>();
+        go->SetActive(true);
+        auto environments = go->GetComponents<EnvironmentController>();
+        ASSERT_EQ(environments.size(), 1u) << authored;
+        EXPECT_EQ(environments[0]->defaultEnvironmentConfig, authored ? &look : nullptr);
+        platform::DestroyImmediate(go);
+    }
+    auto* flights = platform::GameObject::Create("Flights")->AddComponent<ThingsPositionManager>();
+    auto* ui = platform::GameObject::Create("UI")->AddComponent<GameUIController>();
+    InGameContext::SetCurrent(std::make_unique<InGameContext>());
+    EXPECT_EQ(InGameContext::Current()->Service<ThingsPositionManager>(), flights);
+    EXPECT_EQ(InGameContext::Current()->Service<GameUIController>(), ui);
+    EXPECT_EQ(InGameContext::Current()->Service<EnvironmentController>(), nullptr) << "not one of its services";
 }

@@ -1,0 +1,197 @@
+#include "LevelRoad.h"
+#include "ScreenshotSupport.h"
+#include "frame/landscape/LandscapeZoneObjectBase.h"
+#include "frame/states/InGameContext.h"
+#include "frame/states/InGameMainCamera.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/render/RenderSettings.h"
+#include "player/units/PlayerMovement.h"
+#include "player/units/UnitMovementStatesController.h"
+#include "ui/FadeUI.h"
+#include "world/environment/AmbientController.h"
+#include "world/environment/CameraWeatherFxController.h"
+#include "world/environment/EnvironmentConfig.h"
+#include "world/environment/EnvironmentController.h"
+#include "world/routing/LandscapeZonesAnchorSearcher.h"
+#include "world/traversal/ElevatorController.h"
+#include "world/traversal/Teleport.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Vector3;
+
+// The test level of two terraces as the game starts it with --scene Terraces: the player walks with the keys
+// into each connector and comes out on the other terrace, in its zone, with its look.
+class TerracesSceneTest : public LevelRoad {
+protected:
+    bool StartTerraces() { return StartGame("Terraces"); }
+    static LandscapeZoneConfig* Zone(const char* name) {
+        return platform::Resources::Load<LandscapeZoneConfig>(std::string("Configs/Landscape/") + name);
+    }
+    static EnvironmentConfig* Look(const char* name) {
+        return platform::Resources::Load<EnvironmentConfig>(std::string("Configs/Environment/") + name);
+    }
+    static LandscapeZoneConfig* PlayerZone() {
+        return Player()->GetComponent<LandscapeZoneObjectBase>()->CurrentLandscapeZone();
+    }
+    static EnvironmentConfig* CurrentLook() { return EnvironmentController::Instance()->CurrentEnvironmentConfig(); }
+    // Keys held toward the point until the player is there or the condition holds.
+    template <class P>
+    bool WalkUntil(const Vector3& to, P done, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) {
+                pilot.Release();
+                return true;
+            }
+            pilot.Steer(PlayerPosition(), to, 0.1f);
+            engine.Step(DT);
+        }
+        pilot.Release();
+        return done();
+    }
+    static bool Held() { return Player()->PlayerMovement()->DisableMovement.Value(); }
+};
+
+TEST_F(TerracesSceneTest, PlayerStartsInTheLowerZoneWithItsLook) {
+    ASSERT_TRUE(StartTerraces());
+    auto* states = Player()->GetComponent<UnitMovementStatesController>();
+    ASSERT_NE(states, nullptr);
+    EXPECT_TRUE(states->AllowTeleport());
+    EXPECT_TRUE(states->AllowStairsClimb());
+    EXPECT_EQ(PlayerZone(), Zone("TerracesLower"));
+    ASSERT_NE(EnvironmentController::Instance(), nullptr);
+    EXPECT_EQ(CurrentLook(), Look("TerracesLower"));
+    auto* weather = platform::Scene::FindObjectOfType<CameraWeatherFxController>();
+    ASSERT_NE(weather, nullptr);
+    ASSERT_NE(weather->CurrentParticle(), nullptr);
+    EXPECT_EQ(weather->CurrentParticle()->Name().rfind("Rain", 0), 0u);
+    auto* ambient = AmbientController::Instance();
+    ASSERT_NE(ambient, nullptr);
+    ASSERT_NE(ambient->audioSource->clip(), nullptr);
+    EXPECT_TRUE(ambient->audioSource->isPlaying());
+    EXPECT_NE(ambient->audioSource->outputAudioMixerGroup(), nullptr) << "follows the sound switch";
+
+    // Bots and quests are led over the connectors: from the lower zone to the upper one, the first connector in
+    // the scene that joins them directly is the lower teleport.
+    LandscapeZonesAnchorSearcher searcher;
+    EXPECT_EQ(searcher.Buildings().size(), 5u);
+    auto* target = platform::GameObject::Create("Target");
+    platform::Transform* lead = searcher.GetClosestTransformToPlayer(target->transform(), Zone("TerracesUpper"));
+    ASSERT_NE(lead, nullptr);
+    EXPECT_EQ(lead->gameObject()->Name(), "Lower Teleport");
+}
+
+// Into the lower teleport: held behind the fade, then out at the upper one, in the upper zone, with the upper look
+// (snow, wind) and its fog fading in over its time.
+TEST_F(TerracesSceneTest, TeleportCarriesThePlayerUpAndSwitchesTheLook) {
+    ASSERT_TRUE(StartTerraces());
+    Steps(20, DT);
+    ASSERT_TRUE(WalkUntil({6, 0, -3}, Held));
+    EXPECT_EQ(PlayerZone(), Zone("TerracesLower")) << "still here behind the fade";
+    ASSERT_TRUE(StepUntil([] { return !Held(); }, 200));
+    const Vector3 at = PlayerPosition();
+    EXPECT_NEAR(at.x, 6, 0.1f);
+    EXPECT_NEAR(at.z, 5.5f, 0.1f);
+    EXPECT_GT(at.y, 2.9f);
+    EXPECT_EQ(PlayerZone(), Zone("TerracesUpper"));
+    InGameMainCamera* camera = InGameContext::Current()->InGameMainCamera();
+    EXPECT_LT(glm::distance(camera->transform()->position(), at + camera->followOffset), 0.5f) << "jumped with him";
+    EnvironmentConfig* upper = Look("TerracesUpper");
+    EXPECT_EQ(CurrentLook(), upper);
+    EXPECT_EQ(
+        platform::Scene::FindObjectOfType<CameraWeatherFxController>()->CurrentParticle()->Name().rfind("Snow", 0), 0u);
+    EXPECT_TRUE(EnvironmentController::Instance()->IsFogFading());
+    Steps(static_cast<int>(upper->FogLerpTime / DT) + 2, DT);
+    EXPECT_FALSE(EnvironmentController::Instance()->IsFogFading());
+    EXPECT_EQ(platform::RenderSettings::Current().fogEndDistance, upper->FogEndDistance);
+}
+
+// An advertisement closing takes the fade overlay away before it calls back: the player is moved all the same.
+TEST_F(TerracesSceneTest, TeleportMovesThePlayerEvenWhenTheOverlayIsTakenAway) {
+    ASSERT_TRUE(StartTerraces());
+    Steps(20, DT);
+    ASSERT_TRUE(WalkUntil({6, 0, -3}, Held));
+    Game::FadeUI()->Deactivate();
+    int frames = 0;
+    while (Held() && frames < 200) {
+        engine.Step(DT);
+        ++frames;
+    }
+    EXPECT_FALSE(Held());
+    EXPECT_GT(frames * DT, 2.0) << "no call back came";
+    EXPECT_LT(frames * DT, 2.6) << "within the grace time";
+    EXPECT_EQ(PlayerZone(), Zone("TerracesUpper"));
+    EXPECT_NEAR(PlayerPosition().z, 5.5f, 0.1f);
+}
+
+// Up the stairs with the keys and back down: each end puts the player in its zone.
+TEST_F(TerracesSceneTest, StairsCarryThePlayerUpAndDown) {
+    ASSERT_TRUE(StartTerraces());
+    Steps(20, DT);
+    PlayerMovement* movement = Player()->PlayerMovement();
+    ASSERT_TRUE(WalkUntil({-5, 0, 4}, [&] { return movement->IsVerticalMovementModule(); }));
+    EXPECT_TRUE(Player()->GetComponent<UnitMovementStatesController>()->IsClimb());
+    ASSERT_TRUE(WalkUntil({-5, 3, 4}, [&] { return !movement->IsVerticalMovementModule(); }));
+    EXPECT_GT(PlayerPosition().y, 2.9f);
+    EXPECT_EQ(PlayerZone(), Zone("TerracesUpper"));
+    ASSERT_TRUE(WalkUntil({-5, 3, 4.5f}, [] { return PlayerPosition().z > 4.2f; }));
+
+    ASSERT_TRUE(WalkUntil({-5, 0, -3}, [&] { return movement->IsVerticalMovementModule(); }));
+    ASSERT_TRUE(WalkUntil({-5, 0, -3}, [&] { return !movement->IsVerticalMovementModule(); }));
+    EXPECT_LT(PlayerPosition().y, 0.2f);
+    EXPECT_EQ(PlayerZone(), Zone("TerracesLower"));
+}
+
+// Into the lower elevator: held for the whole ride, out on the upper terrace in its zone, then free to walk.
+TEST_F(TerracesSceneTest, ElevatorCarriesThePlayerUp) {
+    ASSERT_TRUE(StartTerraces());
+    Steps(20, DT);
+    ASSERT_TRUE(WalkUntil({0, 0, 0.9f}, Held));
+    int held = 0;
+    while (Held() && held < 400) {
+        engine.Step(DT);
+        ++held;
+    }
+    EXPECT_GT(held * DT, 3.0) << "fade, hand-over and a 6 high ride";
+    EXPECT_FALSE(Held());
+    EXPECT_GT(PlayerPosition().y, 2.9f);
+    EXPECT_NEAR(PlayerPosition().z, 3.1f, 0.2f);
+    EXPECT_EQ(PlayerZone(), Zone("TerracesUpper"));
+    EXPECT_TRUE(Player()->PlayerMovement()->GetCharacterController()->enabled());
+    ASSERT_TRUE(WalkUntil({3, 3, 7}, [] { return PlayerPosition().z > 6; }));
+}
+
+// What the player sees: the lower terrace in the rain, the upper one in snow and its fog after the teleport, and
+// the player on the stairs; the frames go to out/.
+TEST_F(TerracesSceneTest, ScreenshotsOfBothLooksAndTheStairs) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(StartTerraces());
+    Steps(60, DT);
+    std::vector<unsigned char> rain, snow, stairs;
+    int width = 0, height = 0;
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-rain.png", rain, width, height));
+
+    ASSERT_TRUE(WalkUntil({6, 0, -3}, Held));
+    ASSERT_TRUE(StepUntil([] { return !Held(); }, 200));
+    Steps(60, DT);  // the fog has faded in and the snow is falling
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-snow.png", snow, width, height));
+    // The snowfield's fog is paler than the rainy meadow's view at the same spot of the screen.
+    auto brightness = [&](const std::vector<unsigned char>& px, int x, int y) {
+        const unsigned char* p = px.data() + (static_cast<size_t>(y) * width + x) * 3;
+        return p[0] + p[1] + p[2];
+    };
+    EXPECT_GT(brightness(snow, width / 2, height / 6), brightness(rain, width / 2, height / 6));
+
+    PlayerMovement* movement = Player()->PlayerMovement();
+    ASSERT_TRUE(WalkUntil({-5, 3, 4}, [] { return glm::distance(PlayerPosition(), Vector3(-5, 3, 4)) < 0.3f; }));
+    ASSERT_TRUE(WalkUntil({-5, 0, -3}, [&] { return movement->IsVerticalMovementModule(); }));
+    ASSERT_TRUE(WalkUntil({-5, 0, -3}, [] { return PlayerPosition().y < 1.8f; }));
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-stairs.png", stairs, width, height));
+    EXPECT_TRUE(movement->IsVerticalMovementModule());
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "world/environment/EnvironmentConfig.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Registration.h"
+#include "platform/render/Material.h"
+
+BLOCKYARD_REGISTER(EnvironmentConfig);
