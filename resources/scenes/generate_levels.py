@@ -9,12 +9,15 @@ Run it from anywhere after changing a description: python3 resources/scenes/gene
 import json
 import math
 import os
+import struct
+import zlib
 
 RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 GRASS = "#6fa84f"
 SAND = "#e3d29b"
 WATER = "#3f8fd0"
+PATH = "#b59a6a"
 
 # The camera stands above and behind the player at a fixed angle; a narrow portrait screen wants it high.
 CAMERA_OFFSET = [0, 13, -9]
@@ -199,7 +202,7 @@ def ground(ids, level):
             components=[comp("MeshFilter", primitive="Plane"), comp("MeshRenderer", color=WATER)]),
         obj(ids(), "Beach", position=[0, -0.55, 0], scale=[width + 2, 1, depth + 2], components=cube(SAND)),
         obj(ids(), "Ground", position=[0, -0.5, 0], scale=[width, 1, depth],
-            components=cube(GRASS) + [comp("BoxCollider", center=[0, 0, 0], size=[1, 1, 1])]),
+            components=[comp("BoxCollider", center=[0, 0, 0], size=[1, 1, 1])]),
     ]
 
 
@@ -381,6 +384,67 @@ def intro(level):
     ]
 
 
+def hex_rgb(colour):
+    return tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def tile_picture(level):
+    """One pixel a ground tile, rows from the island's south edge: grass, a rim of sand and paths from the spawn to
+    every zone, factory and the main construction."""
+    width, depth = level["island"]
+    grid = [[GRASS] * width for _ in range(depth)]
+
+    def cell(x, z):
+        return int(math.floor(x + width / 2)), int(math.floor(z + depth / 2))
+
+    def lay(x, z, colour):
+        cx, cz = cell(x, z)
+        if 0 < cx < width - 1 and 0 < cz < depth - 1:
+            grid[cz][cx] = colour
+
+    sx, sz = level["spawn"]
+    targets = [(z["at"][0] + z["size"][0] / 2, z["at"][1] - 0.5) for z in level["zones"]]
+    targets += [tuple(f["at"]) for f in level.get("factories", [])]
+    targets.append(tuple(level["main"]["at"]))
+    for tx, tz in targets:
+        step = 1 if tz >= sz else -1
+        # From the tile in front of the spawn, so the player starts on grass.
+        for z in range(int(sz) + step, int(tz) + step, step):
+            lay(sx, z, PATH)
+        step = 1 if tx >= sx else -1
+        for x in range(int(sx), int(tx) + step, step):
+            lay(x, tz, PATH)
+    for z in range(depth):
+        for x in range(width):
+            if x in (0, width - 1) or z in (0, depth - 1):
+                grid[z][x] = SAND
+    return grid
+
+
+def write_png(relative, grid):
+    """grid rows from the bottom of the picture up."""
+    rows = [b"\x00" + bytes(c for colour in row for c in hex_rgb(colour) + (255,)) for row in reversed(grid)]
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", len(grid[0]), len(grid), 8, 6, 0, 0, 0)
+    path = os.path.join(RESOURCES, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
+                + chunk(b"IEND", b""))
+
+
+def ground_tiles(ids, level):
+    """The ground's tiles, laid from the level's tile picture; the grid is centred half a tile before the object."""
+    options = [{"ObjectForColoring": "templates/Tiles/" + name, "Color": colour}
+               for name, colour in (("Grass", GRASS), ("Path", PATH), ("Sand", SAND))]
+    return obj(ids(), "Ground Tiles", position=[0.5, 0, 0.5], components=[
+        comp("TileSetController"),
+        comp("TileSetColorGeneration", objects=options, images=[f"Textures/Tiles/{level['name']}"], tileSize=[1, 1])])
+
+
 def scene(level):
     ids = Ids()
     objects = environment(ids)
@@ -398,6 +462,7 @@ def scene(level):
     objects.append(level_ui(ids))
     objects.append(finish_camera(level))
     objects += intro(level)
+    objects.append(ground_tiles(ids, level))
     return {"objects": objects}
 
 
@@ -426,6 +491,9 @@ def main():
         write(f"Levels/{level['name']}.json", {"type": "LevelInfo", "fields": {
             "sceneName": level["name"], "GameType": "BuildingGame", "CompletionReward": level.get("reward", 100),
             "QuestsSummaryReward": 100, "mainPattern": f"Patterns/{level['name']}Main"}})
+        write_png(f"Textures/Tiles/{level['name']}.png", tile_picture(level))
+        write(f"Textures/Tiles/{level['name']}.json", {"type": "Texture2D", "fields": {
+            "file": f"Textures/Tiles/{level['name']}.png", "filterMode": "Point", "wrapMode": "Clamp"}})
         clip, timeline = intro_assets(level)
         write(f"Animations/{level['name']}Intro.json", clip)
         write(f"Timelines/{level['name']}Intro.json", timeline)

@@ -1,0 +1,96 @@
+#include "LevelRoad.h"
+#include "platform/core/Resources.h"
+#include "platform/render/CubeOcclusion.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
+#include "world/mining/MiningZoneSolid.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace {
+
+class BlockLookTest : public LevelRoad {
+protected:
+    static int CountNamed(const std::string& name) {
+        int n = 0;
+        for (auto* t : platform::Scene::FindObjectsOfType<platform::Transform>())
+            if (t->gameObject()->Name().rfind(name, 0) == 0) ++n;
+        return n;
+    }
+    static platform::MeshRenderer* RendererOf(const MiningZoneSolid::Block& block) {
+        platform::GameObject* visual = block.Thing ? block.Thing->CurrentVisualObject() : nullptr;
+        return visual ? visual->GetComponentInChildren<platform::MeshRenderer>() : nullptr;
+    }
+};
+
+// Every kind draws from its own cell of the one block atlas, sampled pixel for pixel.
+TEST_F(BlockLookTest, EachKindHasItsOwnCellOfTheOneAtlas) {
+    const std::map<std::string, std::pair<float, float>> cells = {
+        {"Materials/Things/Stone", {0, 0}},      {"Materials/Things/Wood", {0.25f, 0}},
+        {"Materials/Things/Planks", {0.5f, 0}},  {"Materials/Things/Brick", {0.75f, 0}},
+        {"Materials/Things/Stairs", {0, 0.25f}}, {"Materials/Tiles/Grass", {0.25f, 0.25f}},
+        {"Materials/Tiles/Sand", {0.5f, 0.25f}}, {"Materials/Tiles/Path", {0, 0.5f}},
+    };
+    auto* atlas = platform::Resources::Load<platform::Texture2D>("Textures/Blocks");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_FALSE(atlas->isPlaceholder());
+    EXPECT_EQ(atlas->filterMode, platform::FilterMode::Point);
+    EXPECT_EQ(atlas->width(), 128);
+    std::set<std::pair<float, float>> seen;
+    for (const auto& [name, offset] : cells) {
+        auto* m = platform::Resources::Load<platform::Material>(name);
+        ASSERT_NE(m, nullptr) << name;
+        EXPECT_EQ(m->mainTexture, atlas) << name;
+        EXPECT_EQ(m->mainTextureScale, platform::Vector2(0.25f)) << name;
+        EXPECT_EQ(m->mainTextureOffset, platform::Vector2(offset.first, offset.second)) << name;
+        EXPECT_TRUE(seen.insert(offset).second) << name << " shares a cell";
+    }
+    // Wood: rings on the log's top, bark on its sides (the top face's centre, the side's centre).
+    const auto px = [&](float u, float v) {
+        return atlas->GetPixel(static_cast<int>(u * atlas->width()), static_cast<int>(v * atlas->height()));
+    };
+    const platform::Color ring = px(0.25f + 0.25f * 0.75f, 0.25f * 0.75f);
+    const platform::Color bark = px(0.25f + 0.25f * 0.25f, 0.25f * 0.25f);
+    EXPECT_NE(ring.r, bark.r);
+    // Every face has a darker rim than its middle.
+    EXPECT_LT(px(0, 0).r, px(0.0625f, 0.0625f).r + 0.01f);
+}
+
+TEST_F(BlockLookTest, TheFirstLevelShowsTiledGroundShadedBlocksAndAFace) {
+    ASSERT_TRUE(StartGameAt(0));
+    Steps(5, DT);
+    // The 16 × 20 island is laid tile by tile: a rim of sand, paths, grass.
+    EXPECT_EQ(CountNamed("GrassTile") + CountNamed("PathTile") + CountNamed("SandTile"), 16 * 20);
+    EXPECT_EQ(CountNamed("SandTile"), 2 * 16 + 2 * 18);
+    EXPECT_GT(CountNamed("PathTile"), 5);
+    EXPECT_EQ(CountNamed("EyeL") + CountNamed("EyeR"), 2);
+
+    auto* zone = platform::Scene::FindObjectOfType<MiningZoneSolid>();
+    ASSERT_NE(zone, nullptr);
+    const auto& blocks = zone->Blocks();
+    ASSERT_EQ(blocks.size(), 3u);
+    // The three layers of stone: every block meets another or the ground, nothing stands above the top layer and
+    // the ground blocks inside the zone are buried on their sides.
+    constexpr int FRONT = 2, TOP = 5;
+    int blocksCount = 0, shaded = 0, openTops = 0, buried = 0;
+    for (size_t layer = 0; layer < blocks.size(); ++layer)
+        for (const auto& block : blocks[layer]) {
+            platform::MeshRenderer* r = RendererOf(block);
+            ASSERT_NE(r, nullptr);
+            ++blocksCount;
+            shaded += r->cornerOcclusion != platform::Vector4(0);
+            for (int corner = 0; corner < 4; ++corner) {
+                if (layer == 2) openTops += platform::CubeOcclusion::Level(r->cornerOcclusion, TOP, corner) == 0;
+                if (layer == 0) buried += platform::CubeOcclusion::Level(r->cornerOcclusion, FRONT, corner) == 3;
+            }
+        }
+    EXPECT_EQ(shaded, blocksCount);
+    EXPECT_EQ(openTops, 4 * static_cast<int>(blocks[2].size()));
+    EXPECT_GT(buried, 0);
+}
+
+}  // namespace
