@@ -172,7 +172,8 @@ def comp(ctype, cid=None, **fields):
 
 
 def cube(color):
-    return [comp("MeshFilter", primitive="Cube"), comp("MeshRenderer", color=color)]
+    """A cube of one colour, drawn from the atlas's plain cell with the other blocks."""
+    return [comp("MeshFilter", primitive="Cube"), comp("MeshRenderer", materials=["Materials/Plain"], color=color)]
 
 
 class Ids:
