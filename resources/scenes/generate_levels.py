@@ -200,7 +200,7 @@ def ground(ids, level):
     width, depth = level["island"]
     return [
         obj(ids(), "Water", position=[0, -0.6, 0], scale=[20, 1, 20],
-            components=[comp("MeshFilter", primitive="Plane"), comp("MeshRenderer", color=WATER)]),
+            components=[comp("MeshFilter", primitive="Plane"), comp("MeshRenderer", materials=["Materials/Water"])]),
         obj(ids(), "Beach", position=[0, -0.55, 0], scale=[width + 2, 1, depth + 2], components=cube(SAND)),
         obj(ids(), "Ground", position=[0, -0.5, 0], scale=[width, 1, depth],
             components=[comp("BoxCollider", center=[0, 0, 0], size=[1, 1, 1])]),
@@ -390,9 +390,9 @@ def hex_rgb(colour):
 
 
 def tile_picture(level):
-    """One pixel a ground tile, rows from the island's south edge: grass, a rim of sand and paths from the spawn to
-    every zone, factory and the main construction."""
-    width, depth = level["island"]
+    """One pixel a ground tile, rows from the beach's south edge: grass, sand on the island's rim and the beach
+    round it, and paths from the spawn to every zone, factory and the main construction."""
+    width, depth = level["island"][0] + 2, level["island"][1] + 2
     grid = [[GRASS] * width for _ in range(depth)]
 
     def cell(x, z):
@@ -400,7 +400,7 @@ def tile_picture(level):
 
     def lay(x, z, colour):
         cx, cz = cell(x, z)
-        if 0 < cx < width - 1 and 0 < cz < depth - 1:
+        if 1 < cx < width - 2 and 1 < cz < depth - 2:
             grid[cz][cx] = colour
 
     sx, sz = level["spawn"]
@@ -417,7 +417,7 @@ def tile_picture(level):
             lay(x, tz, PATH)
     for z in range(depth):
         for x in range(width):
-            if x in (0, width - 1) or z in (0, depth - 1):
+            if min(x, z, width - 1 - x, depth - 1 - z) < 2:
                 grid[z][x] = SAND
     return grid
 
@@ -446,6 +446,21 @@ def ground_tiles(ids, level):
         comp("TileSetColorGeneration", objects=options, images=[f"Textures/Tiles/{level['name']}"], tileSize=[1, 1])])
 
 
+def swimmers(ids, level, player_id):
+    """Schools of fish kept round the player just out of view, and jellyfish off each shore, under the clear water."""
+    width, depth = level["island"]
+    kinds = [{"GroupsOnScreen": 3, "XOfsset": [2, 5], "ZOfsset": [2, 5], "YBorder": [-1.1, -0.8], "Speed": [0.8, 1.6],
+              "LookAtOffset": [-40, 40], "AvailableGroups": ["templates/Swimmers/FishSchool",
+                                                             "templates/Swimmers/FishPair"]}]
+    objects = [obj(ids(), "Swimmers", components=[
+        comp("MovingGroupController", characterTransform={"ref": player_id}, groups=kinds)])]
+    x, z = width / 2 + 2.5, depth / 2 + 2.5
+    for n, (jx, jz) in enumerate([(-x, -z / 3), (x, z / 4), (-x / 2, z), (x / 3, -z)]):
+        objects.append(obj(ids(), f"Jellyfish {n + 1}", template="templates/Swimmers/Jellyfish",
+                           position=[jx, -1.6 - 0.2 * (n % 2), jz]))
+    return objects
+
+
 def scene(level):
     ids = Ids()
     objects = environment(ids)
@@ -464,6 +479,7 @@ def scene(level):
     objects.append(finish_camera(level))
     objects += intro(level)
     objects.append(ground_tiles(ids, level))
+    objects += swimmers(ids, level, player_id)
     return {"objects": objects}
 
 

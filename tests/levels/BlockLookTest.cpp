@@ -63,9 +63,9 @@ TEST_F(BlockLookTest, EachKindHasItsOwnCellOfTheOneAtlas) {
 TEST_F(BlockLookTest, TheFirstLevelShowsTiledGroundShadedBlocksAndAFace) {
     ASSERT_TRUE(StartGameAt(0));
     Steps(5, DT);
-    // The 16 × 20 island is laid tile by tile: a rim of sand, paths, grass.
-    EXPECT_EQ(CountNamed("GrassTile") + CountNamed("PathTile") + CountNamed("SandTile"), 16 * 20);
-    EXPECT_EQ(CountNamed("SandTile"), 2 * 16 + 2 * 18);
+    // The 16 × 20 island and its beach are laid tile by tile: two rings of sand, paths, grass.
+    EXPECT_EQ(CountNamed("GrassTile") + CountNamed("PathTile") + CountNamed("SandTile"), 18 * 22);
+    EXPECT_EQ(CountNamed("SandTile"), 18 * 22 - 14 * 18);
     EXPECT_GT(CountNamed("PathTile"), 5);
     EXPECT_EQ(CountNamed("EyeL") + CountNamed("EyeR"), 2);
 
