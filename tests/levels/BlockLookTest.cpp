@@ -1,10 +1,14 @@
 #include "LevelRoad.h"
+#include "ScreenshotSupport.h"
 #include "platform/core/Resources.h"
 #include "platform/render/CubeOcclusion.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
+#include "player/units/PlayerMovement.h"
 #include "world/mining/MiningZoneSolid.h"
+#include "world/scenery/Jellyfish.h"
+#include "world/scenery/MovingGroup.h"
 
 #include <map>
 #include <set>
@@ -20,6 +24,11 @@ protected:
         for (auto* t : platform::Scene::FindObjectsOfType<platform::Transform>())
             if (t->gameObject()->Name().rfind(name, 0) == 0) ++n;
         return n;
+    }
+    // Walks the player to a spot at once and lets the camera settle there.
+    void StandAt(const platform::Vector3& at) {
+        Player()->GetComponent<PlayerMovement>()->TeleportTo(at);
+        Steps(60, DT);
     }
     static platform::MeshRenderer* RendererOf(const MiningZoneSolid::Block& block) {
         platform::GameObject* visual = block.Thing ? block.Thing->CurrentVisualObject() : nullptr;
@@ -91,6 +100,35 @@ TEST_F(BlockLookTest, TheFirstLevelShowsTiledGroundShadedBlocksAndAFace) {
     EXPECT_EQ(shaded, blocksCount);
     EXPECT_EQ(openTops, 4 * static_cast<int>(blocks[2].size()));
     EXPECT_GT(buried, 0);
+}
+
+// The south shore of the first level: fish and jellyfish under the clear water, where the player sees them.
+TEST_F(BlockLookTest, TheWaterRoundTheIslandHasSwimmers) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(StartGameAt(0));
+    Steps(40, DT);
+    StandAt({0, 0, -9});
+    int groups = 0;
+    for (MovingGroup* g : platform::Scene::FindObjectsOfType<MovingGroup>())
+        groups += g->gameObject()->activeInHierarchy();
+    EXPECT_EQ(groups, 3);
+    EXPECT_EQ(platform::Scene::FindObjectsOfType<Jellyfish>().size(), 4u);
+    std::vector<unsigned char> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "water-swimmers.png", pixels, w, h));
+}
+
+// The second level's sawmill: walls of wood, a roof of planks, its pads in front.
+TEST_F(BlockLookTest, AFactoryShowsItsBlocks) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(StartGameAt(1));
+    Steps(40, DT);
+    auto factories = platform::Scene::FindObjectsOfType<FactoryController>();
+    ASSERT_FALSE(factories.empty());
+    StandAt(factories[0]->transform()->position() + platform::Vector3(0, 0, -4));
+    std::vector<unsigned char> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "factory.png", pixels, w, h));
 }
 
 }  // namespace
