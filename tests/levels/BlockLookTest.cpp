@@ -102,6 +102,31 @@ TEST_F(BlockLookTest, TheFirstLevelShowsTiledGroundShadedBlocksAndAFace) {
     EXPECT_GT(buried, 0);
 }
 
+// The house of the first level, filled: its courses shade each other at the corners, down to the ground.
+TEST_F(BlockLookTest, APlacedPatternShadesItsBlocksWhereTheyMeet) {
+    ASSERT_TRUE(StartGameAt(0));
+    Steps(5, DT);
+    ThingsPattern* site = Site();
+    ASSERT_NE(site, nullptr);
+    site->ForceFill();
+    Steps(2, DT);
+    constexpr int LEFT = 1;
+    int placed = 0, shaded = 0, groundCorners = 0;
+    for (const auto& [kind, nodes] : site->NodesMap())
+        for (const auto& node : nodes) {
+            if (!node.IsFilled()) continue;
+            ++placed;
+            auto* visual = node.CurrentThing->CurrentVisualObject();
+            ASSERT_NE(visual, nullptr);
+            const platform::Vector4 packed = visual->GetComponentInChildren<platform::MeshRenderer>()->cornerOcclusion;
+            shaded += packed != platform::Vector4(0);
+            if (node.Node.Position.y < 1) groundCorners += platform::CubeOcclusion::Level(packed, LEFT, 0) > 0;
+        }
+    EXPECT_GT(placed, 20);
+    EXPECT_EQ(shaded, placed) << "every block of the house touches another";
+    EXPECT_GT(groundCorners, 0) << "the lowest course darkens toward the ground";
+}
+
 // The south shore of the first level: fish and jellyfish under the clear water, where the player sees them.
 TEST_F(BlockLookTest, TheWaterRoundTheIslandHasSwimmers) {
     if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";

@@ -1,19 +1,8 @@
 #include "world/mining/BlockOcclusionGrid.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/render/CubeOcclusion.h"
-#include "platform/render/MeshRenderer.h"
+#include "economy/things/ThingOcclusion.h"
 
 #include <cmath>
-
-namespace {
-
-platform::MeshRenderer* RendererOf(const Thing* thing) {
-    platform::GameObject* visual = thing ? thing->CurrentVisualObject() : nullptr;
-    return visual ? visual->GetComponentInChildren<platform::MeshRenderer>() : nullptr;
-}
-
-}  // namespace
 
 void BlockOcclusionGrid::Build(const std::vector<platform::Vector3>& points, int layers) {
     slotCell_.clear();
@@ -66,17 +55,12 @@ void BlockOcclusionGrid::MarkAround(int slot) {
 }
 
 void BlockOcclusionGrid::Shade(int slot, const Thing* thing, const std::vector<char>& solid) const {
-    platform::MeshRenderer* renderer = RendererOf(thing);
-    if (!renderer) return;
+    if (!thing) return;
     const glm::ivec3 c = slotCell_[slot];
-    renderer->cornerOcclusion = platform::CubeOcclusion::Pack([&](int dx, int dy, int dz) {
+    ThingOcclusion::Set(thing, [&](int dx, int dy, int dz) {
         const glm::ivec3 at = c + glm::ivec3(dx, dy, dz);
         if (at.y < 0) return true;  // the ground
         const int cell = CellOf(at);
         return cell >= 0 && cellSlot_[cell] >= 0 && solid[cellSlot_[cell]];
     });
-}
-
-void BlockOcclusionGrid::Clear(const Thing* thing) {
-    if (platform::MeshRenderer* renderer = RendererOf(thing)) renderer->cornerOcclusion = platform::Vector4(0);
 }

@@ -17,8 +17,6 @@ public:
     // thingAt(slot): the block standing in a slot, or nullptr. Below the lowest layer counts as solid ground.
     template <class ThingAt>
     void Apply(const ThingAt& thingAt);
-    // Takes the occlusion off a block's visual (before it leaves the zone, so a reused visual is plain).
-    static void Clear(const Thing* thing);
 
 private:
     void Shade(int slot, const Thing* thing, const std::vector<char>& solid) const;

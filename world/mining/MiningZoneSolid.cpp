@@ -2,6 +2,7 @@
 
 #include "economy/drops/DropItemController.h"
 #include "economy/things/ThingConfig.h"
+#include "economy/things/ThingOcclusion.h"
 #include "frame/helpers/MathHelper.h"
 #include "frame/pool/ObjectsPool.h"
 #include "frame/save/GameSaveData.h"
@@ -103,7 +104,7 @@ void MiningZoneSolid::DestroyBlocks(bool withCollisions) {
         for (int index = static_cast<int>(slots.size()) - 1; index >= 0; --index) {
             if (withCollisions && layer == 0 && index < static_cast<int>(collisions.size())) ReleaseCollision(index);
             Block& block = slots[index];
-            BlockOcclusionGrid::Clear(block.Thing.get());
+            ThingOcclusion::Clear(block.Thing.get());
             if (block.Thing) block.Thing->Destroy(0);
             block = Block{};
         }
@@ -234,7 +235,7 @@ MiningResult MiningZoneSolid::Mine(MiningUnit* forUnit, int multiplier, float mi
 
     const ThingPtr thing = block.Thing;
     const Vector3 slotPosition = block.Position;
-    BlockOcclusionGrid::Clear(thing.get());
+    ThingOcclusion::Clear(thing.get());
     DropThing(thing, slotPosition);
     block = Block{};
     occlusion.MarkAround(index.Layer * PointCount() + index.Index);
