@@ -4,6 +4,7 @@
 #include "economy/constructions/IncreasedPatternsController.h"
 #include "economy/things/IExtendedThingContainer.h"
 #include "economy/things/ThingConfig.h"
+#include "economy/things/ThingOcclusion.h"
 #include "economy/things/ThingsPositionManager.h"
 #include "frame/Game.h"
 #include "frame/remote/ParsedRemoteData.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 BLOCKYARD_REGISTER(ThingsPattern);
 
@@ -50,11 +52,45 @@ void ThingsPattern::SetPatternConfig(ThingsPatternConfig* config) {
     Init();
 }
 
+void ThingsPattern::LateUpdate() {
+    int filled = 0;
+    for (const auto& [kind, nodes] : nodesMap)
+        for (const PatternNode& node : nodes)
+            filled += node.IsFilled() ? 1 : 0;
+    if (filled == shadedFilledCount) return;
+    shadedFilledCount = filled;
+    // Nodes stand on a half-unit lattice of the site's own space; below the lowest layer is the ground.
+    const auto key = [](const platform::Vector3& p) {
+        const glm::ivec3 k(glm::round(p * 2.0f));
+        return (static_cast<int64_t>(k.x) * 4096 + k.y) * 4096 + k.z;
+    };
+    std::unordered_set<int64_t> solid;
+    for (const auto& [kind, nodes] : nodesMap)
+        for (const PatternNode& node : nodes)
+            if (node.IsFilled()) solid.insert(key(node.Node.Position));
+    for (const auto& [kind, nodes] : nodesMap)
+        for (const PatternNode& node : nodes) {
+            if (!node.IsFilled()) continue;
+            const platform::Vector3 at = node.Node.Position;
+            // A turned block's faces are not where the lattice says.
+            if (node.Node.Rotation != platform::Vector3(0)) {
+                ThingOcclusion::Clear(node.CurrentThing.get());
+                continue;
+            }
+            ThingOcclusion::Set(node.CurrentThing.get(), [&](int dx, int dy, int dz) {
+                const platform::Vector3 n = at + platform::Vector3(dx, dy, dz);
+                return n.y < 0 || solid.count(key(n)) > 0;
+            });
+        }
+}
+
 void ThingsPattern::ClearChilds() {
     // Placed things first, so their visuals go back to the pool instead of dying with the children.
+    shadedFilledCount = 0;
     for (auto& [kind, nodes] : nodesMap)
         for (PatternNode& node : nodes)
             if (node.CurrentThing) {
+                ThingOcclusion::Clear(node.CurrentThing.get());
                 node.CurrentThing->Destroy();
                 node.CurrentThing.reset();
             }

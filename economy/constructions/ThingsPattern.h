@@ -70,6 +70,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Shades the placed blocks at their corners once the filled nodes changed.
+    void LateUpdate() override;
 
     ThingsPatternConfig* PatternConfig() const { return patternConfig; }
     // Stores the layout and rebuilds the pattern empty; the increased tables stay as they were computed.
@@ -162,4 +164,5 @@ private:
     ThingTable<int> totalThingCount;
     std::optional<ThingSet> allowToGrabThings;
     ThingSet wanted;
+    int shadedFilledCount = 0;
 };

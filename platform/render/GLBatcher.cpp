@@ -21,7 +21,7 @@ const Mesh& CubeFrontFaces() {
         const Mesh& cube = *PrimitiveMeshes::Cube();
         auto made = std::make_unique<Mesh>();
         Mesh& m = *made;
-        for (uint32_t first : {0u, 8u, 16u}) {
+        for (uint32_t first : {8u, 16u, 20u}) {
             auto base = static_cast<uint32_t>(m.vertices.size());
             for (uint32_t i = first; i < first + 4; ++i) {
                 m.vertices.push_back(cube.vertices[i]);
@@ -105,7 +105,7 @@ void GLBatcher::Prepare(const RenderFrame& frame, GLMeshCache& meshes) {
         const Mesh& mesh = d.mirror ? CubeFrontFaces() : *b.mesh;
         d.mesh = &meshes.MeshFor(mesh);
         d.copies =
-            d.copies && meshes.CopiesFor(mesh, *d.mesh) && static_cast<GLint>((d.first + d.count) * 6) <= maxTexels;
+            d.copies && meshes.CopiesFor(mesh, *d.mesh) && static_cast<GLint>((d.first + d.count) * 7) <= maxTexels;
     }
     // Placements of all numbered copies go up once per pass, in a fresh store.
     glBindBuffer(GL_TEXTURE_BUFFER, copiesBuffer_);

@@ -94,7 +94,7 @@ GLMesh& GLMeshCache::MeshFor(const Mesh& mesh) {
     UploadVertices(g.vao, g.vbo, g.ebo, data, indices, 11);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const GLsizei istride = sizeof(DrawInstance);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         glEnableVertexAttribArray(4 + i);
         glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, istride, reinterpret_cast<void*>(i * 4 * sizeof(float)));
         glVertexAttribDivisor(4 + i, 1);

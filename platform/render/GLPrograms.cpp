@@ -13,7 +13,7 @@ namespace {
 
 // Where a copy's placement comes from. Instanced draws read it from per-copy attributes. Small meshes drawn many
 // times are sent as one long mesh of numbered copies instead (a software rasteriser pays dearly for each instance):
-// the copy's number picks its placement from a buffer, six columns per copy.
+// the copy's number picks its placement from a buffer, seven columns per copy.
 const char* kInstanceGlsl = R"(
 #ifdef COPIES
 layout(location = 3) in float aCopy;
@@ -22,17 +22,20 @@ uniform int uFirst;
 mat4 iModel;
 vec4 iColor;
 vec4 iUvST;
+vec4 iOcclusion;
 void FetchInstance() {
-    int at = (uFirst + int(aCopy)) * 6;
+    int at = (uFirst + int(aCopy)) * 7;
     iModel = mat4(texelFetch(uInstances, at), texelFetch(uInstances, at + 1), texelFetch(uInstances, at + 2),
                   texelFetch(uInstances, at + 3));
     iColor = texelFetch(uInstances, at + 4);
     iUvST = texelFetch(uInstances, at + 5);
+    iOcclusion = texelFetch(uInstances, at + 6);
 }
 #else
 layout(location = 4) in mat4 iModel;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iUvST;
+layout(location = 10) in vec4 iOcclusion;
 void FetchInstance() {}
 #endif
 // A cube drawn as its three faces turned to the eye: the mesh holds the +X, +Y and +Z faces and each is mirrored
@@ -44,6 +47,18 @@ vec3 MirrorSigns() {
     vec3 toEye = uEye.xyz - iModel[3].xyz * uEye.w;
     return vec3(dot(iModel[0].xyz, toEye) < 0.0 ? -1.0 : 1.0, dot(iModel[1].xyz, toEye) < 0.0 ? -1.0 : 1.0,
                 dot(iModel[2].xyz, toEye) < 0.0 ? -1.0 : 1.0);
+}
+// The light a block cube's corner keeps after its occlusion level (two bits a corner, twelve corners a float, in
+// the order of the cube's faces: bottom, left, front, back, right, top).
+float CornerLight(vec3 pos, vec3 normal) {
+    if (iOcclusion.x == 0.0 && iOcclusion.y == 0.0) return 1.0;
+    int face = normal.y < -0.5 ? 0 : normal.x < -0.5 ? 1 : normal.z > 0.5 ? 2 : normal.z < -0.5 ? 3
+             : normal.x > 0.5 ? 4 : 5;
+    vec2 ab = abs(normal.y) > 0.5 ? pos.xz : abs(normal.x) > 0.5 ? pos.yz : pos.xy;
+    int slot = face * 4 + (ab.x > 0.0 ? 1 : 0) + (ab.y > 0.0 ? 2 : 0);
+    uint word = uint(slot < 12 ? iOcclusion.x : iOcclusion.y);
+    uint level = (word >> uint(2 * (slot % 12))) & 3u;
+    return 1.0 - 0.2 * float(level);
 }
 )";
 
@@ -59,6 +74,7 @@ uniform vec2 uFogRange;
 // Light and fog are worked out per corner, to keep the values a triangle carries to its pixels few: the sun's
 // strength, the fog's share, the place in the (orthographic) shadow map; the colour is one per copy.
 out float vDiffuse;
+out float vCorner;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
@@ -70,15 +86,22 @@ void main() {
     vec3 pos = aPos, normal = aNormal;
     vec2 uv = aUv;
     if (uMirrorBox == 1) {
-        // Texture coordinates are flipped back to the cube's own layout.
+        // The mirrored face takes the coordinates the cube's own face has on its 2 x 2 face sheet.
         vec3 s = MirrorSigns();
         pos *= s;
         normal *= s;
-        uv = 0.5 + (uv - 0.5) * (aNormal.y > 0.5 ? vec2(s.x, s.y * s.z) : vec2(s.x * s.z, s.y));
+        vec3 q = pos * 0.5;
+        if (normal.y > 0.5) uv = vec2(0.75 + q.z, 0.75 - q.x);
+        else if (normal.y < -0.5) uv = vec2(0.25 + q.z, 0.75 + q.x);
+        else if (normal.x > 0.5) uv = vec2(0.25 + q.z, 0.25 + q.y);
+        else if (normal.x < -0.5) uv = vec2(0.25 - q.z, 0.25 + q.y);
+        else if (normal.z > 0.5) uv = vec2(0.75 - q.x, 0.25 + q.y);
+        else uv = vec2(0.75 + q.x, 0.25 + q.y);
     }
     vec4 world = iModel * vec4(pos, 1.0);
     gl_Position = uViewProj * world;
     vDiffuse = dot(normalize(mat3(iModel) * normal), -uSunDir);
+    vCorner = CornerLight(pos, normal);
 #ifdef TEXTURED
     vUv = uv * iUvST.xy + iUvST.zw;
 #endif
@@ -93,6 +116,7 @@ void main() {
 // every pixel.
 const char* kMeshFragment = R"(
 in float vDiffuse;
+in float vCorner;
 #ifdef TEXTURED
 in vec2 vUv;
 #endif
@@ -133,7 +157,7 @@ void main() {
     if (uLit == 1) {
         float diffuse = max(vDiffuse, 0.0);
         float s = uShadows == 1 && diffuse > 0.0 ? Shadow() : 1.0;
-        c = albedo.rgb * (uAmbient + uSunColor * diffuse * s);
+        c = albedo.rgb * (uAmbient + uSunColor * diffuse * s) * vCorner;
     }
     if (uFog == 1) c = mix(uFogColor, c, clamp(vFog, 0.0, 1.0));
     outColor = vec4(c, albedo.a);

@@ -3,6 +3,7 @@
 #include "platform/core/Registration.h"
 #include "platform/render/GraphicsDevice.h"
 
+#include <array>
 #include <cmath>
 
 namespace platform {
@@ -120,15 +121,35 @@ void AddQuad(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 normal
         m.triangles.insert(m.triangles.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
 }
 
+// A face with its own texture coordinates; the triangles are (d, b, a) and (d, c, b), winding as AddQuad's.
+void AddFace(Mesh& m, const std::array<Vector3, 4>& corners, Vector3 normal, const std::array<Vector2, 4>& uv) {
+    auto base = static_cast<uint32_t>(m.vertices.size());
+    for (int i = 0; i < 4; ++i) {
+        m.vertices.push_back(corners[i]);
+        m.normals.push_back(normal);
+        m.uv.push_back(uv[i]);
+    }
+    m.triangles.insert(m.triangles.end(), {base + 3, base + 1, base, base + 3, base + 2, base + 1});
+}
+
+// The block cube: its faces in the order bottom, left, front, back, right, top, textured from a 2 x 2 face sheet
+// with the top (right) and bottom (left) on the upper half, the left and right sides on the lower left quarter and
+// the front and back on the lower right.
 std::unique_ptr<Mesh> BuildCube() {
     auto m = std::make_unique<Mesh>();
     const float h = 0.5f;
-    AddQuad(*m, {-h, h, h}, {h, h, h}, {h, -h, h}, {-h, -h, h}, {0, 0, 1});
-    AddQuad(*m, {h, h, -h}, {-h, h, -h}, {-h, -h, -h}, {h, -h, -h}, {0, 0, -1});  // back
-    AddQuad(*m, {h, h, h}, {h, h, -h}, {h, -h, -h}, {h, -h, h}, {1, 0, 0});
-    AddQuad(*m, {-h, h, -h}, {-h, h, h}, {-h, -h, h}, {-h, -h, -h}, {-1, 0, 0});
-    AddQuad(*m, {-h, h, -h}, {h, h, -h}, {h, h, h}, {-h, h, h}, {0, 1, 0});
-    AddQuad(*m, {-h, -h, h}, {h, -h, h}, {h, -h, -h}, {-h, -h, -h}, {0, -1, 0});
+    AddFace(*m, {{{-h, -h, h}, {h, -h, h}, {h, -h, -h}, {-h, -h, -h}}}, {0, -1, 0},
+            {{{0.5f, 0.5f}, {0.5f, 1}, {0, 1}, {0, 0.5f}}});
+    AddFace(*m, {{{-h, h, -h}, {-h, h, h}, {-h, -h, h}, {-h, -h, -h}}}, {-1, 0, 0},
+            {{{0.5f, 0.5f}, {0, 0.5f}, {0, 0}, {0.5f, 0}}});
+    AddFace(*m, {{{-h, h, h}, {h, h, h}, {h, -h, h}, {-h, -h, h}}}, {0, 0, 1},
+            {{{1, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {1, 0}}});
+    AddFace(*m, {{{h, h, -h}, {-h, h, -h}, {-h, -h, -h}, {h, -h, -h}}}, {0, 0, -1},
+            {{{1, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {1, 0}}});
+    AddFace(*m, {{{h, h, h}, {h, h, -h}, {h, -h, -h}, {h, -h, h}}}, {1, 0, 0},
+            {{{0.5f, 0.5f}, {0, 0.5f}, {0, 0}, {0.5f, 0}}});
+    AddFace(*m, {{{-h, h, -h}, {h, h, -h}, {h, h, h}, {-h, h, h}}}, {0, 1, 0},
+            {{{0.5f, 1}, {0.5f, 0.5f}, {1, 0.5f}, {1, 1}}});
     m->SetName("Cube");
     m->RecalculateBounds();
     return m;

@@ -61,6 +61,7 @@ private:
 };
 
 // Shared primitive meshes, built once: edge or diameter 1, centred on the origin (the plane is 10 × 10 in x, z).
+// The cube's faces are textured from a 2 × 2 face sheet: top and bottom on the upper half, the sides below.
 class PrimitiveMeshes {
 public:
     static Mesh* Cube();

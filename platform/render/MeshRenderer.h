@@ -25,6 +25,8 @@ public:
     }
     // A colour given in a scene: the renderer gets its own material of that colour.
     std::optional<Color> authoredColor;
+    // Corner occlusion of a block cube drawn by this renderer (CubeOcclusion::Pack); zero for none.
+    Vector4 cornerOcclusion{0};
 
 private:
     MeshFilter* Filter() const;

@@ -49,12 +49,12 @@ MeshBatch& RenderFrame::BatchFor(const Mesh* mesh, const Material* material, boo
 }
 
 void RenderFrame::AddMesh(const Mesh* mesh, const Material* material, const Matrix4& model, bool castShadows,
-                          bool receiveShadows) {
-    AddMeshInstances(mesh, material, &model, 1, castShadows, receiveShadows);
+                          bool receiveShadows, const Vector4& occlusion) {
+    AddMeshInstances(mesh, material, &model, 1, castShadows, receiveShadows, occlusion);
 }
 
 void RenderFrame::AddMeshInstances(const Mesh* mesh, const Material* material, const Matrix4* models, int count,
-                                   bool castShadows, bool receiveShadows) {
+                                   bool castShadows, bool receiveShadows, const Vector4& occlusion) {
     if (!mesh || count <= 0) return;
     if (!material) material = Material::Default();
     if (material->shader == ShaderKind::OutlineMask || material->shader == ShaderKind::OutlineFill) {
@@ -64,7 +64,7 @@ void RenderFrame::AddMeshInstances(const Mesh* mesh, const Material* material, c
     MeshBatch& b = BatchFor(mesh, material, castShadows, receiveShadows);
     Vector4 st(material->mainTextureScale, material->mainTextureOffset);
     for (int i = 0; i < count; ++i)
-        b.instances.push_back({models[i], material->color, st});
+        b.instances.push_back({models[i], material->color, st, occlusion});
 }
 
 void RenderFrame::AddShadowCaster(const Mesh* mesh, const Material* material, const Matrix4& model) {

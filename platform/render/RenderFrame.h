@@ -28,6 +28,7 @@ struct DrawInstance {
     Matrix4 model;
     Color color;
     Vector4 uvScaleOffset;  // xy scale, zw offset of the main texture
+    Vector4 occlusion{0};   // a block cube's corner occlusion (CubeOcclusion); zero for none
 };
 
 // Copies of one mesh drawn with one texture and shader in a single instanced call.
@@ -89,9 +90,9 @@ struct RenderFrame {
 
     void Clear();
     void AddMesh(const Mesh* mesh, const Material* material, const Matrix4& model, bool castShadows,
-                 bool receiveShadows);
+                 bool receiveShadows, const Vector4& occlusion = Vector4(0));
     void AddMeshInstances(const Mesh* mesh, const Material* material, const Matrix4* models, int count,
-                          bool castShadows, bool receiveShadows);
+                          bool castShadows, bool receiveShadows, const Vector4& occlusion = Vector4(0));
     // A copy that only casts a shadow (opaque materials only).
     void AddShadowCaster(const Mesh* mesh, const Material* material, const Matrix4& model);
     // Starts a dynamic draw; append its vertices (three per triangle) to `vertices` after this call.

@@ -9,12 +9,15 @@ Run it from anywhere after changing a description: python3 resources/scenes/gene
 import json
 import math
 import os
+import struct
+import zlib
 
 RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 GRASS = "#6fa84f"
 SAND = "#e3d29b"
 WATER = "#3f8fd0"
+PATH = "#b59a6a"
 
 # The camera stands above and behind the player at a fixed angle; a narrow portrait screen wants it high.
 CAMERA_OFFSET = [0, 13, -9]
@@ -183,7 +186,8 @@ def comp(ctype, cid=None, **fields):
 
 
 def cube(color):
-    return [comp("MeshFilter", primitive="Cube"), comp("MeshRenderer", color=color)]
+    """A cube of one colour, drawn from the atlas's plain cell with the other blocks."""
+    return [comp("MeshFilter", primitive="Cube"), comp("MeshRenderer", materials=["Materials/Plain"], color=color)]
 
 
 class Ids:
@@ -210,10 +214,10 @@ def ground(ids, level):
     width, depth = level["island"]
     return [
         obj(ids(), "Water", position=[0, -0.6, 0], scale=[20, 1, 20],
-            components=[comp("MeshFilter", primitive="Plane"), comp("MeshRenderer", color=WATER)]),
+            components=[comp("MeshFilter", primitive="Plane"), comp("MeshRenderer", materials=["Materials/Water"])]),
         obj(ids(), "Beach", position=[0, -0.55, 0], scale=[width + 2, 1, depth + 2], components=cube(SAND)),
         obj(ids(), "Ground", position=[0, -0.5, 0], scale=[width, 1, depth],
-            components=cube(GRASS) + [comp("BoxCollider", center=[0, 0, 0], size=[1, 1, 1])]),
+            components=[comp("BoxCollider", center=[0, 0, 0], size=[1, 1, 1])]),
     ]
 
 
@@ -430,6 +434,82 @@ def intro(level):
     ]
 
 
+def hex_rgb(colour):
+    return tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def tile_picture(level):
+    """One pixel a ground tile, rows from the beach's south edge: grass, sand on the island's rim and the beach
+    round it, and paths from the spawn to every zone, factory and the main construction."""
+    width, depth = level["island"][0] + 2, level["island"][1] + 2
+    grid = [[GRASS] * width for _ in range(depth)]
+
+    def cell(x, z):
+        return int(math.floor(x + width / 2)), int(math.floor(z + depth / 2))
+
+    def lay(x, z, colour):
+        cx, cz = cell(x, z)
+        if 1 < cx < width - 2 and 1 < cz < depth - 2:
+            grid[cz][cx] = colour
+
+    sx, sz = level["spawn"]
+    targets = [(z["at"][0] + z["size"][0] / 2, z["at"][1] - 0.5) for z in level["zones"]]
+    targets += [tuple(f["at"]) for f in level.get("factories", [])]
+    targets.append(tuple(level["main"]["at"]))
+    for tx, tz in targets:
+        step = 1 if tz >= sz else -1
+        # From the tile in front of the spawn, so the player starts on grass.
+        for z in range(int(sz) + step, int(tz) + step, step):
+            lay(sx, z, PATH)
+        step = 1 if tx >= sx else -1
+        for x in range(int(sx), int(tx) + step, step):
+            lay(x, tz, PATH)
+    for z in range(depth):
+        for x in range(width):
+            if min(x, z, width - 1 - x, depth - 1 - z) < 2:
+                grid[z][x] = SAND
+    return grid
+
+
+def write_png(relative, grid):
+    """grid rows from the bottom of the picture up."""
+    rows = [b"\x00" + bytes(c for colour in row for c in hex_rgb(colour) + (255,)) for row in reversed(grid)]
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", len(grid[0]), len(grid), 8, 6, 0, 0, 0)
+    path = os.path.join(RESOURCES, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
+                + chunk(b"IEND", b""))
+
+
+def ground_tiles(ids, level):
+    """The ground's tiles, laid from the level's tile picture; the grid is centred half a tile before the object."""
+    options = [{"ObjectForColoring": "templates/Tiles/" + name, "Color": colour}
+               for name, colour in (("Grass", GRASS), ("Path", PATH), ("Sand", SAND))]
+    return obj(ids(), "Ground Tiles", position=[0.5, 0, 0.5], components=[
+        comp("TileSetController"),
+        comp("TileSetColorGeneration", objects=options, images=[f"Textures/Tiles/{level['name']}"], tileSize=[1, 1])])
+
+
+def swimmers(ids, level, player_id):
+    """Schools of fish kept round the player just out of view, and jellyfish off each shore, under the clear water."""
+    width, depth = level["island"]
+    kinds = [{"GroupsOnScreen": 3, "XOfsset": [2, 5], "ZOfsset": [2, 5], "YBorder": [-1.1, -0.8], "Speed": [0.8, 1.6],
+              "LookAtOffset": [-40, 40], "AvailableGroups": ["templates/Swimmers/FishSchool",
+                                                             "templates/Swimmers/FishPair"]}]
+    objects = [obj(ids(), "Swimmers", components=[
+        comp("MovingGroupController", characterTransform={"ref": player_id}, groups=kinds)])]
+    x, z = width / 2 + 2.5, depth / 2 + 2.5
+    for n, (jx, jz) in enumerate([(-x, -z / 3), (x, z / 4), (-x / 2, z), (x / 3, -z)]):
+        objects.append(obj(ids(), f"Jellyfish {n + 1}", template="templates/Swimmers/Jellyfish",
+                           position=[jx, -1.6 - 0.2 * (n % 2), jz]))
+    return objects
+
+
 def scene(level):
     ids = Ids()
     objects = environment(ids)
@@ -450,6 +530,8 @@ def scene(level):
     objects += intro(level)
     if "stand" in level:
         objects.append(upgrades_stand(ids, level))
+    objects.append(ground_tiles(ids, level))
+    objects += swimmers(ids, level, player_id)
     return {"objects": objects}
 
 
@@ -587,6 +669,9 @@ def main():
             "sceneName": level["name"], "GameType": "BuildingGame", "CompletionReward": level.get("reward", 100),
             "QuestsSummaryReward": 100, "mainPattern": f"Patterns/{level['name']}Main",
             "Music": level.get("music", MUSIC)}})
+        write_png(f"Textures/Tiles/{level['name']}.png", tile_picture(level))
+        write(f"Textures/Tiles/{level['name']}.json", {"type": "Texture2D", "fields": {
+            "file": f"Textures/Tiles/{level['name']}.png", "filterMode": "Point", "wrapMode": "Clamp"}})
         clip, timeline = intro_assets(level)
         write(f"Animations/{level['name']}Intro.json", clip)
         write(f"Timelines/{level['name']}Intro.json", timeline)

@@ -2,6 +2,7 @@
 
 #include "economy/drops/DropItemController.h"
 #include "economy/things/ThingConfig.h"
+#include "economy/things/ThingOcclusion.h"
 #include "frame/helpers/MathHelper.h"
 #include "frame/pool/ObjectsPool.h"
 #include "frame/save/GameSaveData.h"
@@ -56,7 +57,12 @@ void MiningZoneSolid::Start() {
     CheckRespawnRandomGroup();
 }
 
+void MiningZoneSolid::LateUpdate() {
+    occlusion.Apply([this](int slot) { return blocks[slot / PointCount()][slot % PointCount()].Thing.get(); });
+}
+
 void MiningZoneSolid::AllocateBlocks() {
+    occlusion.Build(spawnPoints, LayerCount());
     blocks.assign(levelsGenerationDatas.size(), std::vector<Block>(spawnPoints.size()));
     blocksCount.assign(levelsGenerationDatas.size(), 0);
     collisions.assign(spawnPoints.size(), nullptr);
@@ -98,6 +104,7 @@ void MiningZoneSolid::DestroyBlocks(bool withCollisions) {
         for (int index = static_cast<int>(slots.size()) - 1; index >= 0; --index) {
             if (withCollisions && layer == 0 && index < static_cast<int>(collisions.size())) ReleaseCollision(index);
             Block& block = slots[index];
+            ThingOcclusion::Clear(block.Thing.get());
             if (block.Thing) block.Thing->Destroy(0);
             block = Block{};
         }
@@ -116,6 +123,7 @@ void MiningZoneSolid::ReleaseCollision(int index) {
 
 // Columns that get blocks again keep their collision box, so it is neither pooled nor carved anew.
 void MiningZoneSolid::Generate() {
+    occlusion.MarkAll();
     DestroyBlocks(false);
     GenerateBlocks();
     for (int index = 0; index < static_cast<int>(collisions.size()); ++index)
@@ -158,6 +166,7 @@ bool MiningZoneSolid::CreateBlockAt(BlockIndex index) {
     block.Thing = std::move(thing);
     block.CollisionObject = nullptr;
     ++blocksCount[index.Layer];
+    occlusion.MarkAround(index.Layer * PointCount() + index.Index);
     UpdateCollision(index, true);
     return true;
 }
@@ -226,8 +235,10 @@ MiningResult MiningZoneSolid::Mine(MiningUnit* forUnit, int multiplier, float mi
 
     const ThingPtr thing = block.Thing;
     const Vector3 slotPosition = block.Position;
+    ThingOcclusion::Clear(thing.get());
     DropThing(thing, slotPosition);
     block = Block{};
+    occlusion.MarkAround(index.Layer * PointCount() + index.Index);
     --blocksCount[index.Layer];
 
     ThingConfig* kind = thing->Config();
@@ -460,6 +471,7 @@ void MiningZoneSolid::Load() {
 }
 
 void MiningZoneSolid::LoadFrom(const MiningZoneSolidSaveData& record) {
+    occlusion.MarkAll();
     DestroyAllBlocks();
     for (int index = 0; index < PointCount(); ++index) {
         const int count = record.Indexes[index];

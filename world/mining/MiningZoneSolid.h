@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Resources.h"
 #include "world/landscape/LevelGenerationData.h"
+#include "world/mining/BlockOcclusionGrid.h"
 #include "world/mining/IMiningZone.h"
 
 #include <memory>
@@ -64,6 +65,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Shades the blocks whose neighbours changed this frame.
+    void LateUpdate() override;
     void OnTriggerEnter(platform::Collider* other) override;
     void OnTriggerExit(platform::Collider* other) override;
 
@@ -139,6 +142,7 @@ private:
     std::unique_ptr<platform::Template> ownCollisionPrefab;
     platform::Ref<DropItemController> dropItemController;
     bool hasBlocks = false;
+    BlockOcclusionGrid occlusion;
 };
 
 template <>

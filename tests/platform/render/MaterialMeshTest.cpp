@@ -55,7 +55,7 @@ TEST_F(RenderTest, MeshesRecomputeBoundsNormalsAndCombine) {
     combined.CombineMeshes({{cube, glm::translate(Matrix4(1), Vector3(10, 0, 0))}, {cube, Matrix4(1)}});
     EXPECT_EQ(combined.vertexCount(), 48);
     EXPECT_EQ(combined.triangles.size(), 72u);
-    EXPECT_EQ(combined.triangles[36], 24u);  // the second part's indices are shifted
+    EXPECT_EQ(combined.triangles[36], cube->triangles[0] + 24u);  // the second part's indices are shifted
     EXPECT_NEAR(combined.bounds().min().x, -0.5f, 1e-6f);
     EXPECT_NEAR(combined.bounds().max().x, 10.5f, 1e-6f);
 }
@@ -73,6 +73,7 @@ TEST_F(RenderTest, MissingTextureIsLoggedAndDrawsThePlaceholder) {
     MakeCamera({0, 0, -1.6f});
     Material* m = MakeMaterial(Color::White());
     m->mainTexture = &tex;
+    m->mainTextureScale = Vector2(2, 2);  // a face of the cube covers a quarter of its texture (the face sheet)
     MakeCube({0, 0, 0}, m, 2);
     engine.Step(0.016);
     Frame f = ReadFrame();
