@@ -10,6 +10,9 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
+
+#include <memory>
 
 BLOCKYARD_REGISTER(InGameController);
 
@@ -22,12 +25,28 @@ void InGameController::Awake() {
         LevelInfo* level = levels ? levels->Current() : nullptr;
         mainConstruction_->SetPattern(level ? level->MainPattern() : nullptr);
         mainConstruction_->MarkPatternAsMainConstruction();
+        AddMainPatternQuestObserver(mainConstruction_->PatternObject());
     }
     // The ambient sound and the reseller come with their own subsystems; their templates are made here once
     // those exist.
     for (const char* name : {"AmbientController", "ResellerController"}) {
         if (platform::Resources::Exists(std::string(name) + ".json"))
             if (auto* t = platform::Resources::LoadTemplate(name)) platform::Instantiate(t);
+    }
+}
+
+// The quests come above the frame: their observer is made by its registered name.
+void InGameController::AddMainPatternQuestObserver(platform::GameObject* patternObject) {
+    static constexpr const char* OBSERVER = "MainPatternQuestObserver";
+    if (!patternObject) return;
+    for (platform::Component* c : patternObject->GetComponents<platform::Component>())
+        if (c->TypeName() == OBSERVER) return;
+    const platform::TypeInfo* info = platform::TypeRegistry::Get().Find(OBSERVER);
+    if (!info || !info->create) return;
+    std::unique_ptr<platform::Object> made = info->create();
+    if (auto* observer = dynamic_cast<platform::Component*>(made.get())) {
+        made.release();
+        patternObject->AddComponent(std::unique_ptr<platform::Component>(observer));
     }
 }
 

@@ -19,6 +19,8 @@ protected:
     void AfterGameStateChange(::GameState oldState, ::GameState newState) override;
 
 private:
+    static void AddMainPatternQuestObserver(platform::GameObject* patternObject);
+
     platform::Ref<::FinishingController> finishingController_;
     platform::Ref<IMainConstruction> mainConstruction_;
 };

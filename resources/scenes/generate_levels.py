@@ -95,6 +95,7 @@ def tower(width, height, wall, top, frame=None, rim=None, door=False):
 LEVELS = [
     {
         "name": "Level1",
+        "quests_reward": 150,  # a whole share for each of its quests
         "island": [16, 20],
         "spawn": [0, -5],
         "zones": [
@@ -104,6 +105,7 @@ LEVELS = [
     },
     {
         "name": "Level2",
+        "quests_reward": 200,  # a whole share for each of its quests
         "island": [20, 24],
         "spawn": [0, -7],
         "zones": [
@@ -116,6 +118,7 @@ LEVELS = [
     },
     {
         "name": "Level3",
+        "quests_reward": 140,  # a whole share for each of its quests
         "island": [24, 28],
         "spawn": [0, -9],
         "zones": [
@@ -129,6 +132,7 @@ LEVELS = [
     },
     {
         "name": "Level4",
+        "quests_reward": 150,  # a whole share for each of its quests
         "island": [28, 32],
         "spawn": [0, -11],
         "zones": [
@@ -381,6 +385,14 @@ def intro(level):
     ]
 
 
+def quests(ids):
+    """The level's quest owner: its chains start at the delivery builder, which puts the collect quests (and, for
+    a factory's product, the collect quests of its inputs) in front of each delivery to the main construction."""
+    return obj(ids(), "[Quests]", components=[
+        comp("QuestsController", lockOnTargetTime=1,
+             questsGenerator={"initialQuestConfig": "Configs/Quests/PutResourcesOnMainBuilding"})])
+
+
 def scene(level):
     ids = Ids()
     objects = environment(ids)
@@ -398,6 +410,7 @@ def scene(level):
     objects.append(level_ui(ids))
     objects.append(finish_camera(level))
     objects += intro(level)
+    objects.append(quests(ids))
     return {"objects": objects}
 
 
@@ -425,7 +438,7 @@ def main():
                    + ', "Nodes": [\n' + ",\n".join("  " + json.dumps(n) for n in nodes) + "\n]}}\n")
         write(f"Levels/{level['name']}.json", {"type": "LevelInfo", "fields": {
             "sceneName": level["name"], "GameType": "BuildingGame", "CompletionReward": level.get("reward", 100),
-            "QuestsSummaryReward": 100, "mainPattern": f"Patterns/{level['name']}Main"}})
+            "QuestsSummaryReward": level.get("quests_reward", 100), "mainPattern": f"Patterns/{level['name']}Main"}})
         clip, timeline = intro_assets(level)
         write(f"Animations/{level['name']}Intro.json", clip)
         write(f"Timelines/{level['name']}Intro.json", timeline)
