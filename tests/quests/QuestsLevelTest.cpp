@@ -150,6 +150,71 @@ TEST_F(QuestProgressTest, ProgressSurvivesARestartMidChain) {
     EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), money + reward);
 }
 
+struct RestoreCase {
+    const char* name;
+    std::vector<QuestsSaveLoadController::QuestSaveData> stored;  // the first level's three quests
+    std::vector<int> values;
+    std::vector<bool> paid;
+    const char* firstActive;  // the quest made active first, or "" when all are done
+};
+
+class QuestRestoreTest : public QuestRoad, public testing::WithParamInterface<RestoreCase> {};
+
+// A stored block of the right length restores each quest's value (never below what it has, never above its
+// goal) and paid flag, without paying anything; the controller goes on at the first unpaid quest.
+TEST_P(QuestRestoreTest, StoredProgressDecidesWhereTheChainGoesOn) {
+    const RestoreCase& c = GetParam();
+    platform::Prefs::SetString("PP_qsaLevel1",
+                               PlayerPrefsExtensions::ToBase64(QuestsSaveLoadController::Encode(c.stored)));
+    platform::Prefs::SetInt("rewWaLevel1", 40);
+    platform::LogCapture log;
+    ASSERT_TRUE(StartGameAt(0));
+    ASSERT_TRUE(QuestsReady());
+    std::vector<int> values;
+    std::vector<bool> paid;
+    for (const auto& chain : Quests()->QuestChains())
+        for (const auto& quest : chain->Quests) {
+            values.push_back(quest->QuestCurrentValue());
+            paid.push_back(quest->IsRewardTaken());
+            EXPECT_EQ(quest->CompletionReward(), 40) << "the stored share of the level's reward";
+        }
+    EXPECT_EQ(values, c.values);
+    EXPECT_EQ(paid, c.paid);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+    int changes = 0;
+    auto counted = Quests()->OnActiveQuestChanged.Subscribe([&] { ++changes; });
+    const int money = Game::PlayerMoneyController()->MoneyCount();
+    AddPanel();
+    Steps(3, DT);
+    EXPECT_EQ(changes, 1);
+    BaseQuest* active = Quests()->ActiveQuest();
+    EXPECT_EQ(active ? Describe(*active) : std::string(), c.firstActive);
+    EXPECT_EQ(Quests()->AllQuestsDone(), active == nullptr);
+    EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), money);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level1, QuestRestoreTest,
+    testing::Values(RestoreCase{"Fresh",
+                                {{false, 0}, {false, 0}, {false, 0}},
+                                {0, 0, 0},
+                                {false, false, false},
+                                "CollectResource-Stone 10"},
+                    RestoreCase{"ValueAboveTheGoal",
+                                {{false, 500}, {false, 4}, {false, 0}},
+                                {10, 4, 0},
+                                {false, false, false},
+                                "CollectResource-Stone 10"},
+                    RestoreCase{"FirstChainPaid",
+                                {{true, 10}, {true, 10}, {false, 12}},
+                                {10, 10, 12},
+                                {true, true, false},
+                                "PutResourcesOnMain-Stone 34"},
+                    RestoreCase{
+                        "EveryQuestPaid", {{true, 3}, {true, 0}, {true, 0}}, {10, 10, 34}, {true, true, true}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct StoredBlockCase {
     const char* name;
     std::string block;  // the stored text; empty writes a block for another list of quests
