@@ -107,6 +107,13 @@ TEST_P(QuestsPlayTest, PlayedByItsQuestsCompletesEveryQuestInOrder) {
               Game::LevelsController()->Current()->QuestsSummaryReward);
     EXPECT_TRUE(Site()->IsCompleted());
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+    // A finished level keeps no quest progress: the next visit starts fresh.
+    ASSERT_TRUE(StepUntil([] { return Level()->GameState() == GameState::Finished; }, 100));
+    const std::string level = Game::LevelsController()->Current()->Name();
+    Quests()->SaveLoadController()->SaveQuests();
+    EXPECT_FALSE(platform::Prefs::HasKey("PP_qsa" + level));
+    EXPECT_FALSE(platform::Prefs::HasKey("rewWa" + level));
 }
 
 INSTANTIATE_TEST_SUITE_P(Meadow, QuestsPlayTest, testing::Values(0, 1, 2, 3),
