@@ -1,8 +1,10 @@
 #pragma once
+#include "quests/BaseMonoQuestBuilder.h"
 #include "quests/BaseQuest.h"
 #include "quests/IQuestBuilder.h"
 #include "quests/QuestGeneratorExtensions.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,10 +15,14 @@ public:
     FakeQuest(IQuestBuilder* builder, const QuestGenerationData& data, std::string name)
         : BaseQuest(builder, data), name(std::move(name)) {}
     std::string QuestName() const override { return name; }
+    bool NeedSkipOnShow() const override { return skip; }
+    bool IsReadyToBeActive() const override { return ready; }
     std::optional<CollectResourceQuestResult> GetQuestTarget() override { return std::nullopt; }
 
     std::string name;
     std::vector<std::string> calls;
+    bool skip = false;
+    bool ready = true;
 
 protected:
     void StartListen() override { calls.push_back("StartListen"); }
@@ -56,4 +62,22 @@ public:
     QuestGenerationType type = QuestGenerationType::Default;
     std::vector<IQuestBuilder*> children;
     QuestVisualData visual;
+};
+
+// A builder placed in a scene that makes the quests it is given, in their order in the chain.
+class FakeMonoBuilder : public BaseMonoQuestBuilder {
+public:
+    std::optional<QuestList> GenerateQuestImpl(const QuestGenerationData& data) override {
+        QuestList list;
+        for (auto it = names.rbegin(); it != names.rend(); ++it) {
+            auto quest = std::make_shared<FakeQuest>(this, data, *it);
+            made.push_back(quest.get());
+            list.push_back(quest);
+        }
+        std::reverse(made.begin(), made.end());
+        return list;
+    }
+
+    std::vector<std::string> names;
+    std::vector<FakeQuest*> made;  // in chain order
 };
