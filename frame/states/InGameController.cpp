@@ -44,10 +44,9 @@ void InGameController::AddMainPatternQuestObserver(platform::GameObject* pattern
     const platform::TypeInfo* info = platform::TypeRegistry::Get().Find(OBSERVER);
     if (!info || !info->create) return;
     std::unique_ptr<platform::Object> made = info->create();
-    if (auto* observer = dynamic_cast<platform::Component*>(made.get())) {
-        made.release();
-        patternObject->AddComponent(std::unique_ptr<platform::Component>(observer));
-    }
+    if (!dynamic_cast<platform::Component*>(made.get())) return;
+    patternObject->AddComponent(
+        std::unique_ptr<platform::Component>(static_cast<platform::Component*>(made.release())));
 }
 
 ::InGameContext* InGameController::InGameContext() const {
