@@ -134,8 +134,9 @@ void QuestsGenerator::RemoveFakeQuests() {
 
 void QuestsGenerator::GenerateStageQuests(const std::vector<StageThing>& stageThings) {
     for (const StageThing& stageThing : stageThings) {
+        // The pattern lists a stage's kinds even when no node takes them: a kind without nodes is not in it.
         const int* total = mainPattern ? mainPattern->TotalThingCount().Find(stageThing.Thing) : nullptr;
-        if (!total) {
+        if (!total || *total <= 0) {
             platform::Log::Error("Wrong block: " + AssetName(stageThing.Thing) +
                                  " in stage! miss them in Main Pattern!");
             continue;

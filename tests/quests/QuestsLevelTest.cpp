@@ -18,6 +18,7 @@ struct GenerationCase {
     const char* remote;  // the kit's remote configuration
     std::vector<Chain> chains;
     std::vector<int> groups;  // the group of each chain's root
+    const char* error = "";   // the one error logged, if any
 };
 
 class QuestGenerationTest : public QuestRoad, public testing::WithParamInterface<GenerationCase> {};
@@ -37,7 +38,10 @@ TEST_P(QuestGenerationTest, Level3ChainsFollowItsStagesAndFactories) {
         groups.push_back(chain->Quests.back()->QuestsGroup()->Index);
     EXPECT_EQ(groups, c.groups);
     EXPECT_EQ(Quests()->ActiveQuest(), nullptr) << "no quest is active before the HUD is ready";
-    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), *c.error ? 1 : 0);
+    if (*c.error) {
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.error));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,6 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
                         {"PutResourcesOnMain-Stone 22"},
                         {"PutResourcesOnMain-Planks 24"}},
                        {1, 2, 2, 2, 2}},
+        // A stage thing that the layout lacks makes no chain.
+        GenerationCase{"StageThingOutsideTheLayout",
+                       R"({"patternStagesData": {"Patterns": [{"Name": "Level3Main", "Stages": [
+                           {"CompleteThings": [{"Thing": "Stairs", "Factor": 1}, {"Thing": "Wood", "Factor": 1}]}]}]}})",
+                       {{"PutResourcesOnMain-Wood 16"},
+                        {"PutResourcesOnMain-Planks 24"},
+                        {"PutResourcesOnMain-Brick 22"},
+                        {"PutResourcesOnMain-Stone 22"}},
+                       {1, 1, 1, 1},
+                       "Wrong block: Stairs in stage! miss them in Main Pattern!"},
         GenerationCase{"NoCollectQuests",
                        R"({"skipAllCollectQuests": 1})",
                        {{"PutResourcesOnMain-Stone 6"},
