@@ -1,11 +1,28 @@
 #pragma once
+#include <optional>
+#include <string>
+#include <vector>
 
-struct DestinationArrowRemoteData {
-    bool showArrow = true;
+// Up to which active-quest index a level offers the arrow.
+struct DestinationArrowQuestsInfo {
+    std::string levelName;
+    int toQuest = 99;
 
     template <class V>
     void Fields(V& v) {
-        v("showArrow", showArrow);
+        v("levelName", levelName);
+        v("toQuest", toQuest);
+    }
+};
+
+struct DestinationArrowRemoteData {
+    int arrowType = 0;  // 1: quests aim the arrow the simple way
+    std::optional<std::vector<DestinationArrowQuestsInfo>> questsInfo;
+
+    template <class V>
+    void Fields(V& v) {
+        v("arrowType", arrowType);
+        v("questsInfo", questsInfo);
     }
 };
 
@@ -13,6 +30,10 @@ struct DestinationArrowRemoteData {
 class DestinationArrowRemoteDataController {
 public:
     void OnTovikInitialized();
+
+    // Whether the quest at this index of the current level gets the arrow.
+    bool AbleShowArrow(int activeQuestIndex) const;
+    const DestinationArrowRemoteData& Data() const { return data; }
 
     DestinationArrowRemoteData data;
 };

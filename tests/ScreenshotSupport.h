@@ -14,7 +14,7 @@
 
 // The folder the tests' screenshots go to (out/ of the build tree), for a look after a run.
 inline std::string ScreenshotFolder() {
-    const std::string folder = BLOCKYARD_SCREENSHOT_DIR;
+    std::string folder = BLOCKYARD_SCREENSHOT_DIR;
     std::filesystem::create_directories(folder);
     return folder;
 }

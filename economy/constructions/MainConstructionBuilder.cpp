@@ -22,6 +22,10 @@ void MainConstructionBuilder::SetPattern(ThingsPatternConfig* newConfig) {
     Init();
 }
 
+platform::GameObject* MainConstructionBuilder::PatternObject() const {
+    return pattern ? pattern->gameObject() : nullptr;
+}
+
 bool MainConstructionBuilder::IsPatternFilled() const {
     return pattern && pattern->FillRate() >= 1;
 }

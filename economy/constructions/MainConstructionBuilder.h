@@ -49,6 +49,7 @@ public:
     ThingsPattern* Pattern() const { return pattern.Get(); }
     platform::TargetGroup* CameraTargetGroup() const override { return targetGroup.Get(); }
     bool IsPatternFilled() const override;
+    platform::GameObject* PatternObject() const override;
 
     // Gives the pattern the layout (which rebuilds it empty) and fits the site to it.
     void SetPattern(ThingsPatternConfig* newConfig) override;

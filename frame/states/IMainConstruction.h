@@ -2,8 +2,9 @@
 
 class ThingsPatternConfig;
 namespace platform {
+class GameObject;
 class TargetGroup;
-}
+}  // namespace platform
 
 // The level's main construction: it takes the level's layout, and the level is won once it is full.
 class IMainConstruction {
@@ -14,4 +15,6 @@ public:
     // Whether every node of its pattern is filled; false without a pattern.
     virtual bool IsPatternFilled() const = 0;
     virtual platform::TargetGroup* CameraTargetGroup() const = 0;
+    // The object that carries its pattern; none without one.
+    virtual platform::GameObject* PatternObject() const = 0;
 };

@@ -1,5 +1,6 @@
 #include "frame/states/InGameContext.h"
 
+#include "frame/states/IMainConstruction.h"
 #include "frame/states/InGameController.h"
 #include "frame/states/InGameMainCamera.h"
 #include "platform/core/Scene.h"
@@ -16,7 +17,8 @@ std::unique_ptr<InGameContext>& Slot() {
 
 InGameContext::InGameContext()
     : inGameController_(platform::Scene::FindObjectOfType<::InGameController>(true)),
-      inGameMainCamera_(platform::Scene::FindObjectOfType<::InGameMainCamera>(true)) {
+      inGameMainCamera_(platform::Scene::FindObjectOfType<::InGameMainCamera>(true)),
+      mainConstruction_(platform::Scene::FindObjectOfType<IMainConstruction>(true)) {
     FindServices();
 }
 

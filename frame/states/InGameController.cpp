@@ -27,6 +27,7 @@ void InGameController::Awake() {
         LevelInfo* level = levels ? levels->Current() : nullptr;
         mainConstruction_->SetPattern(level ? level->MainPattern() : nullptr);
         mainConstruction_->MarkPatternAsMainConstruction();
+        AddMainPatternQuestObserver(mainConstruction_->PatternObject());
     }
     // The ambient sound and the reseller come with their own subsystems; their templates are made here once
     // those exist.
@@ -50,6 +51,20 @@ void InGameController::AddEnvironmentController() {
     std::unique_ptr<platform::Object> made = info->create();
     if (!dynamic_cast<platform::Component*>(made.get())) return;
     gameObject()->AddComponent(std::unique_ptr<platform::Component>(static_cast<platform::Component*>(made.release())));
+}
+
+// The quests come above the frame: their observer is made by its registered name.
+void InGameController::AddMainPatternQuestObserver(platform::GameObject* patternObject) {
+    static constexpr const char* OBSERVER = "MainPatternQuestObserver";
+    if (!patternObject) return;
+    for (platform::Component* c : patternObject->GetComponents<platform::Component>())
+        if (c->TypeName() == OBSERVER) return;
+    const platform::TypeInfo* info = platform::TypeRegistry::Get().Find(OBSERVER);
+    if (!info || !info->create) return;
+    std::unique_ptr<platform::Object> made = info->create();
+    if (!dynamic_cast<platform::Component*>(made.get())) return;
+    patternObject->AddComponent(
+        std::unique_ptr<platform::Component>(static_cast<platform::Component*>(made.release())));
 }
 
 ::InGameContext* InGameController::InGameContext() const {

@@ -20,6 +20,7 @@ protected:
 
 private:
     void AddEnvironmentController();
+    static void AddMainPatternQuestObserver(platform::GameObject* patternObject);
 
     platform::Ref<::FinishingController> finishingController_;
     platform::Ref<IMainConstruction> mainConstruction_;

@@ -1,5 +1,6 @@
 #include "player/units/UserUnit.h"
 
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "player/combat/IUnitHealth.h"
@@ -19,6 +20,7 @@ void UserUnit::SetPlayerMovement(::PlayerMovement* value) {
 
 void UserUnit::Awake() {
     UnitsList::Add(this);
+    if (InGameContext* context = InGameContext::Current()) context->SetUserUnit(this);
     playerMovement = GetComponent<::PlayerMovement>();
 }
 

@@ -103,6 +103,7 @@ LEVELS = [
         "name": "Level1",
         "backpackOffer": [-2, -1],
         "stand": [2.5, -3.5],
+        "quests_reward": 150,  # a whole share for each of its quests
         "island": [16, 20],
         "spawn": [0, -5],
         "zones": [
@@ -115,6 +116,7 @@ LEVELS = [
         "pigOffer": [5, -6],
         "backpackOffer": [2, -3],
         "stand": [2, -4.5],
+        "quests_reward": 200,  # a whole share for each of its quests
         "island": [20, 24],
         "spawn": [0, -7],
         "zones": [
@@ -130,6 +132,7 @@ LEVELS = [
         "pigOffer": [-2, -5],
         "backpackOffer": [0, -3],
         "stand": [1.5, -5],
+        "quests_reward": 140,  # a whole share for each of its quests
         "island": [24, 28],
         "spawn": [0, -9],
         "zones": [
@@ -146,6 +149,7 @@ LEVELS = [
         "pigOffer": [3, -10],
         "backpackOffer": [0, -4],
         "stand": [1.5, -9],
+        "quests_reward": 150,  # a whole share for each of its quests
         "island": [28, 32],
         "spawn": [0, -11],
         "zones": [
@@ -508,6 +512,12 @@ def swimmers(ids, level, player_id):
         objects.append(obj(ids(), f"Jellyfish {n + 1}", template="templates/Swimmers/Jellyfish",
                            position=[jx, -1.6 - 0.2 * (n % 2), jz]))
     return objects
+def quests(ids):
+    """The level's quest owner: its chains start at the delivery builder, which puts the collect quests (and, for
+    a factory's product, the collect quests of its inputs) in front of each delivery to the main construction."""
+    return obj(ids(), "[Quests]", components=[
+        comp("QuestsController", lockOnTargetTime=1,
+             questsGenerator={"initialQuestConfig": "Configs/Quests/PutResourcesOnMainBuilding"})])
 
 
 def scene(level):
@@ -532,6 +542,7 @@ def scene(level):
         objects.append(upgrades_stand(ids, level))
     objects.append(ground_tiles(ids, level))
     objects += swimmers(ids, level, player_id)
+    objects.append(quests(ids))
     return {"objects": objects}
 
 
@@ -667,7 +678,7 @@ def main():
                    + ', "Nodes": [\n' + ",\n".join("  " + json.dumps(n) for n in nodes) + "\n]}}\n")
         write(f"Levels/{level['name']}.json", {"type": "LevelInfo", "fields": {
             "sceneName": level["name"], "GameType": "BuildingGame", "CompletionReward": level.get("reward", 100),
-            "QuestsSummaryReward": 100, "mainPattern": f"Patterns/{level['name']}Main",
+            "QuestsSummaryReward": level.get("quests_reward", 100), "mainPattern": f"Patterns/{level['name']}Main",
             "Music": level.get("music", MUSIC)}})
         write_png(f"Textures/Tiles/{level['name']}.png", tile_picture(level))
         write(f"Textures/Tiles/{level['name']}.json", {"type": "Texture2D", "fields": {
