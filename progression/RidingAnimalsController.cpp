@@ -89,6 +89,11 @@ void RidingAnimalsController::AddActiveAnimal(const std::vector<RidingAnimalAspe
     }
 }
 
+void RidingAnimalsController::GrantAllAnimals() {
+    AddActiveAnimal(allAnimals);
+    Save();
+}
+
 void RidingAnimalsController::AddMounts(const std::vector<RidingAnimalAspectConfig*>& animals, bool addAdsAnimals) {
     AddActiveAnimal(animals);
     if (addAdsAnimals) AddActiveAnimal(adsAnimalsConfigs);

@@ -32,6 +32,8 @@ public:
     // Animals outside the catalogue are logged and skipped.
     void AddActiveAnimal(const std::vector<RidingAnimalAspectConfig*>& animals);
     void ClearActiveAnimals() { activeAnimals.clear(); }
+    // Owns every animal of the catalogue and stores it (the developer panel).
+    void GrantAllAnimals();
     // On Finished, mounts that were only granted by advertisements are taken back, without an event.
     void OnGameStateChanged(GameState newState) override;
 

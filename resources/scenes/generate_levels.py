@@ -199,8 +199,13 @@ def ground(ids, level):
             components=[comp("MeshFilter", primitive="Plane"), comp("MeshRenderer", color=WATER)]),
         obj(ids(), "Beach", position=[0, -0.55, 0], scale=[width + 2, 1, depth + 2], components=cube(SAND)),
         obj(ids(), "Ground", position=[0, -0.5, 0], scale=[width, 1, depth],
-            components=cube(GRASS) + [comp("BoxCollider", center=[0, 0, 0], size=[1, 1, 1])]),
+            components=cube(GRASS) + [comp("BoxCollider", center=[0, 0, 0], size=[1, 1, 1])] + ground_navigation()),
     ]
+
+
+def ground_navigation():
+    """The island's top is walkable navigation: a character that falls off is brought back onto it."""
+    return [comp("NavMeshBoxSource", center=[0, 0, 0], size=[1, 1, 1])]
 
 
 def camera(ids, player_id):
