@@ -3,6 +3,8 @@
 #include "frame/quality/QualityController.h"
 #include "platform/render/QualitySettings.h"
 
+#include <vector>
+
 namespace {
 
 class QualityInPlayTest : public LevelRoad {
@@ -15,7 +17,7 @@ protected:
 TEST_F(QualityInPlayTest, SlowPlayStepsDownAndTheNextStartTriesOneBetter) {
     ASSERT_TRUE(StartGameAt(0));
     ASSERT_EQ(Step(), 0);
-    const auto& steps = Game::QualityController()->Qualities();
+    const std::vector<QualityInfo> steps = Game::QualityController()->Qualities();
     ASSERT_GE(steps.size(), 3u);
     EXPECT_TRUE(platform::QualitySettings::shadowsEnabled());
     for (int i = 0; i < 300; ++i)
