@@ -4,10 +4,13 @@
 #include "frame/quality/InGameQualityController.h"
 #include "frame/quality/QualityController.h"
 #include "frame/quality/QualityControllerConfig.h"
+#include "frame/quality/QualityVisualBlock.h"
+#include "frame/quality/ShadowOptionsChanger.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/ui/Graphic.h"
 
 #include <functional>
 #include <optional>
@@ -194,4 +197,27 @@ TEST_F(InGameQualityTest, MeasuresOnlyWhilePlayedFocusedAndWhileACheaperStepRema
         VxManager::ResetInstance();
     }
     platform::Application::SetFocused(true);
+}
+
+// The step's name on screen follows each change; a scene's shadow distance holds while its object lives.
+TEST_F(QualityControllerTest, NameBlockFollowsTheStepAndShadowDistanceIsPutBack) {
+    Kit("{}");
+    Game::SetQualityController(std::make_unique<QualityController>(config.get()));
+    auto* go = platform::GameObject::Create("Quality");
+    auto* text = go->AddComponent<platform::Text>();
+    go->AddComponent<QualityVisualBlock>()->qualityText = text;
+    engine.Step(0.02);
+    EXPECT_EQ(text->text(), "Ultra");
+    Game::QualityController()->DowngradeQuality();
+    EXPECT_EQ(text->text(), "High");
+
+    QualitySettings::SetShadowDistance(50);
+    auto* shadows = platform::GameObject::Create("Shadows");
+    shadows->SetActive(false);
+    shadows->AddComponent<ShadowOptionsChanger>()->shadowDistance = 12;
+    shadows->SetActive(true);
+    EXPECT_FLOAT_EQ(QualitySettings::shadowDistance(), 12);
+    platform::Destroy(shadows);
+    engine.Step(0.02);
+    EXPECT_FLOAT_EQ(QualitySettings::shadowDistance(), 50);
 }
