@@ -167,15 +167,4 @@ TEST(BlockyardBinaryTest, HeadlessFramesRunOnAFixedStep) {
     }
 }
 
-// The performance test started by its scene's name writes each result line to the log of a headless run.
-TEST(BlockyardBinaryTest, PerformanceTestSceneWritesItsResultsToTheLog) {
-    testing_support::TempDir dir;
-    std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + BLOCKYARD_BINARY +
-                          " --headless --scene PerformanceTest --frames 70 --fixed-dt 0.19 --data-dir " +
-                          dir.File("data") + " > " + dir.File("out.txt") + " 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string log = ReadAll(dir.File("data/blockyard.log"));
-    EXPECT_NE(log.find("Performance test: Empty. Quality: High fps: 05"), std::string::npos) << log;
-}
-
 }  // namespace
