@@ -74,10 +74,9 @@ void PerformanceTestController::BackToGame() {
 void PerformanceTestController::Append(const std::string& line) {
     result_ += line;
     if (resultString) resultString->SetText(result_);
-    // The log gets the line without its styling tags, for headless runs.
-    static const std::regex tags("<[^>]*>");
-    platform::Log::Info("Performance test: {}",
-                        std::regex_replace(line.substr(line.find_first_not_of('\n')), tags, ""));
+    // The log gets the line without its line breaks and styling tags, for headless runs.
+    const std::regex tags("<[^>]*>|\n");
+    platform::Log::Info("Performance test: {}", std::regex_replace(line, tags, ""));
 }
 
 std::string PerformanceTestController::QualityName(int quality) {
