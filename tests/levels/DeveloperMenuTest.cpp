@@ -1,5 +1,6 @@
 #include "LevelRoad.h"
 #include "ScreenshotSupport.h"
+#include "economy/devtools/PerformanceTestController.h"
 #include "frame/GameConfig.h"
 #include "frame/PlayerData.h"
 #include "frame/PlayerMoneyController.h"
@@ -133,6 +134,15 @@ TEST_F(DeveloperMenuTest, PanelButtonsGrantFinishAndJumpToALevel) {
     EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 2);
     EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 2);
     EXPECT_FALSE(Shown()) << "the new level starts with the menu hidden";
+}
+
+TEST_F(DeveloperMenuTest, PerformanceTestButtonOpensTheTestScene) {
+    ASSERT_TRUE(StartWithDebugPanel(true));
+    Play({{1, "key F9"}});
+    ASSERT_TRUE(Shown());
+    Tap(Panel(), "PerformanceTestButton");
+    ASSERT_TRUE(StepUntil([] { return platform::Scene::FindObjectOfType<PerformanceTestController>() != nullptr; }));
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), DebugPanel::PERFORMANCE_TEST_SCENE);
 }
 
 TEST_F(DeveloperMenuTest, FinishWithoutALevelControllerKeepsThePanelOpen) {
