@@ -34,11 +34,14 @@ QualityController::QualityController(::QualityControllerConfig* config) : config
     int start = 0;
     if (platform::Prefs::HasKey(GlobalConstants::SELECTED_QUALITY)) {
         const int stored = platform::Prefs::GetInt(GlobalConstants::SELECTED_QUALITY);
-        if (stored < 0 || stored >= static_cast<int>(qualities_.size()))
+        if (ClampIndex(stored) == stored) {
+            // One step better than the one last stored: the device may have been busy when it stepped down.
+            start = stored - 1;
+        } else {
             platform::Log::Error("QualityController: stored quality step {} is out of range 0..{}", stored,
                                  static_cast<int>(qualities_.size()) - 1);
-        // One step better than the one last stored: the device may have been busy when it stepped down.
-        start = ClampIndex(stored) - 1;
+            start = ClampIndex(stored);
+        }
     }
     ChangeQuality(start);
 }

@@ -38,8 +38,8 @@ protected:
     std::unique_ptr<QualityControllerConfig> config = FourSteps();
 };
 
-// The step a start applies: one better than the one stored, clamped to the list, stored at once, with its rendering
-// level and frame-rate cap.
+// The step a start applies: one better than the one stored (the nearest step for a stored one out of range, which is
+// logged), stored at once, with its rendering level and frame-rate cap.
 TEST_F(QualityControllerTest, StartsOneStepBetterThanStoredWithinTheList) {
     Kit("{}");
     struct Case {
@@ -48,7 +48,7 @@ TEST_F(QualityControllerTest, StartsOneStepBetterThanStoredWithinTheList) {
         bool logged;
     };
     for (const Case& c : std::vector<Case>{
-             {std::nullopt, 0, false}, {2, 1, false}, {0, 0, false}, {3, 2, false}, {9, 2, true}, {-4, 0, true}}) {
+             {std::nullopt, 0, false}, {2, 1, false}, {0, 0, false}, {3, 2, false}, {9, 3, true}, {-4, 0, true}}) {
         Prefs::DeleteAll();
         if (c.stored) Prefs::SetInt(GlobalConstants::SELECTED_QUALITY, *c.stored);
         platform::Application::SetTargetFrameRate(0);
