@@ -25,6 +25,9 @@ int ParseAppOptions(int argc, char** argv, AppOptions& out, bool& stop) {
     cli.add_option("--scene", out.scene, "First scene to load")->capture_default_str();
     cli.add_option("--fixed-dt", out.fixedDt,
                    "Run on a manual clock with frames of S seconds (headless default 1/60; a window keeps real time)");
+    cli.footer(
+        "Keys: F9 shows or hides the developer menu in a level (a three-finger tap on a touch screen), where "
+        "GameConfig.UseDebugPanel allows it.");
     AddKitOptions(cli, out.kit);
     AddRenderOptions(cli, out.render);
     stop = false;

@@ -1,5 +1,6 @@
 #include "frame/Game.h"
 
+#include "app/DeveloperGrants.h"
 #include "creatures/ResellerRemoteController.h"
 #include "economy/constructions/IncreasedPatternsController.h"
 #include "economy/things/ThingsOptions.h"
@@ -182,6 +183,10 @@ IGameStateListener* Game::GameStateListener() {
 ILoadingInterstitial* Game::LoadingInterstitial() {
     return S().interstitialsController.get();
 }
+IDeveloperGrants* Game::DeveloperGrants() {
+    static ::DeveloperGrants grants;  // holds no state
+    return S().initialized ? &grants : nullptr;
+}
 
 bool Game::IsInitialized() {
     return S().initialized;
@@ -266,4 +271,8 @@ void Game::Clear() {
 
 void Game::SetCharacterUpgradesController(std::unique_ptr<::CharacterUpgradesController> service) {
     S().characterUpgradesController = std::move(service);
+}
+
+void Game::SetQualityController(std::unique_ptr<::QualityController> service) {
+    S().qualityController = std::move(service);
 }

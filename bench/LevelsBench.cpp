@@ -2,6 +2,7 @@
 #include "frame/Game.h"
 #include "frame/kit/TovikApp.h"
 #include "frame/kit/VxManager.h"
+#include "frame/quality/QualityController.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -87,3 +88,24 @@ static void BM_LargestLevelRenderedFrame(benchmark::State& state) {
     state.counters["drawCalls"] = platform::RenderSystem::Get().drawCallsLastFrame();
 }
 BENCHMARK(BM_LargestLevelRenderedFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+// The largest level rendered at each authored quality step, best first: each step down costs less a frame.
+static void BM_LargestLevelRenderedFrameAtQualityStep(benchmark::State& state) {
+    LargestLevel level(true);
+    if (!level.ready) {
+        state.SkipWithError("no GL context, or the level did not start");
+        return;
+    }
+    QualityController* quality = Game::QualityController();
+    quality->ChangeQuality(static_cast<int>(state.range(0)));
+    state.SetLabel(quality->CurrentQualityInfo().Name);
+    for (auto _ : state)
+        level.engine->Step(1.0 / 60);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["drawCalls"] = platform::RenderSystem::Get().drawCallsLastFrame();
+}
+BENCHMARK(BM_LargestLevelRenderedFrameAtQualityStep)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);

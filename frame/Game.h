@@ -36,6 +36,7 @@ class CloudSaveController;
 class PreviewsFactory;
 class IGameStateListener;
 class ILoadingInterstitial;
+class IDeveloperGrants;
 
 // The service locator: one slot per process-wide service, filled once by Init before the first scene loads.
 // Defined in app/Game.cpp, the composition root, since Init builds the services of every subsystem.
@@ -76,6 +77,8 @@ public:
     // The services above as the frame's own interfaces see them.
     static IGameStateListener* GameStateListener();
     static ILoadingInterstitial* LoadingInterstitial();
+    // What the developer panel grants from the services above the frame.
+    static IDeveloperGrants* DeveloperGrants();
 
     // Builds every service from local data, once per process (a second call does nothing). Needs an engine for
     // the services that are scene objects.
@@ -87,6 +90,7 @@ public:
     static void Clear();
     // Puts a service built elsewhere in its slot, in place of Init's (tests build one from their own tables).
     static void SetCharacterUpgradesController(std::unique_ptr<::CharacterUpgradesController> service);
+    static void SetQualityController(std::unique_ptr<::QualityController> service);
 
     struct Slots;
 

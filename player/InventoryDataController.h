@@ -9,6 +9,8 @@ public:
     // Creates the item table and loads it from the preferences store at once.
     InventoryDataController();
     void OnTovikInitialized() {}
+    // Grants every item of the catalogue (the developer panel); the catalogue holds no items yet.
+    void GrantAllItems();
 
     std::string storedItems;
 };

@@ -1,15 +1,18 @@
 #pragma once
+#include "frame/quality/QualityInfo.h"
 #include "platform/core/Resources.h"
 
-// The quality steps and frame-rate limits authored for the build.
+#include <vector>
+
+// The quality steps, best first, and the length of a measuring window in seconds of counted frame time.
 class QualityControllerConfig : public platform::DataAsset {
 public:
-    int defaultStep = 0;
-    int targetFrameRate = 60;
+    std::vector<QualityInfo> Qualities;
+    float CollectStatsTime = 5;
 
     template <class V>
     void Fields(V& v) {
-        v("defaultStep", defaultStep);
-        v("targetFrameRate", targetFrameRate);
+        v("Qualities", Qualities);
+        v("CollectStatsTime", CollectStatsTime);
     }
 };

@@ -30,4 +30,14 @@ bool TypeRegistry::Invoke(Object& target, std::string_view method) const {
     return false;
 }
 
+bool TypeRegistry::AddFieldHelp(std::string_view typeName, std::string_view field, FieldHelp help) {
+    fieldHelp_[std::string(typeName) + "." + std::string(field)] = std::move(help);
+    return true;
+}
+
+const FieldHelp* TypeRegistry::FindFieldHelp(std::string_view typeName, std::string_view field) const {
+    auto it = fieldHelp_.find(std::string(typeName) + "." + std::string(field));
+    return it == fieldHelp_.end() ? nullptr : &it->second;
+}
+
 }  // namespace platform

@@ -22,6 +22,12 @@ struct TypeInfo {
     std::function<void(Object&, FieldWriter&)> write;
 };
 
+// A help text for one authored field, for the authoring tools; the kind is the help box's own numbering.
+struct FieldHelp {
+    std::string text;
+    int kind = 0;
+};
+
 class TypeRegistry {
 public:
     static TypeRegistry& Get();
@@ -45,11 +51,15 @@ public:
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* FindFor(const std::type_info& type) const;
     void Add(std::type_index type, TypeInfo info);
+    // The help text of a field of the type named; a later text for the same field replaces the earlier.
+    bool AddFieldHelp(std::string_view typeName, std::string_view field, FieldHelp help);
+    const FieldHelp* FindFieldHelp(std::string_view typeName, std::string_view field) const;
 
 private:
     std::map<std::string, TypeInfo*, std::less<>> byName_;
     std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
     std::multimap<std::string, std::function<bool(Object&)>, std::less<>> methods_;
+    std::map<std::string, FieldHelp, std::less<>> fieldHelp_;  // by "Type.field"
 };
 
 }  // namespace platform

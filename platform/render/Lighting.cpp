@@ -133,4 +133,9 @@ int QualitySettings::shadowMapSize() {
     return sizes[CurrentQuality().level];
 }
 
+float QualitySettings::particleBudget() {
+    static const float shares[] = {0.25f, 0.5f, 0.5f, 1, 1, 1};
+    return shares[CurrentQuality().level];
+}
+
 }  // namespace platform

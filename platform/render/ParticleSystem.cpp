@@ -6,6 +6,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/SpriteTextures.h"
 #include "platform/render/Texture.h"
@@ -67,6 +68,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 void ParticleSystem::Emit(int count) {
+    if (count > 0) count = std::max(1, static_cast<int>(std::lround(count * QualitySettings::particleBudget())));
     const Transform& t = *transform();
     Quaternion rotation = t.rotation();
     Vector3 origin = t.position();

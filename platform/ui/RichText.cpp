@@ -97,8 +97,12 @@ std::vector<TextRun> ParseRichText(std::string_view text, const Color& baseColor
             }
         } else if (tag.rfind("size=", 0) == 0) {
             std::string v(Unquote(tag.substr(5)));
+            // "N%" is a share of the text's own size.
+            const bool percent = !v.empty() && v.back() == '%';
+            if (percent) v.pop_back();
             char* end = nullptr;
             float s = std::strtof(v.c_str(), &end);
+            if (percent) s = s * baseSize / 100;
             if (end && *end == '\0' && !v.empty() && s > 0) {
                 flush();
                 stack.push_back({'s', color, s, bold});

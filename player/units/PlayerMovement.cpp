@@ -1,7 +1,9 @@
 #include "player/units/PlayerMovement.h"
 
+#include "frame/helpers/HelpBoxAttribute.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Time.h"
 #include "platform/physics/CharacterController.h"
 #include "player/combat/IAttackingUnit.h"
 #include "player/units/CharacterAnimatorBoatModule.h"
@@ -9,6 +11,8 @@
 #include "player/units/UserUnit.h"
 
 BLOCKYARD_REGISTER(PlayerMovement);
+BLOCKYARD_HELP_BOX(PlayerMovement, fallModule,
+                   "With use on, a character fallen 20 below its start comes back onto the navigation mesh", Info);
 
 using platform::Vector3;
 
@@ -28,6 +32,10 @@ void PlayerMovement::Awake() {
                                              static_cast<PlayerMovementModuleBase*>(&verticalCharacterMovementModule)})
         module->Initialize(this, characterController.Get());
     ActivateCharacterMovementModule();
+}
+
+void PlayerMovement::Start() {
+    fallModule.Initialize(transform());
 }
 
 void PlayerMovement::OnDestroy() {
@@ -88,6 +96,10 @@ void PlayerMovement::Update() {
     if (DisableUpdates.Value()) return;
     if (teleportPosition) {
         transform()->SetPosition(*teleportPosition);
+        return;
+    }
+    if (fallModule.TrySave(platform::Time::deltaTime())) {
+        TeleportTo(transform()->position());
         return;
     }
     if (!DisableRotation.Value()) activeMovementModule->UpdateRotation(RotationInput());

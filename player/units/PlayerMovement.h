@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/flags/TokenBool.h"
+#include "frame/helpers/FallModule.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "player/units/BoatMovementModule.h"
@@ -24,6 +25,7 @@ public:
     CharacterMovementModule characterMovementModule;
     BoatMovementModule boatMovementModule;
     VerticalCharacterMovementModule verticalCharacterMovementModule;
+    FallModule fallModule;
 
     template <class V>
     void Fields(V& v) {
@@ -31,6 +33,7 @@ public:
         v("characterMovementModule", characterMovementModule);
         v("boatMovementModule", boatMovementModule);
         v("verticalCharacterMovementModule", verticalCharacterMovementModule);
+        v("fallModule", fallModule);
     }
 
     TokenBool DisableMovement{false, TokenBool::ResultCalculationType::OR};
@@ -38,6 +41,7 @@ public:
     TokenBool DisableUpdates{false, TokenBool::ResultCalculationType::OR};
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;

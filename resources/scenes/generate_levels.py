@@ -221,8 +221,13 @@ def ground(ids, level):
             components=[comp("MeshFilter", primitive="Plane"), comp("MeshRenderer", materials=["Materials/Water"])]),
         obj(ids(), "Beach", position=[0, -0.55, 0], scale=[width + 2, 1, depth + 2], components=cube(SAND)),
         obj(ids(), "Ground", position=[0, -0.5, 0], scale=[width, 1, depth],
-            components=[comp("BoxCollider", center=[0, 0, 0], size=[1, 1, 1])]),
+            components=[comp("BoxCollider", center=[0, 0, 0], size=[1, 1, 1])] + ground_navigation()),
     ]
+
+
+def ground_navigation():
+    """The island's top is walkable navigation: a character that falls off is brought back onto it."""
+    return [comp("NavMeshBoxSource", center=[0, 0, 0], size=[1, 1, 1])]
 
 
 def camera(ids, player_id):
@@ -293,12 +298,9 @@ def boost_offers(ids, level):
 
 
 def pig_offer(ids, level):
-    """The riding pig's home, with the island's walkable ground for its walks (the navigation mesh's source)."""
+    """The riding pig's home; it walks on the island's navigation (the ground's source)."""
     x, z = level["pigOffer"]
-    width, depth = level["island"]
-    walk_area = obj(None, "WalkArea", position=[-x, -0.5, -z],
-                    components=[comp("NavMeshBoxSource", size=[width, 1, depth])])
-    return obj(ids(), "PigOffer", template="templates/Boosts/PigOffer", position=[x, 0, z], children=[walk_area])
+    return obj(ids(), "PigOffer", template="templates/Boosts/PigOffer", position=[x, 0, z])
 
 
 def level_ui(ids):

@@ -9,9 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "ui/panels/ILevelSelection.h"
 #include "ui/panels/InsufficientFundsHelpBlock.h"
-#include "ui/panels/LevelSelectionButton.h"
 #include "ui/panels/ShowMeHowPanel.h"
 #include "ui/panels/TutorialArrowBlock.h"
 
@@ -122,26 +120,6 @@ TEST_F(HudHintsTest, ShowMeHowFingerComesGoesAndHidesOnThePress) {
     press->Click();
     Steps(30);
     EXPECT_FALSE(panel->FingerShown());
-}
-
-// The developer panel's level buttons: building levels count from 1, and a press chooses the button's level.
-TEST_F(HudHintsTest, LevelButtonLabelsAndChoosesItsLevel) {
-    struct Selection : ILevelSelection {
-        int chosen = -1;
-        void SetLevel(int id) override { chosen = id; }
-    } selection;
-    TovikApp::init();
-    Game::Init();
-    GameObject* go = GameObject::Create("LevelButton");
-    auto* button = go->AddComponent<LevelSelectionButton>();
-    button->selfText = go->AddComponent<platform::Text>();
-    for (auto [id, label] : {std::pair{0, "Level 1"}, {3, "Level 4"}}) {
-        ASSERT_FALSE(Game::LevelsController()->IsMapLevelId(id));
-        button->Initialize(id, &selection);
-        EXPECT_EQ(button->selfText->text(), label);
-    }
-    button->OnClick();
-    EXPECT_EQ(selection.chosen, 3);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Sprite.h"
@@ -35,6 +36,24 @@ int Lit(const FrameT& f, const Color& background) {
 }
 
 }  // namespace
+
+// Cheaper quality levels emit a share of each burst, never less than one particle.
+TEST_F(RenderTest, QualityLevelSetsTheShareOfEachBurst) {
+    const std::vector<std::pair<int, int>> levels{{0, 2}, {1, 4}, {3, 8}, {5, 8}};
+    for (const auto& [level, expected] : levels) {
+        QualitySettings::SetQualityLevel(level);
+        for (const auto& [burst, count] : std::vector<std::pair<int, int>>{{8, expected}, {1, 1}}) {
+            ParticleSystem* ps = MakeParticles("Burst");
+            ps->main.loop = false;
+            ps->emission.rateOverTime = 0;
+            ps->emission.burstCount = burst;
+            engine.Step(0.02);
+            EXPECT_EQ(ps->particleCount(), count) << "level " << level << ", burst " << burst;
+            Destroy(ps->gameObject());
+        }
+    }
+    QualitySettings::SetQualityLevel(3);
+}
 
 TEST_F(RenderTest, ParticleLifetimeUnderTheManualClock) {
     Random::Seed(7);

@@ -216,6 +216,7 @@ TEST(RichTextTest, TagsBecomeStyledRuns) {
         {"plain", {{"plain", w, 30, false}}},
         {"a <color=#ff0000>b</color> c", {{"a ", w, 30, false}, {"b", red, 30, false}, {" c", w, 30, false}}},
         {"<b>x</b><size=50>y</size>", {{"x", w, 30, true}, {"y", w, 50, false}}},
+        {"<size=50%>half</size><size=%>x", {{"half", w, 15, false}, {"<size=%>x", w, 30, false}}},
         {"<color=#ff0000>never closed", {{"never closed", red, 30, false}}},
         {"<size=40><color=red>both</size> colour", {{"both", red, 40, false}, {" colour", red, 30, false}}},
         {"stray </b> and <unknown> tag", {{"stray </b> and <unknown> tag", w, 30, false}}},

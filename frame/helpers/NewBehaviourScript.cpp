@@ -1,0 +1,5 @@
+#include "frame/helpers/NewBehaviourScript.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(NewBehaviourScript);
