@@ -95,8 +95,9 @@ TEST_F(BoostOffersTest, EnchantedToolsOfferTakenWithAWatchedAdvertisementDoubles
     const bool window = OpenGameWindow(engine);
     // The interface laid out for the frame the shots are taken of.
     if (window) platform::UiSystem::Get().SetScreenSizeSource([] { return platform::Vector2(720, 1280); });
+    platform::Random::Seed(3);  // the same level and drop in every run, for the counts and the shot
     ASSERT_TRUE(StartGameAt(3));
-    platform::Random::Seed(3);  // the same drop in every run, for the shot
+    platform::Random::Seed(3);
     ASSERT_TRUE(Spawner());
     int hits = 0;
     platform::Subscription counted = Player()->GetComponent<MiningUnit>()->OnMine.Subscribe([&](const MiningResult& r) {

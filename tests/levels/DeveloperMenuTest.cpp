@@ -101,7 +101,7 @@ TEST_F(DeveloperMenuTest, PanelButtonsGrantFinishAndJumpToALevel) {
     ASSERT_TRUE(Shown());
     std::vector<std::string> labels;
     for (auto* button : Panel()->gameObject()->GetComponentsInChildren<LevelSelectionButton>())
-        labels.push_back(button->label->text());
+        labels.push_back(button->selfText->text());
     EXPECT_EQ(labels, (std::vector<std::string>{"Level 1", "Level 2", "Level 3", "Level 4"}));
     std::vector<unsigned char> pixels;
     int width = 0, height = 0;

@@ -10,6 +10,7 @@
 #include "frame/pool/ObjectsPoolHelper.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
@@ -41,7 +42,8 @@ protected:
         GameFixture::SetUp();
         UseGameResources();
         platform::UiSystem::Get().SetScreenSizeSource([] { return platform::Vector2(1080, 1920); });
-        InstallParticleEffects();  // as the game's start-up does, so pooled hit effects go back to their pool
+        InstallParticleEffects();   // as the game's start-up does, so pooled hit effects go back to their pool
+        platform::Random::Seed(1);  // the same run every time: drops, offers and advertisements land alike
     }
     void TearDown() override {
         ObjectsPoolHelper::SetParticleLookup(nullptr);
