@@ -12,6 +12,7 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
@@ -21,6 +22,7 @@
 #include "world/mining/MiningZoneSolid.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <map>
 #include <string>
@@ -44,6 +46,7 @@ protected:
         platform::UiSystem::Get().SetScreenSizeSource([] { return platform::Vector2(1080, 1920); });
         InstallParticleEffects();   // as the game's start-up does, so pooled hit effects go back to their pool
         platform::Random::Seed(1);  // the same run every time: drops, offers and advertisements land alike
+        UseSteppedWallClock();
     }
     void TearDown() override {
         ObjectsPoolHelper::SetParticleLookup(nullptr);
@@ -85,12 +88,24 @@ protected:
         Game::Clear();
         InGameContext::SetCurrent(nullptr);
         VxManager::ResetInstance();
+        wallClockStart = platform::Time::UtcNow();
         engine.~Engine();
         new (&engine) platform::Engine();
+        UseSteppedWallClock();
         platform::UiSystem::Get().SetScreenSizeSource([] { return platform::Vector2(1080, 1920); });
         InstallParticleEffects();
         platform::Prefs::Open(prefsFile);
         return StartGame();
+    }
+
+    // The wall clock moves with the steps, not with the machine's speed: an advertisement's length, and what it
+    // pays back, is the same in every run.
+    void UseSteppedWallClock() {
+        const auto start = wallClockStart;
+        platform::Time::SetWallClock([start] {
+            return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                               std::chrono::duration<double>(platform::Time::unscaledTimeAsDouble()));
+        });
     }
 
     static InGameController* Level() { return platform::Scene::FindObjectOfType<InGameController>(); }
@@ -279,6 +294,7 @@ protected:
         return Site() && Site()->IsCompleted();
     }
 
+    std::chrono::system_clock::time_point wallClockStart = std::chrono::system_clock::now();
     Autopilot pilot;
     Errand errand = Errand::None;
     platform::Ref<FactoryController> factory;
