@@ -710,7 +710,7 @@ def terraces_scene():
         terraces_elevator(ids, 1303, "Upper Elevator", [0, h, 3.1], UPPER_ZONE, 1302, False),
         terraces_rope_ride(ids, -9),
         # The meadow under the rope is seen from the side, the rope running down to the landing.
-        terraces_camera_zone(ids, [-9, 0, -5.5], [4, 3, 3], [9, 5, 2.5], [20, -70, 0]),
+        terraces_camera_zone(ids, [-9, 0, -5.5], [4, 3, 3], [12, 4, 4.5], [17, -111, 0]),
         obj(player_id, "Player", template="templates/Player", position=[0, 0, -6],
             components=[comp("InLandscapeZoneCharacter", landscapeZoneConfig=LOWER_ZONE)]),
         hud(ids),
