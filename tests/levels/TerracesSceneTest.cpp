@@ -235,6 +235,25 @@ TEST_F(TerracesSceneTest, ARideCutShortByTheLevelEndLeavesNoLock) {
     EXPECT_TRUE(movement->GetCharacterController()->enabled());
 }
 
+// One run over every connector of the level with the keys: the teleport up, the rope ride down, the elevator up and
+// the stairs down, each landing the player in the zone of its far side.
+TEST_F(TerracesSceneTest, OneRunRidesEveryConnector) {
+    ASSERT_TRUE(StartTerraces());
+    ASSERT_TRUE(BoardTheRopeRide()) << "after the teleport up";
+    ASSERT_TRUE(StepUntil([] { return !Held(); }, 300));
+    EXPECT_EQ(PlayerZone(), Zone("TerracesLower")) << "the rope ride";
+    Steps(10, DT);
+    ASSERT_TRUE(WalkUntil({0, 0, 0.9f}, Held, 900));
+    ASSERT_TRUE(StepUntil([] { return !Held(); }, 400));
+    EXPECT_EQ(PlayerZone(), Zone("TerracesUpper")) << "the elevator";
+    PlayerMovement* movement = Player()->PlayerMovement();
+    ASSERT_TRUE(WalkUntil({-5, 3, 4.5f}, [] { return glm::distance(PlayerPosition(), Vector3(-5, 3, 4.5f)) < 0.3f; }));
+    ASSERT_TRUE(WalkUntil({-5, 0, -3}, [&] { return movement->IsVerticalMovementModule(); }));
+    ASSERT_TRUE(WalkUntil({-5, 0, -3}, [&] { return !movement->IsVerticalMovementModule(); }));
+    EXPECT_EQ(PlayerZone(), Zone("TerracesLower")) << "the stairs";
+    EXPECT_FALSE(Held());
+}
+
 // What the player sees: the lower terrace in the rain, the upper one in snow and its fog after the teleport, and
 // the player on the stairs; the frames go to out/.
 TEST_F(TerracesSceneTest, ScreenshotsOfBothLooksAndTheStairs) {
