@@ -220,7 +220,8 @@ TEST_F(TerracesSceneTest, RopeRideCarriesThePlayerDownIntoTheCameraZone) {
     EXPECT_FALSE(backpack->ForcefullyHidden());
 }
 
-// A level ended while the player hangs on the rope leaves no hold on him.
+// A ride switched off while the player hangs on the rope (its building taken away as the level ends) lets him go
+// with no hold left on him.
 TEST_F(TerracesSceneTest, ARideCutShortByTheLevelEndLeavesNoLock) {
     ASSERT_TRUE(StartTerraces());
     ASSERT_TRUE(BoardTheRopeRide());
