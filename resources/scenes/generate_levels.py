@@ -574,6 +574,8 @@ SNOW = "#e9eef2"
 STAIRS_WOOD = "#8a5a2b"
 TELEPORT_PAD = "#8c52d9"
 ELEVATOR_CABIN = "#9aa3ad"
+ROPE_POST = "#5b4632"
+ROPE_PULLEY = "#c9b037"
 
 
 def connector_building(oid, name, position, zone_config, children):
@@ -629,6 +631,56 @@ def terraces_elevator(ids, oid, name, position, zone_config, exit_id, up):
     ])
 
 
+def terraces_rope_ride(ids, x):
+    """A one-way rope ride from the upper terrace's back down over the face to the meadow, riders facing -z."""
+    h = TERRACE_HEIGHT
+    top_z, bottom_z = 9, -4
+    run = top_z - bottom_z
+    controller, rope, pulley = ids(), ids(), ids()
+    start, start_attach, start_on, finish, climb_off, rolled_exit = ids(), ids(), ids(), ids(), ids(), ids()
+    exit_part, exit_attach, exit_on = ids(), ids(), ids()
+
+    def end(pid, name, at, use, attach, attach_y, post_height, children, **fields):
+        return obj(pid, name, position=at, rotation=[0, 180, 0], components=[
+            comp("BoxCollider", isTrigger=True, center=[0, 0.9, 0], size=[1.4, 1.8, 1.4]),
+            comp("BungiePart", use=use, bungie={"ref": controller}, lineAttachmentPoint={"ref": attach}, **fields)],
+            children=[obj(attach, "Attach", position=[0, attach_y, 0]),
+                      obj(None, "Post", position=[0, post_height / 2, 0], scale=[0.3, post_height, 0.3],
+                          components=cube(ROPE_POST))] + children)
+
+    # The end's children are in its own turned space: +z there runs down the rope.
+    top = end(start, "Top End", [0, 0, 0], True, start_attach, 4.2, 4.2, [
+        obj(start_on, "OnRope", position=[0, 2.3, 0]),
+        obj(finish, "Finish", position=[0, 1.2 - h, run - 0.8]),
+        obj(rolled_exit, "PulleyExit", position=[0, 3.1 - h, run - 0.8]),
+        obj(climb_off, "ClimbOff", position=[0, 0.05 - h, run + 1.5])],
+        startTransform={"ref": start_on}, finishTransform={"ref": finish}, climbOffPosition={"ref": climb_off},
+        RolledExitTransform={"ref": rolled_exit}, metersPerSecond=5, movingCurve=[[0, 0, 0, 0], [1, 1, 0, 0]])
+    bottom = end(exit_part, "Bottom End", [0, -h, -run], False, exit_attach, 3.2, 3.2, [
+        obj(exit_on, "OnRope", position=[0, 1.2, 0])], startTransform={"ref": exit_on})
+    return connector_building(ids(), "Rope Ride", [x, h, top_z], UPPER_ZONE, [
+        obj(controller, "Rope Ride", components=[comp("BungieController", exitZoneConfig=LOWER_ZONE, climbOffTime=0.6,
+                                                      startBungie={"ref": start}, exitBungie={"ref": exit_part},
+                                                      rolledParts=[{"ref": pulley}], line={"ref": rope})]),
+        obj(rope, "Rope", components=[comp("LineRenderer", materials=["Materials/Plain"], startColor=ROPE_POST,
+                                           endColor=ROPE_POST)]),
+        obj(pulley, "Pulley", components=[comp("RolledBungiePart")], children=[
+            obj(None, "Wheel", position=[0, -0.15, 0], scale=[0.35, 0.35, 0.35], components=cube(ROPE_PULLEY))]),
+        top,
+        bottom,
+    ])
+
+
+def terraces_camera_zone(ids, at, size, camera_at, camera_rotation):
+    """A trigger area that shows its own camera while the player stands in it."""
+    camera_id, zone_id = ids(), ids()
+    return obj(zone_id, "Camera Zone", position=at, components=[
+        comp("BoxCollider", isTrigger=True, center=[0, size[1] / 2, 0], size=size),
+        comp("CameraZone", camera={"ref": camera_id}, priority=20, triggerCollider={"ref": zone_id})], children=[
+        obj(camera_id, "Zone Camera", position=camera_at, rotation=camera_rotation,
+            components=[comp("VirtualCamera", priority=0)])])
+
+
 def terraces_scene():
     ids = Ids()
     h = TERRACE_HEIGHT
@@ -656,6 +708,9 @@ def terraces_scene():
         terraces_teleport(ids, 1301, "Upper Teleport", [6, h, 8], UPPER_ZONE, UPPER_LOOK, 1300, [0, 0, -2.5]),
         terraces_elevator(ids, 1302, "Lower Elevator", [0, 0, 0.9], LOWER_ZONE, 1303, True),
         terraces_elevator(ids, 1303, "Upper Elevator", [0, h, 3.1], UPPER_ZONE, 1302, False),
+        terraces_rope_ride(ids, -9),
+        # The meadow under the rope is seen from the side, the rope running down to the landing.
+        terraces_camera_zone(ids, [-9, 0, -5.5], [4, 3, 3], [12, 4, 4.5], [17, -111, 0]),
         obj(player_id, "Player", template="templates/Player", position=[0, 0, -6],
             components=[comp("InLandscapeZoneCharacter", landscapeZoneConfig=LOWER_ZONE)]),
         hud(ids),

@@ -4,16 +4,22 @@
 #include "frame/states/InGameContext.h"
 #include "frame/states/InGameMainCamera.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/camera/CameraBrain.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/RenderSettings.h"
+#include "player/units/CharacterAnimatorController.h"
 #include "player/units/PlayerMovement.h"
 #include "player/units/UnitMovementStatesController.h"
 #include "ui/FadeUI.h"
+#include "ui/panels/BackPackPanel.h"
+#include "world/cameras/CameraZone.h"
 #include "world/environment/AmbientController.h"
 #include "world/environment/CameraWeatherFxController.h"
 #include "world/environment/EnvironmentConfig.h"
 #include "world/environment/EnvironmentController.h"
 #include "world/routing/LandscapeZonesAnchorSearcher.h"
+#include "world/traversal/BungieController.h"
 #include "world/traversal/ElevatorController.h"
 #include "world/traversal/Teleport.h"
 
@@ -54,6 +60,14 @@ protected:
         return done();
     }
     static bool Held() { return Player()->PlayerMovement()->DisableMovement.Value(); }
+    // Up by the teleport, then along the snowfield into the rope ride's top end.
+    bool BoardTheRopeRide() {
+        Steps(20, DT);
+        if (!WalkUntil({6, 0, -3}, Held) || !StepUntil([] { return !Held(); }, 200)) return false;
+        Steps(30, DT);
+        return WalkUntil({-9, 3, 9}, Held, 900);
+    }
+    static CameraZone* TheCameraZone() { return platform::Scene::FindObjectOfType<CameraZone>(); }
 };
 
 TEST_F(TerracesSceneTest, PlayerStartsInTheLowerZoneWithItsLook) {
@@ -78,7 +92,7 @@ TEST_F(TerracesSceneTest, PlayerStartsInTheLowerZoneWithItsLook) {
     // Bots and quests are led over the connectors: from the lower zone to the upper one, the first connector in
     // the scene that joins them directly is the lower teleport.
     LandscapeZonesAnchorSearcher searcher;
-    EXPECT_EQ(searcher.Buildings().size(), 5u);
+    EXPECT_EQ(searcher.Buildings().size(), 6u);
     auto* target = platform::GameObject::Create("Target");
     platform::Transform* lead = searcher.GetClosestTransformToPlayer(target->transform(), Zone("TerracesUpper"));
     ASSERT_NE(lead, nullptr);
@@ -165,6 +179,82 @@ TEST_F(TerracesSceneTest, ElevatorCarriesThePlayerUp) {
     ASSERT_TRUE(WalkUntil({3, 3, 7}, [] { return PlayerPosition().z > 6; }));
 }
 
+// The rope ride from the snowfield: held from boarding to the climb off, hanging on the slide, then on the meadow
+// past the bottom end in the lower zone. The landing stands in a camera zone: its camera is shown and the backpack
+// panel held hidden until the player walks out.
+TEST_F(TerracesSceneTest, RopeRideCarriesThePlayerDownIntoTheCameraZone) {
+    ASSERT_TRUE(StartTerraces());
+    auto* states = Player()->GetComponent<UnitMovementStatesController>();
+    EXPECT_TRUE(states->AllowBungie());
+    ASSERT_TRUE(BoardTheRopeRide());
+    EXPECT_EQ(PlayerZone(), Zone("TerracesUpper"));
+    auto* animator = Player()->GetComponent<CharacterAnimatorController>();
+    bool hung = false;
+    int held = 0;
+    while (Held() && held < 600) {
+        engine.Step(DT);
+        hung = hung || (animator && animator->Hang());
+        ++held;
+    }
+    EXPECT_FALSE(Held());
+    EXPECT_TRUE(hung);
+    EXPECT_FALSE(animator && animator->Hang());
+    EXPECT_GT(held * DT, 2.5) << "a slide of about 12 at 5 a second";
+    const Vector3 at = PlayerPosition();
+    EXPECT_NEAR(at.x, -9, 0.2f);
+    EXPECT_NEAR(at.z, -5.5f, 0.2f);
+    EXPECT_LT(at.y, 0.3f);
+    EXPECT_EQ(PlayerZone(), Zone("TerracesLower"));
+    EXPECT_TRUE(Player()->PlayerMovement()->GetCharacterController()->enabled());
+
+    CameraZone* zone = TheCameraZone();
+    ASSERT_NE(zone, nullptr);
+    auto* backpack = platform::Scene::FindObjectOfType<BackPackPanel>(true);
+    ASSERT_NE(backpack, nullptr);
+    Steps(5, DT);
+    EXPECT_EQ(zone->camera->Priority(), 20);
+    EXPECT_TRUE(backpack->ForcefullyHidden());
+    ASSERT_TRUE(WalkUntil({-3, 0, -5}, [] { return PlayerPosition().x > -5; }));
+    Steps(5, DT);
+    EXPECT_EQ(zone->camera->Priority(), 0);
+    EXPECT_FALSE(backpack->ForcefullyHidden());
+}
+
+// A ride switched off while the player hangs on the rope (its building taken away as the level ends) lets him go
+// with no hold left on him.
+TEST_F(TerracesSceneTest, ARideCutShortByTheLevelEndLeavesNoLock) {
+    ASSERT_TRUE(StartTerraces());
+    ASSERT_TRUE(BoardTheRopeRide());
+    Steps(40, DT);
+    ASSERT_TRUE(Held());
+    PlayerMovement* movement = Player()->PlayerMovement();
+    platform::Ref<PlayerMovement> kept(movement);
+    platform::Scene::FindObjectOfType<BungieController>()->gameObject()->SetActive(false);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(movement->DisableMovement.Value());
+    EXPECT_FALSE(movement->DisableUpdates.Value());
+    EXPECT_TRUE(movement->GetCharacterController()->enabled());
+}
+
+// One run over every connector of the level with the keys: the teleport up, the rope ride down, the elevator up and
+// the stairs down, each landing the player in the zone of its far side.
+TEST_F(TerracesSceneTest, OneRunRidesEveryConnector) {
+    ASSERT_TRUE(StartTerraces());
+    ASSERT_TRUE(BoardTheRopeRide()) << "after the teleport up";
+    ASSERT_TRUE(StepUntil([] { return !Held(); }, 300));
+    EXPECT_EQ(PlayerZone(), Zone("TerracesLower")) << "the rope ride";
+    Steps(10, DT);
+    ASSERT_TRUE(WalkUntil({0, 0, 0.9f}, Held, 900));
+    ASSERT_TRUE(StepUntil([] { return !Held(); }, 400));
+    EXPECT_EQ(PlayerZone(), Zone("TerracesUpper")) << "the elevator";
+    PlayerMovement* movement = Player()->PlayerMovement();
+    ASSERT_TRUE(WalkUntil({-5, 3, 4.5f}, [] { return glm::distance(PlayerPosition(), Vector3(-5, 3, 4.5f)) < 0.3f; }));
+    ASSERT_TRUE(WalkUntil({-5, 0, -3}, [&] { return movement->IsVerticalMovementModule(); }));
+    ASSERT_TRUE(WalkUntil({-5, 0, -3}, [&] { return !movement->IsVerticalMovementModule(); }));
+    EXPECT_EQ(PlayerZone(), Zone("TerracesLower")) << "the stairs";
+    EXPECT_FALSE(Held());
+}
+
 // What the player sees: the lower terrace in the rain, the upper one in snow and its fog after the teleport, and
 // the player on the stairs; the frames go to out/.
 TEST_F(TerracesSceneTest, ScreenshotsOfBothLooksAndTheStairs) {
@@ -192,6 +282,23 @@ TEST_F(TerracesSceneTest, ScreenshotsOfBothLooksAndTheStairs) {
     ASSERT_TRUE(WalkUntil({-5, 0, -3}, [] { return PlayerPosition().y < 1.8f; }));
     ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-stairs.png", stairs, width, height));
     EXPECT_TRUE(movement->IsVerticalMovementModule());
+}
+
+// The player hanging on the rope half-way down, and the landing seen by the camera zone's side camera.
+TEST_F(TerracesSceneTest, ScreenshotsOfTheRopeRideAndTheCameraZone) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(StartTerraces());
+    ASSERT_TRUE(BoardTheRopeRide());
+    Steps(45, DT);
+    std::vector<unsigned char> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-rope.png", pixels, width, height));
+    ASSERT_TRUE(StepUntil([] { return !Held(); }, 300));
+    Steps(20, DT);
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-camera-zone.png", pixels, width, height));
+    auto* brain = platform::Scene::FindObjectOfType<platform::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    EXPECT_EQ(brain->ActiveVirtualCamera(), TheCameraZone()->camera.Get());
 }
 
 }  // namespace

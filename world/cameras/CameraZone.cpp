@@ -3,14 +3,17 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "player/units/OnTriggerObserver.h"
 #include "player/units/UserUnit.h"
+#include "ui/panels/BackPackPanel.h"
 
 BLOCKYARD_REGISTER(CameraZone);
 
 void CameraZone::Awake() {
     if (camera) camera->SetPriority(0);
+    backPackPanel = platform::Scene::FindObjectOfType<BackPackPanel>(true);
 }
 
 void CameraZone::OnEnable() {
@@ -34,9 +37,13 @@ bool CameraZone::IsPlayer(const platform::Collider* other) {
 }
 
 void CameraZone::OnEnter(OnTriggerObserver*, platform::Collider* other) {
-    if (IsPlayer(other) && camera) camera->SetPriority(priority);
+    if (!IsPlayer(other) || !camera) return;
+    camera->SetPriority(priority);
+    if (backPackPanel) backPackPanel->HideForcefully();
 }
 
 void CameraZone::OnExit(OnTriggerObserver*, platform::Collider* other) {
-    if (IsPlayer(other) && camera) camera->SetPriority(0);
+    if (!IsPlayer(other) || !camera) return;
+    camera->SetPriority(0);
+    if (backPackPanel) backPackPanel->ShowForcefully();
 }

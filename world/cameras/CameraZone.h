@@ -6,15 +6,17 @@
 namespace platform {
 class VirtualCamera;
 }
+class BackPackPanel;
 class OnTriggerObserver;
 
 // Shows the zone's own camera while the player stands in the zone's trigger area: the camera's priority is
-// raised on the player's entry and dropped to 0 on the exit.
+// raised on the player's entry and dropped to 0 on the exit, and the backpack panel is held hidden meanwhile.
 class CameraZone : public platform::Component {
 public:
     platform::Ref<platform::VirtualCamera> camera;
     int priority = 20;
     platform::Ref<platform::Collider> triggerCollider;
+    platform::Ref<BackPackPanel> backPackPanel;
 
     template <class V>
     void Fields(V& v) {

@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "player/units/UserUnit.h"
 #include "world/buildings/Building.h"
+#include "world/traversal/BungieController.h"
 #include "world/traversal/ElevatorController.h"
 #include "world/traversal/Stairs.h"
 #include "world/traversal/Teleport.h"
@@ -61,6 +62,13 @@ bool LandscapeZonesAnchorSearcher::Holds(const Building* building) const {
                        [building](const platform::Ref<Building>& b) { return b.Get() == building; });
 }
 
+bool LandscapeZonesAnchorSearcher::RopeJoins(BungieController* bungie, LandscapeZoneConfig* from,
+                                             LandscapeZoneConfig* to) {
+    const std::vector<BungieLandscapeInfo>& zones = bungie->Zones();
+    return std::any_of(zones.begin(), zones.end(),
+                       [&](const BungieLandscapeInfo& info) { return info.InZone == from && info.OutZone == to; });
+}
+
 Building* LandscapeZonesAnchorSearcher::FarEnd(Building* building) {
     if (Teleport* teleport = building->Teleport()) {
         Teleport* pair = teleport->TeleportTo();
@@ -79,14 +87,15 @@ Transform* LandscapeZonesAnchorSearcher::GetClosestTransformToPlayer(Transform* 
     std::optional<Route> route =
         GetClosestBuildingsToCharacter(playerTransform.Get(), PlayerLandscapeZone, estimatedLandscape);
     if (!route || route->empty() || !playerTransform) return estimatedTransform;
-    if (Transform* lead = LeadPoint(route->back(), playerTransform->position())) return lead;
+    if (Transform* lead = LeadPoint(route->back(), playerTransform->position(), ZoneOf(PlayerLandscapeZone)))
+        return lead;
     platform::Log::Error("Didn't find anything!");
     return estimatedTransform;
 }
 
 // A teleport leads to its pair's pair (itself when the pair points back), stairs to their far end, an elevator to
-// itself.
-Transform* LandscapeZonesAnchorSearcher::LeadPoint(Building* building, const Vector3& from) {
+// itself, a rope ride to the boarding point on the player's side.
+Transform* LandscapeZonesAnchorSearcher::LeadPoint(Building* building, const Vector3& from, LandscapeZoneConfig* zone) {
     if (Teleport* teleport = building->Teleport()) {
         Teleport* pair = teleport->TeleportTo();
         Teleport* back = pair ? pair->TeleportTo() : nullptr;
@@ -97,6 +106,7 @@ Transform* LandscapeZonesAnchorSearcher::LeadPoint(Building* building, const Vec
         return info ? info->ClosestAnchor : nullptr;
     }
     if (ElevatorController* elevator = building->Elevator()) return elevator->transform();
+    if (BungieController* bungie = building->Bungie()) return bungie->GetClosestAnchor(zone);
     return nullptr;
 }
 
@@ -108,6 +118,10 @@ std::optional<Route> LandscapeZonesAnchorSearcher::GetClosestBuildingsToCharacte
     for (const platform::Ref<Building>& ref : buildings) {
         Building* building = ref.Get();
         if (!building) continue;
+        if (BungieController* bungie = building->Bungie()) {
+            if (RopeJoins(bungie, characterZone, estimatedLandscape)) return Route{building};
+            continue;
+        }
         Building* far = FarEnd(building);
         if (far && building->CurrentLandscapeZone() == characterZone && Holds(far) &&
             far->CurrentLandscapeZone() == estimatedLandscape)
@@ -133,6 +147,17 @@ std::optional<Route> LandscapeZonesAnchorSearcher::FindBestZonesRecursively(cons
     for (const platform::Ref<Building>& ref : buildings) {
         Building* building = ref.Get();
         if (!building || Contains(processed, building)) continue;
+        if (BungieController* bungie = building->Bungie()) {
+            for (const BungieLandscapeInfo& info : bungie->Zones()) {
+                if (info.OutZone != estimatedLandscape) continue;
+                Route extended = Extended(processed, building);
+                if (info.InZone == playerLandscape) return extended;
+                if (auto found = FindBestZonesRecursively(extended, building->transform()->position(), playerLandscape,
+                                                          info.InZone))
+                    return found;
+            }
+            continue;
+        }
         if (Stairs* stairs = building->Stairs(); stairs && !building->Teleport() && !building->Elevator()) {
             std::optional<StairInfoResult> info = stairs->GetStairInfoResult(closestPoint);
             if (!info) continue;

@@ -6,14 +6,15 @@
 #include <vector>
 
 class Building;
+class BungieController;
 class IInLandscapeZone;
 class LandscapeZoneConfig;
 namespace platform {
 class Transform;
 }
 
-// Finds the chain of connector buildings (teleports, stairs, elevators) from a character's landscape zone to a
-// target zone, and the point to walk to first. The route found first in the scene's order wins, not the shortest.
+// Finds the chain of connector buildings (teleports, stairs, elevators, rope rides) from a character's landscape zone
+// to a target zone, and the point to walk to first. The route found first in the scene's order wins, not the shortest.
 class LandscapeZonesAnchorSearcher {
 public:
     using Route = std::vector<Building*>;
@@ -42,7 +43,10 @@ private:
     bool Holds(const Building* building) const;
     // The building at the other end of an elevator or a teleport (the teleport wins); none for other buildings.
     static Building* FarEnd(Building* building);
-    static platform::Transform* LeadPoint(Building* building, const platform::Vector3& from);
+    static platform::Transform* LeadPoint(Building* building, const platform::Vector3& from,
+                                          LandscapeZoneConfig* playerZone);
+    // A ride of the rope goes from the one zone to the other.
+    static bool RopeJoins(BungieController* bungie, LandscapeZoneConfig* from, LandscapeZoneConfig* to);
 
     IInLandscapeZone* PlayerLandscapeZone = nullptr;
     std::vector<platform::Ref<Building>> buildings;

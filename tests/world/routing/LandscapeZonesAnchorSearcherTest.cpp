@@ -3,6 +3,8 @@
 #include "platform/core/Log.h"
 #include "tests/world/traversal/TraversalTestKit.h"
 #include "world/routing/LandscapeZonesAnchorSearcher.h"
+#include "world/traversal/BungieController.h"
+#include "world/traversal/BungiePart.h"
 #include "world/traversal/ElevatorController.h"
 #include "world/traversal/Stairs.h"
 #include "world/traversal/StairsComponent.h"
@@ -117,6 +119,41 @@ TEST_F(LandscapeZonesAnchorSearcherTest, ElevatorPairLeadsToTheElevator) {
     down->exitElevator = up;
     auto searcher = Searcher({high, low});
     EXPECT_EQ(searcher->GetClosestTransformToPlayer(target->transform(), Zone(2)), up->transform());
+}
+
+// A rope ride joins its zones one way, or both ways when its far end takes riders; the player is led to the
+// boarding point on his side, and a ride counts as a step of a longer chain.
+TEST_F(LandscapeZonesAnchorSearcherTest, RopeRidesLeadToTheBoardingPointOnThePlayersSide) {
+    BungieController* ride = nullptr;
+    Building* rope = MakeBuilding("Rope", {0, 0, 0}, Zone(1), [&](GameObject* r) {
+        ride = AddPart<BungieController>(r);
+        ride->exitZoneConfig = Zone(2);
+        ride->startBungie = AddPart<BungiePart>(r);
+        ride->exitBungie = AddPart<BungiePart>(r, {6, 0, 0});
+    });
+    Building* stairs = MakeStairs("Stairs", 10, Zone(2), Zone(3));
+    auto searcher = Searcher({stairs, rope});
+    EXPECT_EQ(searcher->GetClosestTransformToPlayer(target->transform(), Zone(2)), ride->startBungie->transform());
+    auto route = searcher->GetClosestBuildingsToCharacter(player->transform(),
+                                                          player->GetComponent<InLandscapeZoneCharacter>(), Zone(3));
+    ASSERT_TRUE(route.has_value());
+    EXPECT_EQ(*route, (Route{stairs, rope}));
+
+    player->GetComponent<InLandscapeZoneCharacter>()->landscapeZoneConfig = Zone(2);
+    EXPECT_EQ(searcher->GetClosestTransformToPlayer(target->transform(), Zone(1)), ride->exitBungie->transform());
+
+    // One-way: nothing leads back.
+    DestroyImmediate(rope->gameObject());
+    Building* oneWay = MakeBuilding("OneWay", {0, 0, 0}, Zone(1), [&](GameObject* r) {
+        ride = AddPart<BungieController>(r);
+        ride->exitZoneConfig = Zone(2);
+        ride->startBungie = AddPart<BungiePart>(r);
+        ride->exitBungie = AddPart<BungiePart>(r, {6, 0, 0});
+        ride->exitBungie->use = false;
+    });
+    auto back = Searcher({oneWay});
+    platform::LogCapture log;
+    EXPECT_EQ(back->GetClosestTransformToPlayer(target->transform(), Zone(1)), target->transform());
 }
 
 }  // namespace
