@@ -6,6 +6,7 @@
 #include "quests/PutResourcesOnMainBuildingQuest.h"
 #include "quests/QuestsChain.h"
 #include "quests/QuestsController.h"
+#include "quests/QuestsPanel.h"
 
 #include <string>
 #include <vector>
@@ -26,7 +27,9 @@ protected:
     bool QuestsReady() {
         return StepUntil([] { return Quests() && Quests()->IsInited(); }, 50);
     }
+    // Puts the stand-in in place of the level's quest HUD.
     ScriptedQuestsPanel* AddPanel() {
+        if (auto* hud = platform::Scene::FindObjectOfType<QuestsPanel>(true)) platform::DestroyImmediate(hud);
         return platform::GameObject::Create("QuestsPanel")->AddComponent<ScriptedQuestsPanel>();
     }
     static std::string Describe(const BaseQuest& quest) {
