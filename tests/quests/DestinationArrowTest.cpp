@@ -30,6 +30,7 @@ public:
 // stands still, so the level's quests leave the arrow alone).
 class DestinationArrowTest : public QuestRoad {
 protected:
+    DestinationArrowTest() { standInHud = false; }
     void SetUp() override {
         QuestRoad::SetUp();
         ASSERT_TRUE(StartGameAt(0));

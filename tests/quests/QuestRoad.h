@@ -23,13 +23,19 @@ protected:
         folders.data.Write("kit_remote_config.json", R"({"interstitialsInfo": {"showOnMine": false}})");
     }
 
+    bool standInHud = true;
+
     static QuestsController* Quests() { return platform::Scene::FindObjectOfType<QuestsController>(); }
+    // With the stand-in HUD (the default) the level's own quest HUD goes as soon as the level is up, so that no
+    // quest becomes active before the test adds the stand-in.
+    void WhileStarting() override {
+        if (standInHud)
+            if (auto* hud = platform::Scene::FindObjectOfType<QuestsPanel>(true)) platform::DestroyImmediate(hud);
+    }
     bool QuestsReady() {
         return StepUntil([] { return Quests() && Quests()->IsInited(); }, 50);
     }
-    // Puts the stand-in in place of the level's quest HUD.
     ScriptedQuestsPanel* AddPanel() {
-        if (auto* hud = platform::Scene::FindObjectOfType<QuestsPanel>(true)) platform::DestroyImmediate(hud);
         return platform::GameObject::Create("QuestsPanel")->AddComponent<ScriptedQuestsPanel>();
     }
     static std::string Describe(const BaseQuest& quest) {

@@ -16,6 +16,7 @@ using State = QuestVisualBlock::QuestVisualBlockState;
 
 class QuestsHudTest : public QuestRoad {
 protected:
+    QuestsHudTest() { standInHud = false; }
     static QuestsPanel* Hud() { return platform::Scene::FindObjectOfType<QuestsPanel>(true); }
 };
 
