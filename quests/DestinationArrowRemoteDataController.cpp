@@ -7,10 +7,13 @@
 #include "frame/remote/RemoteJson.h"
 
 void DestinationArrowRemoteDataController::OnTovikInitialized() {
-    ReplaceRemoteRecord(Tovik::gameConfig().arrowData, data, "DestinationArrowRemoteDataController.OnTovikInitialized");
+    const std::string& text = Tovik::gameConfig().arrowData;
+    if (ReplaceRemoteRecord(text, data, "DestinationArrowRemoteDataController.OnTovikInitialized") && !text.empty())
+        fromRemote = true;
 }
 
 bool DestinationArrowRemoteDataController::AbleShowArrow(int activeQuestIndex) const {
+    if (!fromRemote) return true;
     if (!data.questsInfo || data.questsInfo->empty()) return false;
     ::LevelsController* levels = Game::LevelsController();
     LevelInfo* level = levels ? levels->Current() : nullptr;

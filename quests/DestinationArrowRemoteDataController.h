@@ -26,7 +26,8 @@ struct DestinationArrowRemoteData {
     }
 };
 
-// The destination arrow's remote tuning ("arrowData").
+// The destination arrow's remote tuning ("arrowData"). Until a remote record arrives (an offline game, or none
+// given) every quest of every level gets the arrow.
 class DestinationArrowRemoteDataController {
 public:
     void OnTovikInitialized();
@@ -35,5 +36,10 @@ public:
     bool AbleShowArrow(int activeQuestIndex) const;
     const DestinationArrowRemoteData& Data() const { return data; }
 
+    bool FromRemote() const { return fromRemote; }
+
     DestinationArrowRemoteData data;
+
+private:
+    bool fromRemote = false;
 };

@@ -61,7 +61,7 @@ public:
     void SetNextQuestIndexes(int& chainId, int& questId) const;
     void GoToNextQuest();
     // Pays a completed quest's reward into the player's money once and marks it paid; false when it was paid.
-    bool PayReward(BaseQuest* quest);
+    static bool PayReward(BaseQuest* quest);
 
     void OnQuestCompletedCallback(BaseQuest* quest);
     void OnRewardTaken(BaseQuest* quest);

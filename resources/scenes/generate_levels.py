@@ -514,12 +514,23 @@ def swimmers(ids, level, player_id):
         objects.append(obj(ids(), f"Jellyfish {n + 1}", template="templates/Swimmers/Jellyfish",
                            position=[jx, -1.6 - 0.2 * (n % 2), jz]))
     return objects
-def quests(ids):
+def quests(ids, arrow_id=None):
     """The level's quest owner: its chains start at the delivery builder, which puts the collect quests (and, for
     a factory's product, the collect quests of its inputs) in front of each delivery to the main construction."""
-    return obj(ids(), "[Quests]", components=[
-        comp("QuestsController", lockOnTargetTime=1,
-             questsGenerator={"initialQuestConfig": "Configs/Quests/PutResourcesOnMainBuilding"})])
+    fields = {"lockOnTargetTime": 1, "questsGenerator": {"initialQuestConfig": "Configs/Quests/PutResourcesOnMainBuilding"}}
+    if arrow_id is not None:
+        fields["arrow"] = {"ref": arrow_id}
+    return obj(ids(), "[Quests]", components=[comp("QuestsController", **fields)])
+
+
+def destination_arrow(ids):
+    """The arrow lying at the player's feet toward the active quest's target: a flat sprite, tip forward."""
+    arrow_id, sprite_id = ids(), ids()
+    sprite = obj(None, "Sprite", position=[0, 0, 0.9], rotation=[90, 0, 0], components=[
+        comp("SpriteRenderer", sprite_id, sprite="Sprites/Arrow", pixelsPerUnit=160, color="#ffe066")])
+    return arrow_id, obj(arrow_id, "[DestinationArrow]", components=[
+        comp("DestinationArrow", selfSprite={"ref": sprite_id}, showEase=[[0, 0], [0.7, 1.15], [1, 1]])],
+        children=[sprite])
 
 
 def scene(level):
@@ -544,7 +555,9 @@ def scene(level):
         objects.append(upgrades_stand(ids, level))
     objects.append(ground_tiles(ids, level))
     objects += swimmers(ids, level, player_id)
-    objects.append(quests(ids))
+    arrow_id, arrow = destination_arrow(ids)
+    objects.append(arrow)
+    objects.append(quests(ids, arrow_id))
     return {"objects": objects}
 
 

@@ -4,6 +4,9 @@
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
 #include "frame/loading/LoadingController.h"
+#include "quests/BaseQuest.h"
+#include "quests/QuestsChain.h"
+#include "quests/QuestsController.h"
 #include "ui/panels/MineGameFinishPanel.h"
 
 #include <algorithm>
@@ -59,7 +62,13 @@ TEST_P(FirstBiomeLevelTest, IsBuiltToTheEndAndLeadsToTheNextLevel) {
     auto* panel = platform::Scene::FindObjectOfType<MineGameFinishPanel>(true);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(StepUntil([&] { return panel->gameObject()->activeInHierarchy(); }, 500));
-    EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), Game::LevelsController()->Current()->CompletionReward);
+    int questsPaid = 0;  // the quest HUD paid each quest on the way
+    if (auto* quests = platform::Scene::FindObjectOfType<QuestsController>())
+        for (const auto& chain : quests->QuestChains())
+            for (const auto& quest : chain->Quests)
+                if (quest->IsRewardTaken()) questsPaid += quest->CompletionReward();
+    EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(),
+              questsPaid + Game::LevelsController()->Current()->CompletionReward);
     EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), level.index + 1);
     ASSERT_TRUE(StepUntil([&] { return panel->proceedGroup->alpha() >= 1; }, 500));
     Tap(panel, "NextButton");
@@ -100,6 +109,7 @@ TEST_F(FirstBiomeRestartTest, RestartInTheMiddleOfALevelKeepsItsIndexMoneyAndSit
     const int sawmillOut = Stocked(Factories().at(0)->AllOutThings());
     ASSERT_GT(sawmillIn + sawmillOut, 0);
     const int carried = Backpack()->Count();
+    const int money = Game::PlayerMoneyController()->MoneyCount();  // with what the quests paid on the way
 
     bool saveFiles = false;
     for (const auto& entry : std::filesystem::directory_iterator(folders.data.path()))
@@ -109,7 +119,7 @@ TEST_F(FirstBiomeRestartTest, RestartInTheMiddleOfALevelKeepsItsIndexMoneyAndSit
     ASSERT_TRUE(RestartProcess(folders.data.File("prefs.json")));
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Level2");
     EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 1);
-    EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), 250);
+    EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), money);
     EXPECT_NEAR(Site()->FillRate(), built, 1e-4f);
     ASSERT_EQ(Factories().size(), 1u);
     EXPECT_EQ(Stocked(Factories()[0]->AllInThings()), sawmillIn);

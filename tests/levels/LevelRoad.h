@@ -65,6 +65,9 @@ protected:
                 }
     }
 
+    // Called on every frame of a start until the level plays.
+    virtual void WhileStarting() {}
+
     // Stores the level index as an earlier run would have, starts the game and waits until the level plays.
     bool StartGameAt(int levelIndex) {
         platform::Prefs::SetInt("PP_CLDNX", levelIndex);
@@ -78,7 +81,12 @@ protected:
         Game::Init();
         engine.GetOrAddSystem<platform::InputSystem>();
         engine.Scenes().LoadScene(scene);
-        return StepUntil(InGame, 1000);
+        return StepUntil(
+            [this] {
+                WhileStarting();
+                return InGame();
+            },
+            1000);
     }
 
     // The process ends and starts again: every object, system and service goes, the preferences are read back

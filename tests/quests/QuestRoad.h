@@ -6,6 +6,7 @@
 #include "quests/PutResourcesOnMainBuildingQuest.h"
 #include "quests/QuestsChain.h"
 #include "quests/QuestsController.h"
+#include "quests/QuestsPanel.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,15 @@ protected:
         folders.data.Write("kit_remote_config.json", R"({"interstitialsInfo": {"showOnMine": false}})");
     }
 
+    bool standInHud = true;
+
     static QuestsController* Quests() { return platform::Scene::FindObjectOfType<QuestsController>(); }
+    // With the stand-in HUD (the default) the level's own quest HUD goes as soon as the level is up, so that no
+    // quest becomes active before the test adds the stand-in.
+    void WhileStarting() override {
+        if (standInHud)
+            if (auto* hud = platform::Scene::FindObjectOfType<QuestsPanel>(true)) platform::DestroyImmediate(hud);
+    }
     bool QuestsReady() {
         return StepUntil([] { return Quests() && Quests()->IsInited(); }, 50);
     }

@@ -1,0 +1,101 @@
+#include "QuestRoad.h"
+#include "frame/PlayerMoneyController.h"
+#include "frame/levels/LevelInfo.h"
+#include "frame/levels/LevelsController.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "quests/QuestVisualBlock.h"
+#include "quests/QuestsPanel.h"
+
+#include "ScreenshotSupport.h"
+
+namespace {
+
+using State = QuestVisualBlock::QuestVisualBlockState;
+
+class QuestsHudTest : public QuestRoad {
+protected:
+    QuestsHudTest() { standInHud = false; }
+    static QuestsPanel* Hud() { return platform::Scene::FindObjectOfType<QuestsPanel>(true); }
+};
+
+// The first level played by its quests through the level's own HUD: each quest shows in the block in chain order,
+// the controller moves on only after the block has played its finish and paid, and the quest money adds up to
+// the level's quest reward.
+TEST_F(QuestsHudTest, Level1IsPlayedThroughTheHud) {
+    platform::LogCapture log;
+    ASSERT_TRUE(StartGameAt(0));
+    ASSERT_TRUE(QuestsReady());
+    QuestsPanel* hud = Hud();
+    ASSERT_TRUE(hud);
+    QuestVisualBlock* block = hud->activeBlock.Get();
+    ASSERT_TRUE(block);
+    const std::vector<std::string> order = Flat();
+    const int money = Game::PlayerMoneyController()->MoneyCount();
+
+    std::vector<std::string> shown;
+    int finishes = 0, early = 0;
+    BaseQuest* previous = Quests()->ActiveQuest();
+    if (previous) shown.push_back(Describe(*previous));
+    platform::Subscription changed = Quests()->OnActiveQuestChanged.Subscribe([&] {
+        if (previous && (!previous->IsRewardTaken() || finishes != static_cast<int>(shown.size()))) ++early;
+        previous = Quests()->ActiveQuest();
+        if (previous) shown.push_back(Describe(*previous));
+    });
+    platform::Subscription finished = block->OnFinishShow.Subscribe([&] { ++finishes; });
+
+    ASSERT_TRUE(PlayQuests(1500)) << Situation();
+    EXPECT_EQ(shown, order);
+    EXPECT_EQ(early, 0) << "the chain waited for the block";
+    EXPECT_EQ(finishes, static_cast<int>(order.size()));
+    EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount() - money,
+              Game::LevelsController()->Current()->QuestsSummaryReward);
+    EXPECT_FALSE(block->gameObject()->activeSelf()) << "no quest left to show";
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
+}
+
+// A paused HUD holds the chain and hides the block, even once the quest is done; resuming shows the block again,
+// which finishes and lets the chain go on.
+TEST_F(QuestsHudTest, PauseHoldsTheChain) {
+    ASSERT_TRUE(StartGameAt(0));
+    ASSERT_TRUE(QuestsReady());
+    ASSERT_TRUE(StepUntil([] { return Quests()->ActiveQuest() != nullptr; }, 10));
+    BaseQuest* first = Quests()->ActiveQuest();
+    QuestsPanel* hud = Hud();
+    hud->SetPause(true);
+    EXPECT_FALSE(hud->activeBlock->gameObject()->activeSelf());
+    Backpack()->AddDebugThing(first->ThingConfig(), first->QuestDestinationValue());
+    ASSERT_TRUE(first->IsCompleted());
+    Steps(100, DT);
+    EXPECT_EQ(Quests()->ActiveQuest(), first);
+    EXPECT_FALSE(hud->ReadyForNextQuest());
+    hud->SetPause(false);
+    EXPECT_TRUE(hud->activeBlock->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(StepUntil([&] { return Quests()->ActiveQuest() != first; }, 200));
+    EXPECT_TRUE(first->IsRewardTaken());
+}
+
+// The first level's start with its first quest on the HUD, as a player sees it; the frame goes to out/.
+TEST_F(QuestsHudTest, Level1ScreenshotWithTheQuestBlock) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    platform::UiSystem::Get().SetScreenSizeSource(nullptr);  // the HUD as the window shows it
+    ASSERT_TRUE(StartGameAt(0));
+    Steps(60, DT);  // the loading screen fades out, the block shows
+    QuestVisualBlock* block = Hud()->activeBlock.Get();
+    ASSERT_TRUE(block->ActiveQuest());
+    EXPECT_EQ(block->progressText->text(), "0/10");
+    EXPECT_FALSE(block->questDescription->text().empty());
+    std::vector<unsigned char> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "level1-quest-hud.png", pixels, width, height));
+    auto* rect = block->gameObject()->GetComponent<platform::RectTransform>();
+    const platform::UiRect onScreen = rect->ScreenRect();
+    const int x = static_cast<int>(onScreen.xMax() - 12), y = height - 1 - static_cast<int>(onScreen.center().y);
+    const unsigned char* p = pixels.data() + (static_cast<size_t>(y) * width + x) * 3;
+    EXPECT_LT(p[0], 90) << "the dark block " << onScreen.xMin() << "," << onScreen.yMin() << " " << onScreen.width
+                        << "x" << onScreen.height;
+    EXPECT_LT(p[1], 110);
+}
+
+}  // namespace
