@@ -731,7 +731,7 @@ def pits_scene():
         obj(ids(), "ThingsPositionManager", template="templates/Things/ThingsPositionManager"),
         obj(ids(), "[Economy]", components=[comp("DropItemController"), comp("MiningController")]),
         pit_zone(ids),
-        obj(player_id, "Player", template="templates/Player", position=[2, 0, -5]),
+        obj(player_id, "Player", template="templates/Player", position=[-3, 0, 2]),
         hud(ids),
         level_ui(ids),
     ]
