@@ -715,7 +715,9 @@ def pit_zone(ids):
     layers = [{"FillRate": 1, "ThingsDatas": [{"ThingConfig": "Things/Stone", "Weight": 1}]}] * PIT_DEPTH
     n = PIT_SIZE
     return obj(ids(), "Stone Pit", components=[
-        comp("SpawnZoneBounds", cellSize=1, spawnBoundsCenter=[n / 2, 0, n / 2], spawnBoundsExtents=[n / 2, 0, n / 2]),
+        # Points on x from the low bound to the high one, on z up to the high one only.
+        comp("SpawnZoneBounds", cellSize=1, spawnBoundsCenter=[(n - 1) / 2, 0, n / 2],
+             spawnBoundsExtents=[(n - 1) / 2, 0, n / 2]),
         comp("VerticalMiningZoneSolid", autoRespawn=True, levelsGenerationDatas=layers, dropRadius=1,
              stairsPrefab="templates/PitStairs", stairsPosition={"ref": stairs}),
     ], children=[obj(stairs, "Stairs Position", position=[n / 2, -PIT_DEPTH, -PIT_STRIP])])

@@ -39,7 +39,8 @@ TEST_F(PitsSceneTest, PitStartsFullWithItsLadderAndIsDugFromTheTop) {
     WalkTo({2, 0, 2});
     const int before = Backpack()->Count();
     Steps(400, DT);
-    EXPECT_GT(pit->BlocksCount()[1], 0);
+    EXPECT_GT(pit->BlocksCount()[1], 0) << "player at " << PlayerPosition().x << " " << PlayerPosition().y << " "
+                                        << PlayerPosition().z;
     EXPECT_LT(pit->FilledCount(), 48);
     EXPECT_GT(Backpack()->Count(), before);
     // Whatever was dug, the layers below the open one are untouched.
