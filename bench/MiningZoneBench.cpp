@@ -9,6 +9,7 @@
 #include "world/mining/ISpawnZone.h"
 #include "world/mining/MiningUnit.h"
 #include "world/mining/MiningZoneSolid.h"
+#include "world/mining/VerticalMiningZoneSolid.h"
 
 #include <memory>
 #include <vector>
@@ -98,5 +99,68 @@ void BM_MiningZoneRespawnGroup(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MiningZoneRespawnGroup)->Unit(benchmark::kMicrosecond);
+
+class PitPoints : public platform::Component, public ISpawnZone {
+public:
+    std::optional<std::vector<platform::Vector3>> GetSpawnPoints() override {
+        std::vector<platform::Vector3> points;
+        for (int x = 0; x < 10; ++x)
+            for (int z = 0; z < 10; ++z)
+                points.emplace_back(x + 0.5f, 0, z + 0.5f);
+        return points;
+    }
+};
+
+// A pit of 10 × 10 points and 6 layers, full, with a miner standing on its middle.
+struct PitSetup {
+    platform::Engine engine;
+    std::unique_ptr<platform::Template> visual = std::make_unique<platform::Template>();
+    ThingConfig stone;
+    VerticalMiningZoneSolid* pit = nullptr;
+    MiningUnit* unit = nullptr;
+
+    PitSetup() {
+        platform::Log::SetStderr(false);
+        engine.SetClock(std::make_unique<platform::ManualClock>());
+        platform::Random::Seed(7);
+        visual->root = platform::Json::parse(R"({"name": "Block"})");
+        stone.DynamicVisualPrefab = visual.get();
+        auto* level = platform::GameObject::Create("Level");
+        level->AddComponent<ThingsPositionManager>();
+        level->AddComponent<DropItemController>();
+        auto* go = platform::GameObject::Create("Pit");
+        go->SetActive(false);
+        go->AddComponent<PitPoints>();
+        pit = go->AddComponent<VerticalMiningZoneSolid>();
+        pit->respawnEdge = 0;
+        for (int layer = 0; layer < 6; ++layer) {
+            LevelGenerationData data;
+            data.ThingsDatas = {{&stone, 1, {}}};
+            pit->levelsGenerationDatas.push_back(data);
+        }
+        go->SetActive(true);
+        engine.Step(0.02);
+        auto* miner = platform::GameObject::Create("Miner");
+        miner->transform()->SetPosition({5, 0, 5});
+        unit = miner->AddComponent<MiningUnit>();
+    }
+};
+
+// One hit on the open layer of the pit, the miner following it down. Out of the timing, frames let the dropped
+// things land and the pit is generated again when mined out.
+void BM_PitMine(benchmark::State& state) {
+    PitSetup setup;
+    int hits = 0;
+    for (auto _ : state) {
+        MiningResult result = setup.pit->Mine(setup.unit, 1, 20);
+        if (!result.Successes || ++hits % 40 == 0) {
+            state.PauseTiming();
+            if (!result.Successes) setup.pit->Generate();
+            setup.engine.Step(0.6);
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_PitMine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -738,6 +738,81 @@ def write_terraces():
         write(zone_config + ".json", {"type": "LandscapeZoneConfig"})
 
 
+# The test level of a pit: a 4 x 4 hole three layers deep in a meadow, filled with blocks that hang below the
+# ground's top, with a ladder against its near wall that the pit places at start. Played with --scene Pits.
+PIT_SIZE = 4
+PIT_DEPTH = 3
+PIT_STRIP = 1  # the strip between the near wall and the first points, where the ladder stands
+EARTH = "#8b6a45"
+
+
+def pit_stairs_template():
+    """A ladder for the pit's near wall, climbing toward -z; both ends keep the climber's zone."""
+    h = PIT_DEPTH
+    rungs = [obj(None, f"Rung{i}", position=[0, -0.5 + (i + 0.5) / 6, -0.6], scale=[1, 0.03, 0.4],
+                 components=cube(STAIRS_WOOD)) for i in range(6)]
+    flight = obj(2, "Flight", rotation=[0, 180, 0], children=[
+        obj(3, "Ladder", position=[0, h / 2, -0.25], scale=[1.4, h, 0.5], components=cube(STAIRS_WOOD) + [
+            comp("Stairs", topTransform={"ref": 4}, bottomTransform={"ref": 5}, offset=0.5)], children=rungs),
+        obj(4, "Top", position=[0, h, -0.5], components=[comp("StairsComponent"), end_trigger([0, 0.9, 1.6])]),
+        obj(5, "Bottom", position=[0, 0, -1], components=[comp("StairsComponent"), end_trigger([0, 0.9, -1.4])]),
+    ])
+    return {"object": obj(1, "PitStairs", children=[flight])}
+
+
+def pit_ground(ids):
+    """Earth round the hole, its top at 0, and a floor under the pit's last layer."""
+    n, d, strip = PIT_SIZE, PIT_DEPTH + 1, PIT_STRIP
+    w = 24
+
+    def slab(name, x0, x1, z0, z1, bottom=-d, top=0):
+        return obj(ids(), name, position=[(x0 + x1) / 2, (bottom + top) / 2, (z0 + z1) / 2],
+                   scale=[x1 - x0, top - bottom, z1 - z0],
+                   components=cube(GRASS if top == 0 else EARTH) + [comp("BoxCollider", size=[1, 1, 1])])
+    return [
+        slab("Ground West", -w / 2, 0, -w / 2, w / 2),
+        slab("Ground East", n, w / 2, -w / 2, w / 2),
+        slab("Ground South", 0, n, -w / 2, -strip),
+        slab("Ground North", 0, n, n, w / 2),
+        slab("Pit Floor", 0, n, -strip, n, top=-PIT_DEPTH),
+    ]
+
+
+def pit_zone(ids):
+    stairs = ids()
+    layers = [{"FillRate": 1, "ThingsDatas": [{"ThingConfig": "Things/Stone", "Weight": 1}]}] * PIT_DEPTH
+    n = PIT_SIZE
+    return obj(ids(), "Stone Pit", components=[
+        # Points on x from the low bound to the high one, on z up to the high one only.
+        comp("SpawnZoneBounds", cellSize=1, spawnBoundsCenter=[(n - 1) / 2, 0, n / 2],
+             spawnBoundsExtents=[(n - 1) / 2, 0, n / 2]),
+        comp("VerticalMiningZoneSolid", autoRespawn=True, levelsGenerationDatas=layers, dropRadius=1,
+             stairsPrefab="templates/PitStairs", stairsPosition={"ref": stairs}),
+    ], children=[obj(stairs, "Stairs Position", position=[n / 2, -PIT_DEPTH, -PIT_STRIP])])
+
+
+def pits_scene():
+    ids = Ids()
+    objects = environment(ids) + pit_ground(ids)
+    player_id = 1000
+    objects += camera(ids, player_id)
+    objects += [
+        obj(ids(), "[InGameController]", components=[comp("InGameController")]),
+        obj(ids(), "ThingsPositionManager", template="templates/Things/ThingsPositionManager"),
+        obj(ids(), "[Economy]", components=[comp("DropItemController"), comp("MiningController")]),
+        pit_zone(ids),
+        obj(player_id, "Player", template="templates/Player", position=[-3, 0, 2]),
+        hud(ids),
+        level_ui(ids),
+    ]
+    return {"objects": objects}
+
+
+def write_pits():
+    write("scenes/Pits.json", pits_scene(), one_object_a_line=True)
+    write("templates/PitStairs.json", pit_stairs_template())
+
+
 def main():
     names = []
     for level in LEVELS:
@@ -763,6 +838,7 @@ def main():
         "mapMetaInfo": None,
         "additionLevelsInBuild": []}})
     write_terraces()
+    write_pits()
 
 
 if __name__ == "__main__":

@@ -114,7 +114,7 @@ public:
     bool HasBlocks() const { return hasBlocks; }
     int ActiveUnitsCount() const { return static_cast<int>(activeUnits.size()); }
 
-private:
+protected:
     int LayerCount() const { return static_cast<int>(levelsGenerationDatas.size()); }
     int PointCount() const { return static_cast<int>(spawnPoints.size()); }
     Vector3 DropPosition(const Vector3& slotPosition) const;
