@@ -124,6 +124,7 @@ LEVELS = [
             {"name": "Stone Zone", "at": [5, -1], "size": [3, 3], "layers": ["Stone", "Stone", "Stone"]},
         ],
         "factories": [{"name": "Sawmill", "at": [-4, -6]}],
+        "farms": [{"name": "Wood Farm", "at": [-8, 5.5]}],
         "main": {"name": "Cabin", "at": [0, 6],
                  "nodes": house(5, 4, 2, "Planks", "Planks", frame="Wood", ridge="Wood", base="Stone")},
     },
@@ -346,6 +347,12 @@ def factory(ids, f):
                ])
 
 
+def farm(ids, f):
+    """A farm from the template; its worker gathers the farm's kind in the zones around it."""
+    x, z = f["at"]
+    return obj(ids(), f["name"], template="templates/Farms/Farm", position=[x, 0, z])
+
+
 def pattern_nodes(nodes):
     width = max(n[1] for n in nodes) + 1
     depth = max(n[3] for n in nodes) + 1
@@ -533,6 +540,8 @@ def scene(level):
         objects.append(zone(ids, z))
     for f in level.get("factories", []):
         objects.append(factory(ids, f))
+    for f in level.get("farms", []):
+        objects.append(farm(ids, f))
     objects.append(main_construction(ids, level))
     objects += boost_offers(ids, level)
     objects.append(player(player_id, level))
