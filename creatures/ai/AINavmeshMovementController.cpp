@@ -17,6 +17,7 @@ void AINavmeshMovementController::Initialize() {
 }
 
 void AINavmeshMovementController::SetDestinationPoint(const Vector3& point) {
+    if (point != destinationPoint) sidestepsInRow = 0;
     AIMovementController::SetDestinationPoint(point);
     RecalculatePath();
 }
@@ -68,6 +69,7 @@ void AINavmeshMovementController::MoveToNextPathPoint() {
         return;
     }
     isMoving = false;
+    sidestepsInRow = 0;
 }
 
 void AINavmeshMovementController::CheckUnstack() {
@@ -83,6 +85,7 @@ void AINavmeshMovementController::CheckUnstack() {
         if (TryRebuildPath(position, side)) break;
     }
     unstuckHelper.SetDestinationPoint(chosen);
+    ++sidestepsInRow;
     forceIgnoreRepath = true;
     nextAutoRepathTime = 3 * delayToAutoRepath;
     forcedIgnoredRepathTime = platform::Time::time() + nextAutoRepathTime;

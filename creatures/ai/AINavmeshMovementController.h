@@ -38,6 +38,8 @@ public:
     const platform::NavMeshPath& Path() const { return navMeshPath; }
     int CurrentPointIndex() const { return currentPointIndex; }
     bool IgnoresRepath() const { return forceIgnoreRepath; }
+    // Sidesteps since the character last arrived or was given a new goal.
+    int SidestepsInRow() const { return sidestepsInRow; }
 
     void Update() override;
 
@@ -48,4 +50,5 @@ private:
     int currentPointIndex = 0;
     bool forceIgnoreRepath = false;
     float forcedIgnoredRepathTime = 0;
+    int sidestepsInRow = 0;
 };

@@ -121,6 +121,13 @@ void CollectingResourcesAIStep::UpdateMovement() {
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.sqrDistance < b.sqrDistance; });
 
+    AINavmeshMovementController* steering = movementController.Get();
+    if (currentTargetPosition && steering && steering->SidestepsInRow() >= SIDESTEPS_TO_GIVE_UP) {
+        platform::Log::Error("Farm worker {0} can't reach its block at ({1}, {2}, {3})", owner->Name(),
+                             currentTargetPosition->x, currentTargetPosition->y, currentTargetPosition->z);
+        currentTargetPosition.reset();
+        SteerTo(Position());
+    }
     if (currentTargetPosition && now - nexPositionCheckTime <= TARGET_MAX_AGE) {
         if (glm::length(pos - *currentTargetPosition) >= KEEP_TARGET_DISTANCE || now <= nexPositionCheckTime) return;
     }

@@ -28,6 +28,8 @@ public:
     static constexpr float RANDOM_REFERENCE = 10;
     static constexpr float APPROACH_SAMPLE_RADIUS = 10;
     static constexpr float APPROACH_MARGIN = 0.3f;
+    // Sidesteps toward one block before the worker gives it up.
+    static constexpr int SIDESTEPS_TO_GIVE_UP = 3;
 
     explicit CollectingResourcesAIStep(ThingConfig* thingConfig);
     ~CollectingResourcesAIStep() override;

@@ -23,7 +23,7 @@ namespace {
 
 using platform::Vector3;
 
-// The second level's wood farm, its worker gathering in the wood zone beside it.
+// The fourth level's wood farm, its worker gathering in the wood zone beside it.
 class FarmWorkerTest : public LevelRoad {
 protected:
     void SetUp() override {
@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(FarmWorkerTest, TheWorkerMinesWoodCarriesItHomeAndTheFarmHoldsIt) {
-    ASSERT_TRUE(StartGameAt(1));
+    ASSERT_TRUE(StartGameAt(3));
     KeepPlayerAway();
     FarmController* farm = Farm();
     ASSERT_TRUE(farm);
@@ -82,7 +82,7 @@ TEST_F(FarmWorkerTest, TheWorkerMinesWoodCarriesItHomeAndTheFarmHoldsIt) {
 }
 
 TEST_F(FarmWorkerTest, ThePlayerInTheTriggerTakesFromTheFarmAndAWorkerGives) {
-    ASSERT_TRUE(StartGameAt(1));
+    ASSERT_TRUE(StartGameAt(3));
     FarmController* farm = Farm();
     Fill(farm, 3);
     Player()->GetComponent<PlayerMovement>()->TeleportTo(farm->processingTrigger->transform()->position() -
@@ -93,7 +93,7 @@ TEST_F(FarmWorkerTest, ThePlayerInTheTriggerTakesFromTheFarmAndAWorkerGives) {
 }
 
 TEST_F(FarmWorkerTest, AClaimedOfferBringsTheExtraWorkersOnceWithIndicesFromOne) {
-    ASSERT_TRUE(StartGameAt(1));
+    ASSERT_TRUE(StartGameAt(3));
     FarmController* farm = Farm();
     RewardedFlowingUIElement* offer = farm->OfferWidget();
     ASSERT_TRUE(offer);
@@ -120,7 +120,7 @@ TEST_F(FarmWorkerTest, AClaimedOfferBringsTheExtraWorkersOnceWithIndicesFromOne)
 
 // A full farm sends its worker to sit; one whose index has no sit spot of its own sits at the spot it was sent to.
 TEST_F(FarmWorkerTest, AWorkerSitsWhileTheFarmIsFullEvenPastTheSitSpots) {
-    ASSERT_TRUE(StartGameAt(1));
+    ASSERT_TRUE(StartGameAt(3));
     KeepPlayerAway();
     FarmController* farm = Farm();
     StorageFarmerAIController* worker = Worker();
@@ -140,7 +140,7 @@ TEST_F(FarmWorkerTest, AWorkerSitsWhileTheFarmIsFullEvenPastTheSitSpots) {
 
 // Out of its farm's zone with nothing that leads home, the worker holds still and asks again later.
 TEST_F(FarmWorkerTest, AWorkerWithNoWayHomeStandsStill) {
-    ASSERT_TRUE(StartGameAt(1));
+    ASSERT_TRUE(StartGameAt(3));
     KeepPlayerAway();
     FarmController* farm = Farm();
     StorageFarmerAIController* worker = Worker();
@@ -163,7 +163,7 @@ TEST_F(FarmWorkerTest, AWorkerWithNoWayHomeStandsStill) {
 }
 
 TEST_F(FarmWorkerTest, TheFarmCountSurvivesInItsRecordAndATamperedCountIsCut) {
-    ASSERT_TRUE(StartGameAt(1));
+    ASSERT_TRUE(StartGameAt(3));
     FarmController* farm = Farm();
     Fill(farm, 4);
     farm->UpdateSavableData();
@@ -184,7 +184,7 @@ TEST_F(FarmWorkerTest, TheFarmCountSurvivesInItsRecordAndATamperedCountIsCut) {
 }
 
 TEST_F(FarmWorkerTest, AnInterstitialsSecondsAddOneThingPerThreeUpToTheCapacity) {
-    ASSERT_TRUE(StartGameAt(1));
+    ASSERT_TRUE(StartGameAt(3));
     KeepPlayerAway();
     FarmController* farm = Farm();
     Worker()->SetEnabled(false);
@@ -201,7 +201,7 @@ TEST_F(FarmWorkerTest, AnInterstitialsSecondsAddOneThingPerThreeUpToTheCapacity)
 
 TEST_F(FarmWorkerTest, AWorkerCarryingItsPileHome) {
     if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
-    ASSERT_TRUE(StartGameAt(1));
+    ASSERT_TRUE(StartGameAt(3));
     StorageFarmerAIController* worker = Worker();
     ASSERT_TRUE(StepUntil(
         [&] {
@@ -209,8 +209,8 @@ TEST_F(FarmWorkerTest, AWorkerCarryingItsPileHome) {
                    glm::length(worker->transform()->position() - Farm()->transform()->position()) < 4;
         },
         6000));
-    Player()->GetComponent<PlayerMovement>()->TeleportTo(Farm()->transform()->position() + Vector3(3, 0, -4));
-    engine.Step(DT);
+    Player()->GetComponent<PlayerMovement>()->TeleportTo(Farm()->transform()->position() + Vector3(3, 0, 0));
+    Steps(25, DT);  // the camera catches up
     std::vector<unsigned char> pixels;
     int w = 0, h = 0;
     ASSERT_TRUE(TakeScreenshot(engine, DT, "farm-worker.png", pixels, w, h));

@@ -86,4 +86,17 @@ TEST_F(AINavmeshMovementControllerTest, AFarGoalHoldsThePositionAndDirectInputIs
     EXPECT_EQ(movement->InputDirection(), Vector3(0, -1, 0));
 }
 
+// A character that cannot move sidesteps every 2.5 s or so; the count starts again with a new goal.
+TEST_F(AINavmeshMovementControllerTest, ACharacterThatCannotMoveSidestepsAgainAndAgain) {
+    steering->unstuckHelper.Use = true;
+    movement->SetEnabled(false);
+    steering->SetDestinationPoint(Vector3(0, 0, 4));
+    for (int i = 0; i < 500; ++i)
+        engine.Step(0.02);
+    EXPECT_GE(steering->SidestepsInRow(), 3);
+    EXPECT_EQ(steering->DestinationPoint(), Vector3(0, 0, 4)) << "the goal stays";
+    steering->SetDestinationPoint(Vector3(4, 0, -4));
+    EXPECT_EQ(steering->SidestepsInRow(), 0);
+}
+
 }  // namespace
