@@ -158,7 +158,6 @@ LEVELS = [
             {"name": "North Stone Zone", "at": [9, 8], "size": [3, 3], "layers": ["Stone", "Stone", "Stone"]},
         ],
         "factories": [{"name": "Sawmill", "at": [-5, -9]}, {"name": "Carpentry", "at": [4, -6]}],
-        "farms": [{"name": "Wood Farm", "at": [-11, 5]}],
         "main": {"name": "Watch Tower", "at": [-1, 8],
                  "nodes": tower(5, 4, "Stone", "Planks", frame="Wood", rim="Stairs", door=True)},
     },
@@ -704,6 +703,13 @@ def main():
         "mapMetaInfo": None,
         "additionLevelsInBuild": []}})
     write_terraces()
+    write_farm_meadow()
+
+
+def write_farm_meadow():
+    """A test level: the fourth level with a wood farm beside its wood zone (`--scene FarmMeadow`)."""
+    level = dict(LEVELS[3], farms=[{"name": "Wood Farm", "at": [-11, 5]}])
+    write("scenes/FarmMeadow.json", scene(level), one_object_a_line=True)
 
 
 if __name__ == "__main__":

@@ -23,13 +23,19 @@ namespace {
 
 using platform::Vector3;
 
-// The fourth level's wood farm, its worker gathering in the wood zone beside it.
+// The farm test level (the fourth level with a wood farm), its worker gathering in the wood zone beside it.
 class FarmWorkerTest : public LevelRoad {
 protected:
     void SetUp() override {
         LevelRoad::SetUp();
         folders.data.Write("kit_settings.json", R"({"rewardedSeconds": 0.2})");
         VxManager::Instance().Kit().Ads().SetPresenter(&presenter);
+    }
+    bool StartGameAt(int levelIndex, const char* scene) {
+        platform::Prefs::SetInt("PP_CLDNX", levelIndex);
+        platform::Prefs::SetInt("BMS_CLDKN", 1);
+        platform::Prefs::Save();
+        return StartGame(scene);
     }
     static FarmController* Farm() { return platform::Scene::FindObjectOfType<FarmController>(); }
     static std::vector<StorageFarmerAIController*> Workers() {
@@ -55,7 +61,7 @@ protected:
 };
 
 TEST_F(FarmWorkerTest, TheWorkerMinesWoodCarriesItHomeAndTheFarmHoldsIt) {
-    ASSERT_TRUE(StartGameAt(3));
+    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
     KeepPlayerAway();
     FarmController* farm = Farm();
     ASSERT_TRUE(farm);
@@ -82,7 +88,7 @@ TEST_F(FarmWorkerTest, TheWorkerMinesWoodCarriesItHomeAndTheFarmHoldsIt) {
 }
 
 TEST_F(FarmWorkerTest, ThePlayerInTheTriggerTakesFromTheFarmAndAWorkerGives) {
-    ASSERT_TRUE(StartGameAt(3));
+    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
     FarmController* farm = Farm();
     Fill(farm, 3);
     Player()->GetComponent<PlayerMovement>()->TeleportTo(farm->processingTrigger->transform()->position() -
@@ -93,7 +99,7 @@ TEST_F(FarmWorkerTest, ThePlayerInTheTriggerTakesFromTheFarmAndAWorkerGives) {
 }
 
 TEST_F(FarmWorkerTest, AClaimedOfferBringsTheExtraWorkersOnceWithIndicesFromOne) {
-    ASSERT_TRUE(StartGameAt(3));
+    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
     FarmController* farm = Farm();
     RewardedFlowingUIElement* offer = farm->OfferWidget();
     ASSERT_TRUE(offer);
@@ -120,7 +126,7 @@ TEST_F(FarmWorkerTest, AClaimedOfferBringsTheExtraWorkersOnceWithIndicesFromOne)
 
 // A full farm sends its worker to sit; one whose index has no sit spot of its own sits at the spot it was sent to.
 TEST_F(FarmWorkerTest, AWorkerSitsWhileTheFarmIsFullEvenPastTheSitSpots) {
-    ASSERT_TRUE(StartGameAt(3));
+    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
     KeepPlayerAway();
     FarmController* farm = Farm();
     StorageFarmerAIController* worker = Worker();
@@ -140,7 +146,7 @@ TEST_F(FarmWorkerTest, AWorkerSitsWhileTheFarmIsFullEvenPastTheSitSpots) {
 
 // Out of its farm's zone with nothing that leads home, the worker holds still and asks again later.
 TEST_F(FarmWorkerTest, AWorkerWithNoWayHomeStandsStill) {
-    ASSERT_TRUE(StartGameAt(3));
+    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
     KeepPlayerAway();
     FarmController* farm = Farm();
     StorageFarmerAIController* worker = Worker();
@@ -163,7 +169,7 @@ TEST_F(FarmWorkerTest, AWorkerWithNoWayHomeStandsStill) {
 }
 
 TEST_F(FarmWorkerTest, TheFarmCountSurvivesInItsRecordAndATamperedCountIsCut) {
-    ASSERT_TRUE(StartGameAt(3));
+    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
     FarmController* farm = Farm();
     Fill(farm, 4);
     farm->UpdateSavableData();
@@ -184,7 +190,7 @@ TEST_F(FarmWorkerTest, TheFarmCountSurvivesInItsRecordAndATamperedCountIsCut) {
 }
 
 TEST_F(FarmWorkerTest, AnInterstitialsSecondsAddOneThingPerThreeUpToTheCapacity) {
-    ASSERT_TRUE(StartGameAt(3));
+    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
     KeepPlayerAway();
     FarmController* farm = Farm();
     Worker()->SetEnabled(false);
@@ -201,7 +207,7 @@ TEST_F(FarmWorkerTest, AnInterstitialsSecondsAddOneThingPerThreeUpToTheCapacity)
 
 TEST_F(FarmWorkerTest, AWorkerCarryingItsPileHome) {
     if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
-    ASSERT_TRUE(StartGameAt(3));
+    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
     StorageFarmerAIController* worker = Worker();
     ASSERT_TRUE(StepUntil(
         [&] {
