@@ -1,5 +1,342 @@
 #include "economy/farms/FarmController.h"
 
+#include "economy/IBuilding.h"
+#include "economy/backpack/BackPackController.h"
+#include "economy/farms/IFarmWorker.h"
+#include "economy/things/ThingConfig.h"
+#include "economy/things/ThingPositionHelper.h"
+#include "economy/things/ThingsPositionManager.h"
+#include "frame/Game.h"
+#include "frame/GlobalConstants.h"
+#include "frame/kit/Tovik.h"
+#include "frame/kit/TovikSceneAnalHelper.h"
+#include "frame/landscape/IInLandscapeZone.h"
+#include "frame/save/GameSaveData.h"
+#include "frame/save/ItemsCountSaveData.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Random.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/Graphic.h"
+#include "player/units/OnTriggerObserver.h"
+#include "player/units/ResourceGiverUnit.h"
+#include "player/units/UserUnit.h"
+#include "progression/AdsBonusBehaviourController.h"
+#include "progression/InterstitialsController.h"
+#include "progression/TovikTutorAnalHelper.h"
+#include "progression/boosts/CharacterAspectsController.h"
+#include "progression/boosts/SeveralFarmersAspect.h"
+#include "ui/widgets/RewardedFlowingUIElement.h"
+
+#include <algorithm>
 
 BLOCKYARD_REGISTER(FarmController);
+
+using platform::Vector3;
+
+namespace {
+bool Holds(const std::vector<platform::Ref<BackPackController>>& list, const BackPackController* backpack) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& entry) { return entry.Get() == backpack; });
+}
+
+void Remove(std::vector<platform::Ref<BackPackController>>& list, const BackPackController* backpack) {
+    std::erase_if(list, [&](const auto& entry) { return entry.Get() == backpack; });
+}
+}  // namespace
+
+// Creation
+
+void FarmController::Awake() {
+    SavableObjectBase::Awake();
+    if (!config || !config->EstimatedThing) platform::Log::Error("FarmController {0}: no config", gameObject()->Name());
+
+    const Vector3 origin = transform()->position();
+    sitPoints = {origin + Vector3(1.5f, 0, -4), origin + Vector3(-1.5f, 0, -4), origin + Vector3(1.5f, 0, 4),
+                 origin + Vector3(-1.5f, 0, 4)};
+
+    if (platform::Collider* trigger = processingTrigger.Get()) {
+        auto* observer = trigger->GetComponent<OnTriggerObserver>();
+        if (!observer) observer = trigger->gameObject()->AddComponent<OnTriggerObserver>();
+        enterSubscription =
+            observer->OnEnter.Subscribe([this](OnTriggerObserver* o, platform::Collider* c) { OnUnitEnter(o, c); });
+        exitSubscription =
+            observer->OnExit.Subscribe([this](OnTriggerObserver* o, platform::Collider* c) { OnUnitExit(o, c); });
+    }
+
+    if (InterstitialsController* interstitials = Game::InterstitialsController())
+        rewindSubscription = interstitials->OnInterstitialTimePassed.Subscribe([this](int s) { RewindTime(s); });
+
+    upgradesHelper.Initialize(
+        UpgradeType::FarmCapacity, [this] { UpdateCapacityIncrease(); }, this);
+    UpdateCapacityIncrease();
+
+    if (auto* building = dynamic_cast<platform::Component*>(GetComponentInParent<IBuilding>(true))) {
+        for (auto* component : building->gameObject()->GetComponents<platform::Component>()) {
+            if (auto* zone = dynamic_cast<IInLandscapeZone*>(component)) {
+                landscapeConfig = zone->CurrentLandscapeZone();
+                break;
+            }
+        }
+    }
+
+    lockSubscription = isLocked.OnChange.Subscribe([this](bool locked) { OnChangeIsLocked(locked); });
+    OnChangeIsLocked(isLocked.Value());
+}
+
+void FarmController::Start() {
+    SavableObjectBase::Start();
+    ListenToPlayer();
+    if (pickEventName.empty() || platform::Prefs::HasKey("PP_ta-" + pickEventName)) usePickEvent = false;
+    BindWorker(defaultFarmer.Get(), 0);
+}
+
+// The player and the widget layer come after the farm in a level, so the farm looks for them once all exist.
+void FarmController::ListenToPlayer() {
+    UserUnit* player = platform::Scene::FindObjectOfType<UserUnit>();
+    aspectsController = player ? player->GetComponent<CharacterAspectsController>() : nullptr;
+    if (CharacterAspectsController* aspects = aspectsController.Get()) {
+        aspectSubscription = aspects->OnAspectAdded.Subscribe([this](BaseAspect* aspect) { OnAspectAdded(aspect); });
+        OnAspectAdded(aspects->GetAspectOfType(AspectType::SeveralFarmers));
+        AdsBonusBehaviourController* bonus = Game::AdsBonusBehaviourController();
+        if (!bonus || bonus->RemoteData().UseInGameElements) {
+            if (RewardedFlowingUIElement* offer = RewardedFlowingUIElement::Create(flowingPrefab, transform())) {
+                offer->Initialize(Tovik::getLocalizedString(OFFER_TEXT_KEY),
+                                  RewardedFlowingUIElement::RewardType::SeveralFarmers, [this] { OnPressed(); });
+                offer->Deactivate();
+                flowingUIElement = offer;
+            }
+        }
+    }
+}
+
+void FarmController::OnDestroy() {
+    rewindSubscription.Reset();
+    aspectSubscription.Reset();
+    upgradesHelper.InvokeDestroy();
+}
+
+void FarmController::BindWorker(platform::GameObject* worker, int index) {
+    if (!worker) return;
+    for (auto* component : worker->GetComponents<platform::Component>()) {
+        if (auto* farmer = dynamic_cast<IFarmWorker*>(component)) farmer->SetStorage(this, index, EstimatedThing());
+    }
+    if (auto* backpack = worker->GetComponent<BackPackController>())
+        backpack->SetEstimatedThings(std::make_shared<std::vector<const ThingConfig*>>(1, EstimatedThing()));
+}
+
+ThingsPositionManager* FarmController::PositionManager() {
+    if (!positionManager) positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
+    return positionManager.Get();
+}
+
+int FarmController::MaxThingsCount() const {
+    return DefaultThingsCount() + capacityIncrease;
+}
+
+void FarmController::UpdateCapacityIncrease() {
+    capacityIncrease = static_cast<int>(upgradesHelper.UpgradedValue);
+}
+
+void FarmController::OnChangeIsLocked(bool locked) {
+    if (platform::Text* text = nameText.Get()) text->gameObject()->SetActive(!locked);
+}
+
+// Storage
+
+bool FarmController::CanAddThing(const ThingPtr& thing) const {
+    return thing && CanAddThing(thing->Config());
+}
+
+bool FarmController::CanAddThing(const ThingConfig* kind) const {
+    return kind && kind == EstimatedThing() && StoredCount() < MaxThingsCount();
+}
+
+void FarmController::AddThing(const ThingPtr& thing, bool) {
+    if (!thing) return;
+    const int slot = StoredCount();
+    const Vector3 local = ThingPositionHelper::OneDirectionPill(slot, PILE_OFFSET, stuckSize, stuckSize);
+    platform::Transform* root = thingsRoot ? thingsRoot.Get() : transform();
+    if (ThingsPositionManager* flights = PositionManager()) {
+        flights->MoveToNewOwner(thing, root, local, Vector3(0), GlobalConstants::Things::STOCK_SIZE);
+    } else {
+        thing->SetParent(root);
+        thing->SetLocalPosition(local);
+        thing->SetLocalScale(GlobalConstants::Things::STOCK_SIZE);
+    }
+    things.push_back(thing);
+    OnChange.Raise();
+}
+
+ThingPtr FarmController::GetThing(const ThingConfig*) {
+    if (things.empty()) return nullptr;
+    ThingPtr top = things.back();
+    things.pop_back();
+    OnChange.Raise();
+    return top;
+}
+
+bool FarmController::ContainsThing(const ThingConfig* kind) const {
+    return CountOfThings(kind) > 0;
+}
+
+int FarmController::CountOfThings(const ThingConfig* kind) const {
+    return !kind || kind == EstimatedThing() ? StoredCount() : 0;
+}
+
+// Exchange
+
+void FarmController::OnUnitEnter(OnTriggerObserver*, platform::Collider* other) {
+    auto* backpack = other ? other->GetComponent<BackPackController>() : nullptr;
+    if (!backpack) return;
+    auto& list = other->GetComponent<ResourceGiverUnit>() ? givers : takers;
+    if (!Holds(list, backpack)) list.emplace_back(backpack);
+}
+
+void FarmController::OnUnitExit(OnTriggerObserver*, platform::Collider* other) {
+    auto* backpack = other ? other->GetComponent<BackPackController>() : nullptr;
+    if (!backpack) return;
+    Remove(other->GetComponent<ResourceGiverUnit>() ? givers : takers, backpack);
+}
+
+void FarmController::Update() {
+    nextProceedTime -= platform::Time::deltaTime();
+    if (nextProceedTime > 0) return;
+    nextProceedTime = proceedDelay;
+    ProceedStep();
+}
+
+void FarmController::ProceedStep() {
+    ThingConfig* kind = EstimatedThing();
+    for (const auto& entry : givers) {
+        BackPackController* giver = entry.Get();
+        if (!giver || StoredCount() >= MaxThingsCount() || giver->IsEmpty() || !giver->ContainsThing(kind)) continue;
+        if (ThingPtr thing = giver->GetThing(kind)) AddThing(thing, false);
+    }
+    for (const auto& entry : takers) {
+        BackPackController* taker = entry.Get();
+        if (!taker || IsEmpty() || taker->IsFull() || !taker->CanAddThing(kind) || !taker->CanPick()) continue;
+        ThingPtr thing = GetThing(kind);
+        if (!thing) continue;
+        taker->AddThing(thing, true);
+        if (usePickEvent) {
+            TovikTutorAnalHelper::TutorialStep(pickEventName);
+            usePickEvent = false;
+        }
+    }
+}
+
+// Extra workers
+
+void FarmController::ShowAdsBlock() {
+    RewardedFlowingUIElement* offer = flowingUIElement.Get();
+    if (extraUnitsSpawned || !offer) return;
+    TovikSceneAnalHelper::TrackRewardedOffer(OFFER_ANALYTICS_NAME);
+    offer->Show();
+}
+
+void FarmController::HideAdsBlock() {
+    if (RewardedFlowingUIElement* offer = flowingUIElement.Get(); offer && !extraUnitsSpawned) offer->Hide();
+}
+
+void FarmController::OnPressed() {
+    if (CharacterAspectsController* aspects = aspectsController.Get())
+        aspects->AddAspect(AspectType::SeveralFarmers, true, false);
+    if (RewardedFlowingUIElement* offer = flowingUIElement.Get()) offer->Hide();
+}
+
+void FarmController::OnAspectAdded(BaseAspect* aspect) {
+    if (auto* farmers = dynamic_cast<SeveralFarmersAspect*>(aspect)) SpawnExtraUnits(farmers->AdditiveFarmersCount());
+}
+
+void FarmController::SpawnExtraUnits(int count) {
+    if (extraUnitsSpawned) {
+        platform::Log::Error("Extra unit already spawned!");
+        return;
+    }
+    extraUnitsSpawned = true;
+    StartRoutine(SpawnRoutine(count));
+}
+
+platform::Routine FarmController::SpawnRoutine(int count) {
+    for (int i = 0; i < count; ++i) {
+        co_await platform::Seconds{EXTRA_WORKER_DELAY};
+        if (!farmerPrefab) {
+            platform::Log::Error("FarmController {0}: no farmerPrefab", gameObject()->Name());
+            co_return;
+        }
+        Vector3 at = transform()->position();
+        if (!spawnPoints.empty()) {
+            if (platform::Transform* point = spawnPoints[i % spawnPoints.size()].Get()) at = point->position();
+        }
+        BindWorker(platform::Instantiate(farmerPrefab, at, platform::IdentityRotation()), i + 1);
+    }
+}
+
+// Interstitial time
+
+void FarmController::RewindTime(int seconds) {
+    const int count = std::min(seconds, MAX_REWIND_SECONDS) / SECONDS_PER_REWOUND_THING;
+    if (count > 0) StartRoutine(WaitAndAdd(count));
+}
+
+platform::Routine FarmController::WaitAndAdd(int count) {
+    co_await platform::RealSeconds{static_cast<float>(platform::Random::Range(0, 10)) / 10 + 0.2f};
+    for (int i = 0; i < count; ++i) {
+        if (StoredCount() < MaxThingsCount()) AddNewThing();
+        co_await platform::RealSeconds{REWIND_THING_DELAY};
+    }
+}
+
+ThingPtr FarmController::MakeThing() const {
+    ThingConfig* kind = EstimatedThing();
+    platform::Transform* root = thingsRoot ? thingsRoot.Get() : transform();
+    return kind ? kind->CrateOne(root->position(), root->rotation(), Vector3(1)) : nullptr;
+}
+
+void FarmController::AddNewThing() {
+    if (ThingPtr thing = MakeThing()) AddThing(thing, false);
+}
+
+// Saving
+
+std::string FarmController::GetSaveName() const {
+    return config ? platform::Resources::NameOf(config) : std::string{};
+}
+
+int FarmController::GetMask() {
+    std::array<bool, GameSaveData::SECTION_COUNT> flags{};
+    flags[6] = true;
+    return GameSaveData::BoolArrayToInt(flags);
+}
+
+std::shared_ptr<ItemsCountSaveData> FarmController::GetSaveData() const {
+    auto record = std::make_shared<ItemsCountSaveData>();
+    record->Count = static_cast<uint16_t>(std::min<size_t>(things.size(), UINT16_MAX));
+    return record;
+}
+
+void FarmController::UpdateSavableData() {
+    GameSaveData* data = GetSpecificSaveData();
+    if (data && data->Farms) data->AddFarm(GetSaveName(), GetSaveData());
+}
+
+void FarmController::Load() {
+    GameSaveData* data = GetSpecificSaveData();
+    std::shared_ptr<ItemsCountSaveData> record = data && data->Farms ? data->Farms->Find(GetSaveName()) : nullptr;
+    if (!record) return;
+    int count = record->Count;
+    if (count > MaxThingsCount()) {
+        platform::Log::Warning("FarmController {0}: saved count {1} above the capacity {2}, cut", GetSaveName(), count,
+                               MaxThingsCount());
+        count = MaxThingsCount();
+    }
+    for (int i = 0; i < count; ++i)
+        AddNewThing();
+    OnChange.Raise();
+}

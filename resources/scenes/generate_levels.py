@@ -346,6 +346,12 @@ def factory(ids, f):
                ])
 
 
+def farm(ids, f):
+    """A farm from the template; its worker gathers the farm's kind in the zones around it."""
+    x, z = f["at"]
+    return obj(ids(), f["name"], template="templates/Farms/Farm", position=[x, 0, z])
+
+
 def pattern_nodes(nodes):
     width = max(n[1] for n in nodes) + 1
     depth = max(n[3] for n in nodes) + 1
@@ -544,6 +550,8 @@ def scene(level):
         objects.append(zone(ids, z))
     for f in level.get("factories", []):
         objects.append(factory(ids, f))
+    for f in level.get("farms", []):
+        objects.append(farm(ids, f))
     objects.append(main_construction(ids, level))
     objects += boost_offers(ids, level)
     objects.append(player(player_id, level))
@@ -839,6 +847,13 @@ def main():
         "additionLevelsInBuild": []}})
     write_terraces()
     write_pits()
+    write_farm_meadow()
+
+
+def write_farm_meadow():
+    """A test level: the fourth level with a wood farm beside its wood zone (`--scene FarmMeadow`)."""
+    level = dict(LEVELS[3], farms=[{"name": "Wood Farm", "at": [-11, 5]}])
+    write("scenes/FarmMeadow.json", scene(level), one_object_a_line=True)
 
 
 if __name__ == "__main__":

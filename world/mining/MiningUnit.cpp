@@ -30,6 +30,7 @@ void MiningUnit::Awake() {
     if (userUnit) {
         upgradesHelper.Initialize(UpgradeType::MineExtraChance, nullptr, this);
     } else if (IUnit* unit = GetComponent<IUnit>(); unit && unit->UnitKind() == ::UnitKind::Farmer) {
+        authoredMiningTime = miningTime;
         miningSpeedHelper.Initialize(
             UpgradeType::FarmerMiningRate, [this] { IncreaseFarmerMiningRate(); }, this);
     }
@@ -139,8 +140,10 @@ void MiningUnit::TurnToward(const Vector3& blockPosition) {
     transform()->SetForward(turned);
 }
 
+// A missing or zero interval keeps the authored one rather than a hit every frame.
 void MiningUnit::IncreaseFarmerMiningRate() {
-    miningTime = miningSpeedHelper.UpgradedValue;
+    const float interval = miningSpeedHelper.UpgradedValue;
+    miningTime = interval > 0 ? interval : authoredMiningTime;
 }
 
 void MiningUnit::PlayMineSound(const MiningResult& result) {

@@ -80,6 +80,7 @@ private:
     ThingConfig* currentNearestBlock = nullptr;
     std::vector<platform::Ref<IMiningZone>> activeMiningZones;
     float stageChangeTime = 0;
+    float authoredMiningTime = 1;
 };
 
 template <>

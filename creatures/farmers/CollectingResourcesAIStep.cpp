@@ -1,0 +1,208 @@
+#include "creatures/farmers/CollectingResourcesAIStep.h"
+
+#include "creatures/ai/AINavmeshMovementController.h"
+#include "economy/backpack/BackPackController.h"
+#include "economy/drops/DropItemController.h"
+#include "economy/things/ThingConfig.h"
+#include "frame/landscape/IInLandscapeZone.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/nav/NavMesh.h"
+#include "world/mining/IMiningZone.h"
+#include "world/mining/MiningController.h"
+#include "world/mining/MiningUnit.h"
+
+#include <algorithm>
+#include <cfloat>
+
+using platform::Vector3;
+
+namespace {
+constexpr auto SqrDistance = &AIMovementController::SqrDistance;
+
+LandscapeZoneConfig* ZoneOf(IMiningZone* zone) {
+    platform::GameObject* object = zone->SceneObject();
+    if (!object) return nullptr;
+    for (auto* component : object->GetComponents<platform::Component>()) {
+        if (auto* found = dynamic_cast<IInLandscapeZone*>(component)) return found->CurrentLandscapeZone();
+    }
+    return nullptr;
+}
+
+// From the point toward the reference by the given length; the point itself when they meet.
+Vector3 Toward(const Vector3& point, const Vector3& reference, float length) {
+    const Vector3 d = reference - point;
+    const float l = glm::length(d);
+    return l > 1e-5f ? point + d / l * length : point;
+}
+}  // namespace
+
+CollectingResourcesAIStep::CollectingResourcesAIStep(ThingConfig* thingConfig)
+    : targetThing(thingConfig), miningController(platform::Scene::FindObjectOfType<MiningController>()) {}
+
+CollectingResourcesAIStep::~CollectingResourcesAIStep() = default;
+
+void CollectingResourcesAIStep::Initialize(FarmController* originFarm, platform::GameObject* unit,
+                                           BaseFarmerAIStep* newNextStep, int index, float delay) {
+    BaseFarmerAIStep::Initialize(originFarm, unit, newNextStep, index, delay);
+    dropItemController = platform::Scene::FindObjectOfType<DropItemController>();
+    miningUnit = unit->GetComponent<MiningUnit>();
+    if (MiningUnit* miner = miningUnit.Get())
+        mineSubscription = miner->OnMine.Subscribe([this](const MiningResult& r) { MiningUnitOnOnMine(r); });
+}
+
+bool CollectingResourcesAIStep::AbleExit() {
+    BackPackController* backpack = backPack.Get();
+    return backpack && backpack->IsFull();
+}
+
+void CollectingResourcesAIStep::Enter() {
+    activeLogicStage = LogicStage::GoingToZone;
+    FindMiningZone();
+    if (landscapeZone) {
+        zoneSubscription = landscapeZone->OnLandscapeZoneChanged().Subscribe([this](LandscapeZoneConfig*) {
+            currentTargetPosition.reset();
+            Think();
+        });
+    }
+}
+
+void CollectingResourcesAIStep::Exit() {
+    currentTargetPosition.reset();
+    if (AINavmeshMovementController* steering = movementController.Get()) steering->SetDirectInputState(false);
+    zoneSubscription.Reset();
+}
+
+void CollectingResourcesAIStep::FindMiningZone() {
+    if (!miningZones.empty()) return;
+    if (MiningController* mining = miningController.Get()) {
+        for (IMiningZone* zone : mining->FindAll(targetThing, Position(), true))
+            miningZones.emplace_back(zone);
+    }
+    if (miningZones.empty() && !noZoneReported) {
+        noZoneReported = true;
+        platform::Log::Warning("Farm worker: no mining zone yields {0}",
+                               targetThing ? platform::Resources::NameOf(targetThing) : "nothing");
+    }
+}
+
+void CollectingResourcesAIStep::Think() {
+    if (activeLogicStage == LogicStage::PickingItems)
+        GoToClosestItem();
+    else
+        UpdateMovement();
+}
+
+void CollectingResourcesAIStep::UpdateMovement() {
+    FindMiningZone();
+    if (miningZones.empty()) {
+        // Nothing to gather: wait at the stand spot rather than search every frame.
+        SteerTo(GetFarmSpawnPoint(farmerIndex));
+        return;
+    }
+    const Vector3 pos = Position();
+    const float now = platform::Time::time();
+
+    struct Candidate {
+        IMiningZone* zone;
+        float sqrDistance;
+    };
+    std::vector<Candidate> candidates;
+    for (const auto& ref : miningZones) {
+        IMiningZone* zone = ref.Get();
+        if (!zone || zone->IgnoredByBots() || !zone->CanMine() || !zone->SceneObject()) continue;
+        candidates.push_back({zone, SqrDistance(pos, zone->SceneObject()->transform()->position())});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.sqrDistance < b.sqrDistance; });
+
+    AINavmeshMovementController* steering = movementController.Get();
+    if (currentTargetPosition && steering && steering->SidestepsInRow() >= SIDESTEPS_TO_GIVE_UP) {
+        platform::Log::Error("Farm worker {0} can't reach its block at ({1}, {2}, {3})", owner->Name(),
+                             currentTargetPosition->x, currentTargetPosition->y, currentTargetPosition->z);
+        currentTargetPosition.reset();
+        SteerTo(Position());
+    }
+    if (currentTargetPosition && now - nexPositionCheckTime <= TARGET_MAX_AGE) {
+        if (glm::length(pos - *currentTargetPosition) >= KEEP_TARGET_DISTANCE || now <= nexPositionCheckTime) return;
+    }
+    nexPositionCheckTime = now + TARGET_RECHECK;
+    Vector3 reference = pos;
+    if (!currentTargetPosition)
+        reference += Vector3(platform::Random::Range(-RANDOM_REFERENCE, RANDOM_REFERENCE), 0,
+                             platform::Random::Range(-RANDOM_REFERENCE, RANDOM_REFERENCE));
+
+    std::optional<NearestBlock> chosen;
+    float best = FLT_MAX;
+    for (const Candidate& candidate : candidates) {
+        NearestBlock block = candidate.zone->GetNearest(reference, FLT_MAX);
+        if (!block.Successes) continue;
+        if (!chosen && landscapeZone && CurrentZone() != ZoneOf(candidate.zone)) {
+            SteerTo(GetDestinationZonesPoint(ZoneOf(candidate.zone)));
+            return;
+        }
+        if (!chosen) chosen = block;
+        if (!CurrentZone()) break;
+        if (candidates.size() < 2) continue;
+        const Vector3 approach = Toward(block.BlockPosition, reference, 1);
+        if (!platform::NavMesh::SamplePosition(approach, navmeshHit, APPROACH_SAMPLE_RADIUS,
+                                               platform::NavMesh::AllAreas))
+            continue;
+        platform::NavMesh::CalculatePath(pos, navmeshHit.position, platform::NavMesh::AllAreas, navMeshPath);
+        if (navMeshPath.corners().empty()) continue;
+        const float d = SqrDistance(navMeshPath.corners().back(), approach);
+        if (d + APPROACH_MARGIN < best) {
+            chosen = block;
+            best = d;
+        }
+    }
+    if (!chosen) {
+        currentTargetPosition.reset();
+        SteerTo(GetFarmSpawnPoint(farmerIndex));
+        return;
+    }
+    currentTargetPosition = Toward(chosen->BlockPosition, reference, chosen->BlockSize * 0.5f + 0.5f);
+    SteerTo(currentTargetPosition);
+    SetTeleportableUnitState(false);
+}
+
+void CollectingResourcesAIStep::MiningUnitOnOnMine(const MiningResult& result) {
+    if (!result.Successes) return;
+    BackPackController* backpack = backPack.Get();
+    if (!backpack) return;
+    ++minedCount;
+    if (minedCount < backpack->MaxThingsCount() - backpack->Count()) return;
+    minedCount = 0;
+    itemsToPick.clear();
+    if (DropItemController* drops = dropItemController.Get()) {
+        const Vector3 pos = Position();
+        for (const ThingPtr& thing : drops->GetActiveThings()) {
+            if (thing && thing->Config() == targetThing && SqrDistance(thing->Position(), pos) < SQR_DISTANCE_TO_PICK)
+                itemsToPick.push_back(thing);
+        }
+    }
+    activeLogicStage = LogicStage::PickingItems;
+    timeToExitPickingItems = platform::Time::time() + PICKING_WINDOW;
+}
+
+void CollectingResourcesAIStep::GoToClosestItem() {
+    if (platform::Time::time() > timeToExitPickingItems) itemsToPick.clear();
+    DropItemController* drops = dropItemController.Get();
+    std::erase_if(itemsToPick, [&](const ThingPtr& thing) { return !drops || !drops->ContainsThing(thing.get()); });
+    if (itemsToPick.empty()) {
+        activeLogicStage = LogicStage::GoingToZone;
+        return;
+    }
+    const Vector3 pos = Position();
+    const ThingPtr* closest = &itemsToPick.front();
+    for (const ThingPtr& thing : itemsToPick) {
+        if (SqrDistance(thing->Position(), pos) < SqrDistance((*closest)->Position(), pos)) closest = &thing;
+    }
+    currentTargetPosition.reset();
+    SteerTo((*closest)->Position());
+}

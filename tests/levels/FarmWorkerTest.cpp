@@ -1,0 +1,225 @@
+#include "LevelRoad.h"
+#include "ScreenshotSupport.h"
+#include "ScriptedAdPresenter.h"
+#include "creatures/farmers/StorageFarmerAIController.h"
+#include "economy/backpack/BackPackController.h"
+#include "economy/farms/FarmController.h"
+#include "economy/things/ThingConfig.h"
+#include "frame/landscape/LandscapeZoneConfig.h"
+#include "frame/landscape/LandscapeZoneObjectBase.h"
+#include "frame/save/GameSaveData.h"
+#include "frame/save/ItemsCountSaveData.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/services/KitStandIn.h"
+#include "player/units/PlayerMovement.h"
+#include "progression/RewardedController.h"
+#include "progression/boosts/CharacterAspectsController.h"
+#include "ui/widgets/RewardedFlowingUIElement.h"
+
+#include <vector>
+
+namespace {
+
+using platform::Vector3;
+
+// The farm test level (the fourth level with a wood farm), its worker gathering in the wood zone beside it.
+class FarmWorkerTest : public LevelRoad {
+protected:
+    void SetUp() override {
+        LevelRoad::SetUp();
+        folders.data.Write("kit_settings.json", R"({"rewardedSeconds": 0.2})");
+        VxManager::Instance().Kit().Ads().SetPresenter(&presenter);
+    }
+    bool StartGameAt(int levelIndex, const char* scene) {
+        platform::Prefs::SetInt("PP_CLDNX", levelIndex);
+        platform::Prefs::SetInt("BMS_CLDKN", 1);
+        platform::Prefs::Save();
+        return StartGame(scene);
+    }
+    static FarmController* Farm() { return platform::Scene::FindObjectOfType<FarmController>(); }
+    static std::vector<StorageFarmerAIController*> Workers() {
+        return platform::Scene::FindObjectsOfType<StorageFarmerAIController>();
+    }
+    static StorageFarmerAIController* Worker() {
+        return Farm()->defaultFarmer->GetComponent<StorageFarmerAIController>();
+    }
+    static BackPackController* Pack(StorageFarmerAIController* worker) {
+        return worker->GetComponent<BackPackController>();
+    }
+    static ThingConfig* Wood() { return platform::Resources::Load<ThingConfig>("Things/Wood"); }
+    static void Fill(FarmController* farm, int count) {
+        for (int i = 0; i < count; ++i)
+            farm->AddThing(Wood()->CrateOne(farm->transform()->position(), platform::IdentityRotation(), Vector3(1)),
+                           false);
+    }
+    void KeepPlayerAway() {
+        Player()->GetComponent<PlayerMovement>()->TeleportTo({6, 0, -8});
+        Steps(2, DT);
+    }
+    ScriptedAdPresenter presenter;
+};
+
+TEST_F(FarmWorkerTest, TheWorkerMinesWoodCarriesItHomeAndTheFarmHoldsIt) {
+    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
+    KeepPlayerAway();
+    FarmController* farm = Farm();
+    ASSERT_TRUE(farm);
+    StorageFarmerAIController* worker = Worker();
+    ASSERT_TRUE(worker);
+    EXPECT_TRUE(worker->IsActive());
+    EXPECT_EQ(worker->FarmerIndex(), 0);
+    EXPECT_EQ(worker->TargetThing(), Wood());
+    EXPECT_EQ(worker->CurrentStep(), worker->Collecting()) << "an empty backpack and room at the farm: out at once";
+    const int capacity = Pack(worker)->MaxThingsCount();
+    ASSERT_GT(capacity, 0);
+
+    bool carriedHome = false;
+    for (int i = 0; i < 4000 && farm->StoredCount() < capacity; ++i) {
+        engine.Step(DT);
+        carriedHome |= Pack(worker)->Count() == capacity && worker->CurrentStep() == worker->Unloading();
+    }
+    EXPECT_TRUE(carriedHome) << "the backpack filled and the worker turned home";
+    ASSERT_GE(farm->StoredCount(), capacity) << "the farm holds what its worker mined";
+    for (const ThingPtr& thing : farm->Things())
+        EXPECT_EQ(thing->Config(), Wood());
+    EXPECT_TRUE(StepUntil([&] { return worker->CurrentStep() == worker->Collecting(); }, 200))
+        << "emptied, the worker goes out again";
+}
+
+TEST_F(FarmWorkerTest, ThePlayerInTheTriggerTakesFromTheFarmAndAWorkerGives) {
+    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
+    FarmController* farm = Farm();
+    Fill(farm, 3);
+    Player()->GetComponent<PlayerMovement>()->TeleportTo(farm->processingTrigger->transform()->position() -
+                                                         Vector3(0, 0.5f, 0));
+    ASSERT_TRUE(StepUntil([&] { return farm->IsEmpty(); }, 200));
+    EXPECT_EQ(Backpack()->CountOfThings(Wood()), 3);
+    EXPECT_EQ(farm->Takers().size(), 1u);
+}
+
+TEST_F(FarmWorkerTest, AClaimedOfferBringsTheExtraWorkersOnceWithIndicesFromOne) {
+    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
+    FarmController* farm = Farm();
+    RewardedFlowingUIElement* offer = farm->OfferWidget();
+    ASSERT_TRUE(offer);
+    Player()->GetComponent<PlayerMovement>()->TeleportTo(farm->transform()->position() - Vector3(0, 0, 1));
+    ASSERT_TRUE(StepUntil([&] { return offer->gameObject()->activeSelf(); }, 100)) << "shown beside the farm";
+    RewardedController* rewarded = Game::RewardedController();
+    ASSERT_TRUE(StepUntil([&] { return rewarded->RewardReady(offer->GetRewardType()); }, 2000));
+    presenter.action = platform::AdAction::Claim;
+    offer->OnPressReward();
+    ASSERT_TRUE(StepUntil([&] { return !rewarded->IsShowing(); }, 2000));
+    ASSERT_TRUE(StepUntil([] { return Workers().size() == 2; }, 100));
+    EXPECT_TRUE(farm->ExtraUnitSpawned());
+    std::vector<int> indices;
+    for (StorageFarmerAIController* worker : Workers())
+        indices.push_back(worker->FarmerIndex());
+    EXPECT_THAT(indices, ::testing::UnorderedElementsAre(0, 1));
+
+    platform::LogCapture log;
+    farm->SpawnExtraUnits(1);
+    Steps(30, DT);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Extra unit already spawned!"));
+    EXPECT_EQ(Workers().size(), 2u);
+}
+
+// A full farm sends its worker to sit; one whose index has no sit spot of its own sits at the spot it was sent to.
+TEST_F(FarmWorkerTest, AWorkerSitsWhileTheFarmIsFullEvenPastTheSitSpots) {
+    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
+    KeepPlayerAway();
+    FarmController* farm = Farm();
+    StorageFarmerAIController* worker = Worker();
+    worker->SetStorage(farm, 7, Wood());
+    Fill(farm, farm->MaxThingsCount());
+    ASSERT_TRUE(StepUntil([&] { return worker->Unloading()->IsSit(); }, 3000));
+    EXPECT_EQ(worker->CurrentStep(), worker->Unloading());
+    farm->GetThing(Wood());
+    EXPECT_TRUE(StepUntil([&] { return !worker->Unloading()->IsSit(); }, 100)) << "room again: up";
+
+    worker->SetStorage(farm, 0, Wood());
+    Fill(farm, 1);
+    ASSERT_TRUE(StepUntil([&] { return worker->Unloading()->IsSit(); }, 3000));
+    const Vector3 d = worker->transform()->position() - farm->SitPoints()[0];
+    EXPECT_LT(glm::dot(d, d), 0.5f) << "the own sit spot of index 0";
+}
+
+// Out of its farm's zone with nothing that leads home, the worker holds still and asks again later.
+TEST_F(FarmWorkerTest, AWorkerWithNoWayHomeStandsStill) {
+    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
+    KeepPlayerAway();
+    FarmController* farm = Farm();
+    StorageFarmerAIController* worker = Worker();
+    Fill(farm, farm->MaxThingsCount());
+    BackPackController* pack = Pack(worker);
+    while (!pack->IsFull())
+        pack->AddThing(Wood()->CrateOne(worker->transform()->position(), platform::IdentityRotation(), Vector3(1)),
+                       false);
+    auto* elsewhere = platform::Resources::Load<LandscapeZoneConfig>("Configs/Landscape/TerracesUpper");
+    ASSERT_TRUE(elsewhere);
+    platform::LogCapture log;
+    worker->GetComponent<LandscapeZoneObjectBase>()->SetCurrentLandscapeZone(elsewhere);
+    Steps(10, DT);
+    const Vector3 at = worker->transform()->position();
+    Steps(100, DT);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Didn't find teleport for zone"));
+    EXPECT_LT(glm::length(worker->transform()->position() - at), 0.05f);
+    EXPECT_EQ(worker->CurrentStep(), worker->Unloading());
+    EXPECT_FALSE(worker->Unloading()->IsSit());
+}
+
+TEST_F(FarmWorkerTest, TheFarmCountSurvivesInItsRecordAndATamperedCountIsCut) {
+    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
+    FarmController* farm = Farm();
+    Fill(farm, 4);
+    farm->UpdateSavableData();
+    GameSaveData* data = farm->GetSpecificSaveData();
+    ASSERT_TRUE(data && data->Farms);
+    auto record = data->Farms->Find(farm->GetSaveName());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Count, 4);
+    EXPECT_EQ(farm->GetSaveName(), "Configs/Farms/WoodFarm");
+
+    while (!farm->IsEmpty())
+        farm->GetThing(nullptr);
+    record->Count = 999;
+    platform::LogCapture log;
+    farm->Load();
+    EXPECT_EQ(farm->StoredCount(), farm->MaxThingsCount());
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "above the capacity"));
+}
+
+TEST_F(FarmWorkerTest, AnInterstitialsSecondsAddOneThingPerThreeUpToTheCapacity) {
+    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
+    KeepPlayerAway();
+    FarmController* farm = Farm();
+    Worker()->SetEnabled(false);
+    farm->RewindTime(2);
+    Steps(60, DT);
+    EXPECT_EQ(farm->StoredCount(), 0);
+    farm->RewindTime(30);
+    Steps(100, DT);
+    EXPECT_EQ(farm->StoredCount(), 10);
+    farm->RewindTime(100);
+    Steps(200, DT);
+    EXPECT_EQ(farm->StoredCount(), farm->MaxThingsCount()) << "33 more, cut at the capacity";
+}
+
+TEST_F(FarmWorkerTest, AWorkerCarryingItsPileHome) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
+    StorageFarmerAIController* worker = Worker();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return worker->CurrentStep() == worker->Unloading() &&
+                   glm::length(worker->transform()->position() - Farm()->transform()->position()) < 4;
+        },
+        6000));
+    Player()->GetComponent<PlayerMovement>()->TeleportTo(Farm()->transform()->position() + Vector3(3, 0, 0));
+    Steps(25, DT);  // the camera catches up
+    std::vector<unsigned char> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "farm-worker.png", pixels, w, h));
+}
+
+}  // namespace
