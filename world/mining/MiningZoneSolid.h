@@ -84,7 +84,7 @@ public:
     const std::vector<platform::Ref<Building>>& DependentBuildings() const override { return dependentBuildings; }
 
     void Generate();
-    BlockIndex GetNearestIndex(const Vector3& forPos, float maxDistance) const;
+    virtual BlockIndex GetNearestIndex(const Vector3& forPos, float maxDistance) const;
     // The nearest block of a kind that mining could take next, at any distance.
     BlockIndex GetNearestIndexOfKind(const Vector3& forPos, const ThingConfig* kind) const;
     void UpdateCollision(BlockIndex index, bool isExist);

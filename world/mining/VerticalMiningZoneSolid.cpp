@@ -146,18 +146,6 @@ MiningZoneSolid::BlockIndex VerticalMiningZoneSolid::GetNearestIndex(const Vecto
     return best;
 }
 
-NearestBlock VerticalMiningZoneSolid::GetNearest(const Vector3& forPos, float maxDistance) {
-    const BlockIndex index = GetNearestIndex(forPos, maxDistance);
-    if (!index.IsValid()) return NearestBlock::Empty();
-    const Block& block = blocks[index.Layer][index.Index];
-    NearestBlock found;
-    found.Successes = true;
-    found.BlockPosition = block.Position;
-    found.ThingConfig = block.Thing->Config();
-    found.BlockSize = 1;
-    return found;
-}
-
 void VerticalMiningZoneSolid::DropAt(const ThingPtr& thing, const Vector3& blockPosition) {
     const float a = platform::Random::Range(-1.0f, 1.0f);
     const float b = platform::Random::Range(-1.0f, 1.0f);

@@ -29,7 +29,6 @@ public:
 
     bool CanMine() const override;
     bool IsEmpty() const override { return !CanMine(); }
-    NearestBlock GetNearest(const Vector3& forPos, float maxDistance) override;
     MiningResult Mine(MiningUnit* forUnit, int multiplier, float miningRange) override;
     int RemoveCount(MiningUnit* forUnit, ThingConfig* thingConfig, int maxCount) override;
     void Load() override {}
@@ -41,7 +40,7 @@ public:
     void DestroyAllBlocks();
     // The first layer from the top that holds a block; -1 when none does.
     int OpenLayer() const;
-    BlockIndex GetNearestIndex(const Vector3& forPos, float maxDistance) const;
+    BlockIndex GetNearestIndex(const Vector3& forPos, float maxDistance) const override;
     void UpdateTrigger();
     void CheckRespawn();
     void Respawn();
