@@ -1,5 +1,6 @@
 #include "frame/Game.h"
 
+#include "app/CloudRecords.h"
 #include "app/DeveloperGrants.h"
 #include "creatures/ResellerRemoteController.h"
 #include "economy/constructions/IncreasedPatternsController.h"
@@ -238,6 +239,7 @@ void Game::Init() {
     s.globalSoundEventReceiver = ::AudioController::CreateGlobalSoundEventReceiver("[GlobalSoundEventReceiver]");
     s.uiSoundEventReceiver = ::AudioController::CreateGlobalSoundEventReceiver("[UiSoundEventReceiver]");
     TovikTutorAnalHelper::InitStatic();
+    if (s.cloudSaveController) CloudRecords::Register(*s.cloudSaveController);
 }
 
 void Game::OnTovikInitialized() {

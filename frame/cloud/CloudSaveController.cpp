@@ -1,10 +1,29 @@
 #include "frame/cloud/CloudSaveController.h"
 
+#include "frame/Game.h"
+#include "frame/cloud/AuthenticationController.h"
 #include "frame/kit/Tovik.h"
+#include "frame/kit/TovikAnalHelper.h"
+#include "frame/kit/VxManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Time.h"
+#include "platform/services/KitStandIn.h"
+
+#include <chrono>
 
 BLOCKYARD_REGISTER(CloudSaveController);
+
+namespace {
+// A session is refreshed this long before its expiry.
+constexpr int64_t kRefreshMarginSeconds = 60;
+
+int64_t NowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
 
 CloudSaveController* CloudSaveController::CreateInstance() {
     auto* go = platform::GameObject::Create("[CloudSaveController]");
@@ -12,6 +31,203 @@ CloudSaveController* CloudSaveController::CreateInstance() {
     return go->AddComponent<CloudSaveController>();
 }
 
+platform::GameServerSettings CloudSaveController::ServerSettings() const {
+    const platform::KitSettings& kit = VxManager::Instance().Kit().Settings();
+    platform::GameServerSettings settings;
+    settings.scheme = kit.gameServerScheme;
+    settings.host = kit.gameServerHost;
+    settings.port = kit.gameServerPort;
+    settings.serverKey = kit.gameServerKey;
+    settings.timeoutSeconds = kit.gameServerTimeoutSeconds;
+    return settings;
+}
+
 void CloudSaveController::OnTovikInitialized() {
     useCloudSave_ = Tovik::gameConfig().useCloudSave != 0;
+    if (!useCloudSave_ || client_) return;
+    client_ = std::make_unique<platform::GameServerClient>(ServerSettings());
+    phase_ = Phase::WaitingForSession;
+    AuthenticationController* auth = Game::AuthenticationController();
+    if (!auth) return;
+    authSubscription_ = auth->OnChangeState.Subscribe([this](AuthenticationController::AuthenticationState state) {
+        if (state == AuthenticationController::AuthenticationState::Authenticated && !isReady_) StartAuthentication();
+    });
+    if (auth->IsAuthenticated() && !isReady_) StartAuthentication();
+}
+
+void CloudSaveController::StartAuthentication() {
+    AuthenticationController* auth = Game::AuthenticationController();
+    if (!client_ || !auth || authTask_) return;
+    isReady_ = false;
+    const AuthenticationData& data = auth->Data();
+    // The account is reached by its secret custom id, never by its public user id.
+    if (data.HasCustomId())
+        authTask_ = client_->AuthenticateCustom(*data.customId);
+    else if (data.HasDeviceId())
+        authTask_ = client_->AuthenticateDevice(*data.deviceId);
+}
+
+void CloudSaveController::OnAuthenticated() {
+    platform::GameServerTaskPtr task = std::move(authTask_);
+    authTask_ = nullptr;
+    AuthenticationController* auth = Game::AuthenticationController();
+    AuthenticationType type = auth ? auth->Data().authenticationType : AuthenticationType::NoN;
+    if (task->IsFaulted() || !task->session) {
+        std::string error = task->error.empty() ? "no session" : task->error;
+        platform::Log::Error("CloudSaveController auth fail! {0}", error);
+        TovikAnalHelper::SendAuthServer(type, "", error);
+        return;
+    }
+    session_ = task->session;
+    isReady_ = true;
+    platform::Log::Info("CloudSaveController success Authenticated!");
+    TovikAnalHelper::SendAuthServer(type, session_->userId, "");
+    TovikAnalHelper::SendServerToken(session_->userId);
+}
+
+void CloudSaveController::OnLoaded() {
+    platform::GameServerTaskPtr task = std::move(loadTask_);
+    loadTask_ = nullptr;
+    std::optional<CloudSave> loaded;
+    if (task->IsFaulted()) {
+        platform::Log::Error("CloudSaveController.Load fail! {0}", task->error);
+        TovikAnalHelper::SendReadStorageError(UserId(), task->error);
+    } else {
+        platform::Log::Info("CloudSaveController.Load Successfully");
+        loaded = CloudSave::ParseFromServerData(&task->objects);
+        lastCloudSave_ = loaded;
+    }
+    CheckAndApplyLoadedSave(loaded);
+}
+
+void CloudSaveController::CheckAndApplyLoadedSave(const std::optional<CloudSave>& loaded) {
+    if (!loaded || !loaded->IsValid()) {
+        phase_ = Phase::Running;
+        countdown_ = SAVE_FREQUENCY_TIME;
+        return;
+    }
+    CloudSave device = CloudSave::FromCurrentDevice(recordSources_);
+    if (device.SaveMeta.DeviceId == loaded->SaveMeta.DeviceId &&
+        device.MainData.LevelIndex >= loaded->MainData.LevelIndex) {
+        phase_ = Phase::Running;
+        countdown_ = SAVE_FREQUENCY_TIME;
+        return;
+    }
+    phase_ = Phase::Choosing;
+    if (!chooser) {
+        OnChosen(nullptr, device);
+        return;
+    }
+    auto answered = std::make_shared<bool>(false);
+    chooser(device, *loaded, [this, answered, device](const CloudSave* chosen) {
+        if (*answered) return;
+        *answered = true;
+        OnChosen(chosen, device);
+    });
+}
+
+void CloudSaveController::OnChosen(const CloudSave* chosen, const CloudSave& /*device*/) {
+    CloudSave::SaveCreationType type = chosen ? chosen->SaveType : CloudSave::SaveCreationType::Non;
+    if (chosen && type == CloudSave::SaveCreationType::CloudSave)
+        ApplySave(*chosen);
+    else
+        SaveCurrentToCloud();
+    TovikAnalHelper::SendSelectProgress(type, UserId());
+    phase_ = Phase::Running;
+    countdown_ = SAVE_FREQUENCY_TIME;
+}
+
+void CloudSaveController::ApplySave(const CloudSave& save) {
+    save.ApplySave(recordSources_);
+    needForceSave_ = false;
+}
+
+void CloudSaveController::SaveCurrentToCloud() {
+    needForceSave_ = false;
+    if (!client_ || !session_) return;
+    CloudSave snapshot = CloudSave::FromCurrentDevice(recordSources_);
+    auto objects = snapshot.ToStorageObjectsOnlyDifference(lastCloudSave_ ? &*lastCloudSave_ : nullptr);
+    if (objects.empty()) {
+        platform::Log::Info("CloudSaveController.Save Skip Save");
+        return;
+    }
+    uploads_.push_back(
+        {client_->WriteStorageObjects(*session_, objects), std::move(snapshot), ++uploadSerial_, objects.size()});
+}
+
+void CloudSaveController::PollUploads() {
+    for (size_t i = 0; i < uploads_.size();) {
+        Upload& upload = uploads_[i];
+        if (!upload.task->IsCompleted()) {
+            ++i;
+            continue;
+        }
+        if (upload.task->IsFaulted()) {
+            platform::Log::Error("CloudSaveController.Save fail! {0}", upload.task->error);
+            TovikAnalHelper::SendReadStorageError(UserId(), upload.task->error);
+        } else {
+            platform::Log::Info("CloudSaveController.Save Successfully. objects count: {0}", upload.count);
+            // An answer for an older upload never replaces what a newer one put on the server.
+            if (upload.serial > appliedSerial_) {
+                appliedSerial_ = upload.serial;
+                lastCloudSave_ = std::move(upload.snapshot);
+            }
+        }
+        uploads_.erase(uploads_.begin() + long(i));
+    }
+}
+
+void CloudSaveController::Update() {
+    if (!client_) return;
+    client_->Poll();
+    if (authTask_ && authTask_->IsCompleted()) OnAuthenticated();
+    PollUploads();
+    switch (phase_) {
+        case Phase::Off:
+        case Phase::Choosing:
+            return;
+        case Phase::WaitingForSession:
+            if (!isReady_) return;
+            phase_ = Phase::Loading;
+            loadTask_ = client_->ListStorageObjects(*session_, CloudSave::COLLECTION_SAVE, session_->userId, 10);
+            return;
+        case Phase::Loading:
+            if (loadTask_ && loadTask_->IsCompleted()) OnLoaded();
+            return;
+        case Phase::Refreshing: {
+            if (!refreshTask_ || !refreshTask_->IsCompleted()) return;
+            platform::GameServerTaskPtr task = std::move(refreshTask_);
+            refreshTask_ = nullptr;
+            if (task->IsFaulted() || !task->session) {
+                std::string error =
+                    "SessionRefresh: " + (task->error.empty() ? std::string("no session") : task->error);
+                platform::Log::Error("CloudSaveController SessionRefresh fail! {0}", error);
+                AuthenticationController* auth = Game::AuthenticationController();
+                TovikAnalHelper::SendAuthServer(auth ? auth->Data().authenticationType : AuthenticationType::NoN, "",
+                                                error);
+                // No further uploads in this process.
+                phase_ = Phase::Off;
+                return;
+            }
+            session_ = task->session;
+            isReady_ = true;
+            platform::Log::Info("CloudSaveController success SessionRefresh!");
+            phase_ = Phase::Running;
+            SaveCurrentToCloud();
+            countdown_ = SAVE_FREQUENCY_TIME;
+            return;
+        }
+        case Phase::Running:
+            break;
+    }
+    countdown_ -= platform::Time::unscaledDeltaTime();
+    if (!needForceSave_ && countdown_ >= 0) return;
+    if (session_ && session_->HasExpired(NowSeconds() + kRefreshMarginSeconds)) {
+        isReady_ = false;
+        phase_ = Phase::Refreshing;
+        refreshTask_ = client_->RefreshSession(*session_);
+        return;
+    }
+    SaveCurrentToCloud();
+    countdown_ = SAVE_FREQUENCY_TIME;
 }

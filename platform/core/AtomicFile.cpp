@@ -11,7 +11,22 @@
 
 namespace platform {
 
+namespace {
+bool WriteWithMode(const std::string& path, std::span<const unsigned char> bytes, std::string* error, mode_t mode);
+}  // namespace
+
 bool WriteFileAtomic(const std::string& path, std::span<const unsigned char> bytes, std::string* error) {
+    return WriteWithMode(path, bytes, error, 0644);
+}
+
+bool WriteOwnerOnlyFileAtomic(const std::string& path, const std::string& text, std::string* error) {
+    return WriteWithMode(
+        path, std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(text.data()), text.size()), error,
+        0600);
+}
+
+namespace {
+bool WriteWithMode(const std::string& path, std::span<const unsigned char> bytes, std::string* error, mode_t mode) {
     namespace fs = std::filesystem;
     auto fail = [&](const char* what) {
         if (error) *error = std::string(what) + ": " + std::strerror(errno);
@@ -22,7 +37,7 @@ bool WriteFileAtomic(const std::string& path, std::span<const unsigned char> byt
     // A stale temporary (or a link planted in its place) is removed, never followed; the new one is created
     // exclusively, so nothing else can be opened through its name.
     ::unlink(tmp.c_str());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) return fail("open");
     size_t done = 0;
     while (done < bytes.size()) {
@@ -62,6 +77,7 @@ bool WriteFileAtomic(const std::string& path, std::span<const unsigned char> byt
     }
     return true;
 }
+}  // namespace
 
 bool WriteFileAtomic(const std::string& path, const std::string& text, std::string* error) {
     return WriteFileAtomic(

@@ -73,7 +73,7 @@ KitSettings KitSettings::Load(const std::string& path) {
         return settings;
     }
     // Secrets of the wrong kind are dropped without their value reaching the log.
-    for (const char* secret : {"androidAppKey", "androidAppSecret", "iosAppKey", "iosAppSecret"}) {
+    for (const char* secret : {"androidAppKey", "androidAppSecret", "iosAppKey", "iosAppSecret", "gameServerKey"}) {
         auto it = json->find(secret);
         if (it != json->end() && !it->is_string()) {
             Log::Error("The kit settings \"{}\": \"{}\" should be a string", path, secret);
@@ -98,6 +98,8 @@ KitSettings KitSettings::Load(const std::string& path) {
     confine("remoteConfigFile", settings.remoteConfigFile, defaults.remoteConfigFile, "data");
     confine("analyticsFile", settings.analyticsFile, defaults.analyticsFile, "data");
     confine("stringsTable", settings.stringsTable, defaults.stringsTable, "resources");
+    confine("signInAccountFile", settings.signInAccountFile, defaults.signInAccountFile, "data");
+    confine("installSecretFile", settings.installSecretFile, defaults.installSecretFile, "data");
     Log::Info("Kit settings read from \"{}\"", path);
     return settings;
 }

@@ -40,6 +40,18 @@ struct KitSettings {
     std::string androidAppSecret;
     std::string iosAppKey;
     std::string iosAppSecret;
+    // The game server of the cloud save; the key is a secret, never logged.
+    std::string gameServerScheme = "http";
+    std::string gameServerHost = "127.0.0.1";
+    int gameServerPort = 7350;
+    std::string gameServerKey;
+    double gameServerTimeoutSeconds = 10;
+    // The local sign-in: its answer ("success", "failure" or "cancel"), whether the platform's sign-in service
+    // counts as available (else the device path is taken), and the files of its account and install secret.
+    std::string signInOutcome = "success";
+    bool signInServiceAvailable = true;
+    std::string signInAccountFile = "local_account.json";
+    std::string installSecretFile = "install_secret";
 
     template <class V>
     void Fields(V& v) {
@@ -60,6 +72,15 @@ struct KitSettings {
         v("androidAppSecret", androidAppSecret);
         v("iosAppKey", iosAppKey);
         v("iosAppSecret", iosAppSecret);
+        v("gameServerScheme", gameServerScheme);
+        v("gameServerHost", gameServerHost);
+        v("gameServerPort", gameServerPort);
+        v("gameServerKey", gameServerKey);
+        v("gameServerTimeoutSeconds", gameServerTimeoutSeconds);
+        v("signInOutcome", signInOutcome);
+        v("signInServiceAvailable", signInServiceAvailable);
+        v("signInAccountFile", signInAccountFile);
+        v("installSecretFile", installSecretFile);
     }
 
     const AdAvailability& AvailabilityOf(const std::string& placement) const;

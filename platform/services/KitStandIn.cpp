@@ -14,7 +14,8 @@ namespace platform {
 KitStandIn::KitStandIn(KitSettings settings)
     : settings_(std::move(settings)),
       ads_(settings_),
-      analytics_(KitSettings::ResolveDataPath(settings_.analyticsFile)) {}
+      analytics_(KitSettings::ResolveDataPath(settings_.analyticsFile)),
+      signIn_(settings_) {}
 
 double KitStandIn::Now() {
     return Time::unscaledTimeAsDouble();
@@ -99,6 +100,7 @@ void KitStandIn::Tick() {
         Log::Info("Kit stand-in: initialised");
     }
     ads_.Tick(now);
+    signIn_.Tick();
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/services/KitAnalytics.h"
 #include "platform/services/KitSettings.h"
 #include "platform/services/KitStrings.h"
+#include "platform/services/LocalSignIn.h"
 
 #include <memory>
 #include <optional>
@@ -37,6 +38,7 @@ public:
     bool IsAdAvailable(const std::string& placement) const;
     bool ShowAd(AdKind kind, const std::string& placement, KitAds::CloseCallback onClose);
     KitAds& Ads() { return ads_; }
+    LocalSignIn& SignIn() { return signIn_; }
 
     void Track(const std::string& event, const Json& fields) { analytics_.Track(event, fields); }
     std::string Localize(const std::string& key, const KitStrings::Values& values) const;
@@ -62,6 +64,7 @@ private:
     KitAds ads_;
     KitAnalytics analytics_;
     KitStrings strings_;
+    LocalSignIn signIn_;
     Json remoteConfig_ = Json::object();
     bool started_ = false;
     bool initialized_ = false;

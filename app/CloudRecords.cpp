@@ -1,0 +1,32 @@
+#include "app/CloudRecords.h"
+
+#include "frame/Game.h"
+#include "frame/cloud/CloudSaveController.h"
+#include "progression/CharacterUpgradesController.h"
+#include "progression/RidingAnimalsController.h"
+
+namespace {
+
+template <class Controller>
+CloudRecordSource SourceOf(const char* key, Controller* (*service)()) {
+    return {key,
+            [service]() -> std::optional<platform::Json> {
+                Controller* controller = service();
+                if (!controller) return std::nullopt;
+                return controller->SaveForCloud().ToJson();
+            },
+            [service](const std::optional<platform::Json>& json) {
+                Controller* controller = service();
+                if (!controller) return;
+                controller->LoadFromCloud(json ? Controller::CloudSaveToJson::FromJson(*json) : std::nullopt);
+            }};
+}
+
+}  // namespace
+
+void CloudRecords::Register(CloudSaveController& cloud) {
+    cloud.AddRecordSource(SourceOf<::CharacterUpgradesController>(CloudSave::OBJECT_KEY_CHARACTER_UPGRADES,
+                                                                  &Game::CharacterUpgradesController));
+    cloud.AddRecordSource(
+        SourceOf<::RidingAnimalsController>(CloudSave::OBJECT_KEY_RIDING_ANIMALS, &Game::RidingAnimalsController));
+}
