@@ -45,7 +45,12 @@ platform::GameServerSettings CloudSaveController::ServerSettings() const {
 void CloudSaveController::OnTovikInitialized() {
     useCloudSave_ = Tovik::gameConfig().useCloudSave != 0;
     if (!useCloudSave_ || client_) return;
-    client_ = std::make_unique<platform::GameServerClient>(ServerSettings());
+    platform::GameServerSettings settings = ServerSettings();
+    if (settings.host.empty()) {
+        platform::Log::Info("CloudSaveController: no game server is set; the progress stays on this device");
+        return;
+    }
+    client_ = std::make_unique<platform::GameServerClient>(settings);
     phase_ = Phase::WaitingForSession;
     AuthenticationController* auth = Game::AuthenticationController();
     if (!auth) return;
@@ -92,11 +97,19 @@ void CloudSaveController::OnLoaded() {
     if (task->IsFaulted()) {
         platform::Log::Error("CloudSaveController.Load fail! {0}", task->error);
         TovikAnalHelper::SendReadStorageError(UserId(), task->error);
-    } else {
-        platform::Log::Info("CloudSaveController.Load Successfully");
-        loaded = CloudSave::ParseFromServerData(&task->objects);
-        lastCloudSave_ = loaded;
+        // The cloud copy was never seen: uploading now could write over better progress, so stay idle.
+        phase_ = Phase::Off;
+        return;
     }
+    platform::Log::Info("CloudSaveController.Load Successfully");
+    loaded = CloudSave::ParseFromServerData(&task->objects);
+    if (!loaded && !task->objects.empty()) {
+        // An unreadable cloud copy may still hold better progress than this device: leave it alone.
+        TovikAnalHelper::SendReadStorageError(UserId(), "unreadable cloud save");
+        phase_ = Phase::Off;
+        return;
+    }
+    lastCloudSave_ = loaded;
     CheckAndApplyLoadedSave(loaded);
 }
 

@@ -40,9 +40,9 @@ struct KitSettings {
     std::string androidAppSecret;
     std::string iosAppKey;
     std::string iosAppSecret;
-    // The game server of the cloud save; the key is a secret, never logged.
-    std::string gameServerScheme = "http";
-    std::string gameServerHost = "127.0.0.1";
+    // The game server of the cloud save (none without a host); the key is a secret, never logged.
+    std::string gameServerScheme = "https";
+    std::string gameServerHost;
     int gameServerPort = 7350;
     std::string gameServerKey;
     double gameServerTimeoutSeconds = 10;

@@ -1,0 +1,157 @@
+#include "CloudSaveFixture.h"
+#include "frame/PlayerData.h"
+#include "frame/PlayerMoneyController.h"
+#include "frame/levels/LevelsController.h"
+
+using platform::Json;
+using platform::LogLevel;
+using Type = CloudSave::SaveCreationType;
+
+namespace {
+
+platform::StorageObject Meta(const std::string& device, int64_t time = 0) {
+    return {"save", "SaveMeta", Json{{"DeviceId", device}, {"SaveTime", time}, {"Version", "1.0"}}.dump(), "", ""};
+}
+platform::StorageObject Main(int level, int money) {
+    return {"save", "MainData", Json{{"LevelIndex", level}, {"Money", money}}.dump(), "", ""};
+}
+
+}  // namespace
+
+class CloudSaveControllerTest : public CloudSaveFixture {
+protected:
+    // Starts the game at the second level with some money; the chooser records what it was shown.
+    void StartAtSecondLevel(int money) {
+        platform::Prefs::SetInt("PP_CLDNX", 1);
+        platform::Prefs::SetInt("BMS_CLDKN", 1);
+        platform::Prefs::SetInt("Fpsfmnk", money);
+        WriteSettings();
+        StartGame();
+        Cloud_().chooser = [this](const CloudSave& device, const CloudSave& cloud,
+                                  std::function<void(const CloudSave*)> callBack) {
+            shown.push_back({device, cloud});
+            pending = std::move(callBack);
+        };
+        ASSERT_TRUE(RunUntil([] { return InGame() && Game::CloudSaveController()->IsReady(); }));
+    }
+    std::vector<std::pair<CloudSave, CloudSave>> shown;
+    std::function<void(const CloudSave*)> pending;
+};
+
+TEST_F(CloudSaveControllerTest, AnotherDevicesSaveIsOfferedEvenWhenBehindAndTheDeviceChoiceUploads) {
+    Seed({Meta("another-device"), Main(0, 5)});
+    StartAtSecondLevel(100);
+    ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }));
+    EXPECT_EQ(shown[0].first.SaveType, Type::FromCurrentDevice);
+    EXPECT_EQ(shown[0].first.MainData.LevelIndex, 1);
+    EXPECT_EQ(shown[0].second.SaveType, Type::CloudSave);
+    EXPECT_EQ(shown[0].second.MainData.Money, 5);
+
+    pending(&shown[0].first);
+    EXPECT_TRUE(Cloud_().IsRunning());
+    ASSERT_TRUE(UploadsDone());
+    auto cloud = Cloud();
+    EXPECT_EQ(cloud["MainData"]["LevelIndex"], 1);
+    EXPECT_EQ(cloud["MainData"]["Money"], 100);
+    EXPECT_NE(cloud["SaveMeta"]["DeviceId"], "another-device");
+    auto choice = EventParams("qvs_select_progress");
+    ASSERT_EQ(choice.size(), 1u);
+    EXPECT_EQ(choice[0]["result"], "local");
+    EXPECT_EQ(choice[0]["qvs_id"], Cloud_().Session()->userId);
+}
+
+TEST_F(CloudSaveControllerTest, TheSameDeviceBehindIsNotOfferedAndIsOverwrittenByTheNextUpload) {
+    UseInstallSecret();
+    Seed({Meta(kInstallSecret), Main(0, 5)});
+    StartAtSecondLevel(100);
+    ASSERT_TRUE(RunUntil([] { return Game::CloudSaveController()->IsRunning(); }));
+    EXPECT_TRUE(shown.empty());
+    Cloud_().SetNeedForceSave(true);
+    Steps(1);
+    ASSERT_TRUE(UploadsDone());
+    EXPECT_EQ(Cloud()["MainData"], (Json{{"LevelIndex", 1}, {"Money", 100}}));
+}
+
+TEST_F(CloudSaveControllerTest, ChoosingTheCloudWithLessMoneyBooksTheDifferenceAndLoadsItsLevel) {
+    Seed({Meta("another-device", 42), Main(2, 10)});
+    StartAtSecondLevel(100);
+    ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }));
+    pending(&shown[0].second);
+    pending(&shown[0].second);  // a second answer is ignored
+    EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), 10);
+    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 2);
+    EXPECT_FALSE(Cloud_().NeedForceSave());
+    EXPECT_EQ(AnalyticsCount("soft_outcome"), 0) << "the booking sends no currency analytics";
+    ASSERT_TRUE(RunUntil([&] { return engine.Scenes().ActiveSceneName() == "Level3" && InGame(); }));
+}
+
+TEST_F(CloudSaveControllerTest, AnEmptyCollectionOffersNothingAndTheFirstUploadWritesAllFive) {
+    StartAtSecondLevel(7);
+    ASSERT_TRUE(RunUntil([] { return Game::CloudSaveController()->IsRunning(); }));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(Cloud_().LastCloudSave());
+
+    // A level completed during the wait uploads at the next frame and restarts the wait.
+    Steps(5);
+    EXPECT_LT(Cloud_().Countdown(), CloudSaveController::SAVE_FREQUENCY_TIME);
+    Cloud_().SetNeedForceSave(true);
+    Steps(1);
+    EXPECT_EQ(Cloud_().PendingUploads(), 1);
+    EXPECT_FLOAT_EQ(Cloud_().Countdown(), CloudSaveController::SAVE_FREQUENCY_TIME);
+    ASSERT_TRUE(UploadsDone());
+    auto cloud = Cloud();
+    EXPECT_EQ(cloud.size(), 5u);
+    for (const char* key : {"SaveMeta", "MainData", "Inventory", "CharacterUpgrades", "RidingAnimals"})
+        EXPECT_TRUE(cloud.count(key)) << key;
+    ASSERT_TRUE(Cloud_().LastCloudSave());
+
+    // Nothing changed since: the next upload skips.
+    platform::LogCapture log;
+    Cloud_().SetNeedForceSave(true);
+    Steps(1);
+    EXPECT_EQ(Cloud_().PendingUploads(), 0);
+    EXPECT_TRUE(log.Contains("CloudSaveController.Save Skip Save"));
+}
+
+TEST_F(CloudSaveControllerTest, WithTheSwitchOffNoClientIsMadeWhateverTheSignIn) {
+    platform::Prefs::SetInt("PP_CLDNX", 1);
+    platform::Prefs::SetInt("BMS_CLDKN", 1);
+    WriteSettings(R"({"useCloudSave": 0})");
+    StartGame();
+    ASSERT_TRUE(RunUntil(InGame));
+    EXPECT_EQ(Game::AuthenticationController()->State(), AuthenticationController::AuthenticationState::NoN);
+    Game::AuthenticationController()->StartAuthentication(false, true);
+    Steps(3);
+    EXPECT_TRUE(Game::AuthenticationController()->IsAuthenticated()) << "the button still signs in";
+    EXPECT_FALSE(Cloud_().HasClient());
+    EXPECT_TRUE(Cloud().empty());
+}
+
+TEST_F(CloudSaveControllerTest, UnreadableCloudDataIsLoggedAndLeftAlone) {
+    Seed({Meta("another-device"), {"save", "MainData", R"({"LevelIndex":"three","Money":9})", "", ""}});
+    platform::LogCapture log;
+    StartAtSecondLevel(100);
+    ASSERT_TRUE(RunUntil([&] { return log.Contains(LogLevel::Error, "ParseFromServerData.CloudSave Fail"); }));
+    Cloud_().SetNeedForceSave(true);
+    Steps(3);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Cloud_().PendingUploads(), 0);
+    EXPECT_EQ(Cloud()["MainData"]["LevelIndex"], "three") << "nothing is written over it";
+    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 1);
+    EXPECT_TRUE(InGame());
+}
+
+TEST_F(CloudSaveControllerTest, AServerThatIsDownIsLoggedAndPlayGoesOn) {
+    platform::Prefs::SetInt("PP_CLDNX", 1);
+    platform::Prefs::SetInt("BMS_CLDKN", 1);
+    folders.data.Write("kit_settings.json", R"({"gameServerScheme": "http", "gameServerHost": "127.0.0.1",
+        "gameServerPort": 1, "gameServerKey": "secret-key-never-logged", "gameServerTimeoutSeconds": 1})");
+    platform::LogCapture log;
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return log.Contains(LogLevel::Error, "CloudSaveController auth fail!"); }));
+    EXPECT_FALSE(Cloud_().IsReady());
+    EXPECT_TRUE(RunUntil(InGame));
+    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 1);
+    for (const auto& entry : log.Entries())
+        EXPECT_EQ(entry.message.find("secret-key-never-logged"), std::string::npos) << entry.message;
+}

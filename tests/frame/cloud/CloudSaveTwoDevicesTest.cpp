@@ -1,0 +1,110 @@
+#include "LocalGameServer.h"
+#include "TestSupport.h"
+#include "frame/Game.h"
+#include "frame/PlayerData.h"
+#include "frame/cloud/CloudSaveController.h"
+#include "frame/kit/TovikApp.h"
+#include "frame/kit/VxManager.h"
+#include "frame/levels/LevelsController.h"
+#include "frame/save/GameSaveData.h"
+#include "frame/states/InGameContext.h"
+#include "frame/states/InGameController.h"
+#include "frame/states/InGameControllerBase.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+namespace {
+
+InGameController* Level() {
+    return platform::Scene::FindObjectOfType<InGameController>();
+}
+bool InGame() {
+    return Level() && Level()->GameState() == GameState::InGame;
+}
+
+// One device: its own data folder and engine, the game started on the authored resources.
+class Device {
+public:
+    Device(const testing_support::LocalGameServer& server, const std::string& account) {
+        VxManager::ResetInstance();
+        InGameControllerBase::isLoadingTracked = false;
+        GameSaveData::SaveVersion = 5;
+        folders.data.Write("kit_settings.json", "{" + server.KitSettingsMembers() + "}");
+        folders.data.Write("local_account.json", account);
+        engine.emplace();
+        platform::Prefs::SetInt("PP_CLDNX", 1);
+        platform::Prefs::SetInt("BMS_CLDKN", 1);
+        platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
+        TovikApp::init();
+        Game::Init();
+        engine->Scenes().LoadScene("Init");
+    }
+    ~Device() {
+        Game::Clear();
+        InGameContext::SetCurrent(nullptr);
+        VxManager::ResetInstance();
+        engine.reset();
+    }
+    template <class P>
+    bool RunUntil(P predicate, double seconds = 30) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!predicate()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            engine->Step(0.02);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    std::string SceneName() { return engine->Scenes().ActiveSceneName(); }
+
+    testing_support::ScopedGameFolders folders;
+    std::optional<platform::Engine> engine;
+};
+
+}  // namespace
+
+TEST(CloudSaveTwoDevicesTest, TheSecondDeviceTakesTheFirstDevicesLevelFromTheCloud) {
+    testing_support::LocalGameServer server;
+    const std::string account =
+        R"({"userId": "local-two", "secret": "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"})";
+    {
+        Device first(server, account);
+        ASSERT_TRUE(first.RunUntil([] { return InGame() && Game::CloudSaveController()->IsRunning(); }));
+        Level()->SetInGameState(GameState::Finished);
+        Game::LevelsController()->CompleteCurrent();
+        ASSERT_EQ(Game::PlayerData()->CurrentLevelIndex(), 2);
+        ASSERT_TRUE(first.RunUntil([] {
+            auto* cloud = Game::CloudSaveController();
+            return !cloud->NeedForceSave() && cloud->PendingUploads() == 0 && cloud->LastCloudSave() &&
+                   cloud->LastCloudSave()->MainData.LevelIndex == 2;
+        }));
+    }
+    platform::LogCapture log;
+    Device second(server, account);
+    bool offered = false;
+    Game::CloudSaveController()->chooser = [&](const CloudSave& device, const CloudSave& cloud,
+                                               std::function<void(const CloudSave*)> callBack) {
+        offered = true;
+        EXPECT_EQ(device.MainData.LevelIndex, 1);
+        EXPECT_EQ(cloud.MainData.LevelIndex, 2);
+        callBack(&cloud);
+    };
+    ASSERT_TRUE(second.RunUntil([&] { return offered && second.SceneName() == "Level3" && InGame(); }));
+    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 2);
+    // Secrets stay out of the log.
+    const std::string token = Game::CloudSaveController()->Session()->token;
+    for (const auto& entry : log.Entries()) {
+        EXPECT_EQ(entry.message.find(token), std::string::npos);
+        EXPECT_EQ(entry.message.find(testing_support::kTestServerKey), std::string::npos);
+        EXPECT_EQ(entry.message.find("0123456789abcdef0123456789abcdef"), std::string::npos);
+    }
+}
