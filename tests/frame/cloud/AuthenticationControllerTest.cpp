@@ -2,6 +2,7 @@
 #include "frame/cloud/AuthenticationController.h"
 #include "frame/kit/VxManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/services/KitStandIn.h"
 #include "platform/services/LocalSignIn.h"
 
