@@ -4,6 +4,7 @@
 #include "frame/cloud/CloudSaveController.h"
 #include "progression/CharacterUpgradesController.h"
 #include "progression/RidingAnimalsController.h"
+#include "ui/panels/SaveChoosePanel.h"
 
 namespace {
 
@@ -29,4 +30,8 @@ void CloudRecords::Register(CloudSaveController& cloud) {
                                                                   &Game::CharacterUpgradesController));
     cloud.AddRecordSource(
         SourceOf<::RidingAnimalsController>(CloudSave::OBJECT_KEY_RIDING_ANIMALS, &Game::RidingAnimalsController));
+    cloud.chooser = [](const CloudSave& device, const CloudSave& cloudSave,
+                       std::function<void(const CloudSave*)> callBack) {
+        SaveChoosePanel::ShowChoose(device, cloudSave, std::move(callBack));
+    };
 }
