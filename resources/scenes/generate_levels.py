@@ -12,6 +12,8 @@ import os
 import struct
 import zlib
 
+import gen_yard
+
 RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 GRASS = "#6fa84f"
@@ -853,7 +855,9 @@ def main():
 def write_farm_meadow():
     """A test level: the fourth level with a wood farm beside its wood zone (`--scene FarmMeadow`)."""
     level = dict(LEVELS[3], farms=[{"name": "Wood Farm", "at": [-11, 5]}])
-    write("scenes/FarmMeadow.json", scene(level), one_object_a_line=True)
+    document = scene(level)
+    document["objects"] += gen_yard.yard_objects()
+    write("scenes/FarmMeadow.json", document, one_object_a_line=True)
 
 
 if __name__ == "__main__":
