@@ -59,6 +59,16 @@ protected:
         Player()->GetComponent<PlayerMovement>()->TeleportTo(at);
         Steps(frames, DT);
     }
+    // The remote texts as the start-up scene reads them once the kit is ready, before the level loads.
+    bool StartYardWithRemote(const std::function<void()>& remote) {
+        platform::Prefs::SetInt("PP_CLDNX", 3);
+        TovikApp::init();
+        Game::Init();
+        remote();
+        engine.GetOrAddSystem<platform::InputSystem>();
+        engine.Scenes().LoadScene("FarmMeadow");
+        return StepUntil(InGame, 1000);
+    }
     // Rewarded offers of the generator sent to the kit's analytics.
     int OffersReported() const {
         int n = 0;
@@ -189,14 +199,8 @@ TEST_F(FarmMeadowYardTest, TheGeneratorCountSurvivesInItsRecordAndATamperedCount
 }
 
 TEST_F(FarmMeadowYardTest, TheRemoteCountOfTheLevelSetsTheGrantAndRaisesTheCapacity) {
-    // The remote text as the start-up scene reads it once the kit is ready, before the level loads.
-    platform::Prefs::SetInt("PP_CLDNX", 3);
-    TovikApp::init();
-    Game::Init();
-    Game::AbController()->Apply(R"({"generatorsData": [{"levels": [3], "count": 70}]})");
-    engine.GetOrAddSystem<platform::InputSystem>();
-    engine.Scenes().LoadScene("FarmMeadow");
-    ASSERT_TRUE(StepUntil(InGame, 1000));
+    ASSERT_TRUE(StartYardWithRemote(
+        [] { Game::AbController()->Apply(R"({"generatorsData": [{"levels": [3], "count": 70}]})"); }));
     auto* generator = Find<ResourcesGenerator>();
     ASSERT_TRUE(generator);
     EXPECT_EQ(generator->ItemsPerAsk(), 70);
@@ -204,6 +208,15 @@ TEST_F(FarmMeadowYardTest, TheRemoteCountOfTheLevelSetsTheGrantAndRaisesTheCapac
     auto* plus = generator->OfferWidget()->plusText.Get();
     ASSERT_TRUE(plus);
     EXPECT_EQ(plus->text(), "+70");
+}
+
+TEST_F(FarmMeadowYardTest, WithGeneratorRewardsSwitchedOffRemotelyTheGeneratorIsNotThere) {
+    ASSERT_TRUE(StartYardWithRemote([] { Game::RewardedController()->info.UseGenerators = false; }));
+    EXPECT_EQ(Find<ResourcesGenerator>(), nullptr);
+    auto* generator = platform::Scene::FindObjectOfType<ResourcesGenerator>(true);
+    ASSERT_TRUE(generator);
+    EXPECT_FALSE(generator->gameObject()->activeInHierarchy());
+    EXPECT_EQ(generator->OfferWidget(), nullptr);
 }
 
 TEST_F(FarmMeadowYardTest, TheFarmsPanelShowsItsFillingBesideTheFarm) {
