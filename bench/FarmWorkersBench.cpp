@@ -1,6 +1,9 @@
 #include "LargestLevel.h"
 #include "creatures/farmers/StorageFarmerAIController.h"
 #include "economy/farms/FarmController.h"
+#include "platform/nav/NavMesh.h"
+
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -27,3 +30,26 @@ static void BM_FarmLevelStepWith20Workers(benchmark::State& state) {
         level.engine->Step(1.0 / 60);
 }
 BENCHMARK(BM_FarmLevelStepWith20Workers)->Unit(benchmark::kMicrosecond)->MinTime(2);
+
+// The path queries of 20 workers at once on the farm level's mesh: from where each stands to the wood zone and back
+// to the farm, as their repathing asks them.
+static void BM_FarmLevel20WorkersPathQueries(benchmark::State& state) {
+    LargestLevel level(false, "FarmMeadow");
+    auto* farm = level.ready ? platform::Scene::FindObjectOfType<FarmController>() : nullptr;
+    if (!farm) {
+        state.SkipWithError("the farm level did not start");
+        return;
+    }
+    const platform::Vector3 home = farm->transform()->position();
+    const platform::Vector3 zone(-8, 0, -1.5f);  // the wood zone's middle
+    std::vector<platform::Vector3> starts;
+    for (int i = 0; i < 20; ++i)
+        starts.emplace_back(-12 + (i % 5) * 1.5f, 0, -6 + (i / 5) * 3.0f);
+    platform::NavMeshPath path;
+    for (auto _ : state) {
+        for (size_t i = 0; i < starts.size(); ++i)
+            benchmark::DoNotOptimize(
+                platform::NavMesh::CalculatePath(starts[i], i % 2 ? home : zone, platform::NavMesh::AllAreas, path));
+    }
+}
+BENCHMARK(BM_FarmLevel20WorkersPathQueries)->Unit(benchmark::kMicrosecond)->MinTime(1);
