@@ -83,12 +83,13 @@ void ResourcesGenerator::Awake() {
 }
 
 void ResourcesGenerator::Start() {
-    SavableObjectBase::Start();
+    // Switched off, it loads nothing: no pile stands where no generator is, and its record stays as it was saved.
     RewardedController* rewarded = Game::RewardedController();
     if (rewarded && !rewarded->RewardAvaileable(RewardedController::RewardType::GenerateResources)) {
         gameObject()->SetActive(false);
         return;
     }
+    SavableObjectBase::Start();
     auto* infos = uiPrefab ? platform::Scene::FindObjectOfType<UiObjectInfosPanel>(true) : nullptr;
     if (infos) {
         if (!targetTransform) targetTransform = transform();

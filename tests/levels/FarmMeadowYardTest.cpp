@@ -217,6 +217,7 @@ TEST_F(FarmMeadowYardTest, WithGeneratorRewardsSwitchedOffRemotelyTheGeneratorIs
     ASSERT_TRUE(generator);
     EXPECT_FALSE(generator->gameObject()->activeInHierarchy());
     EXPECT_EQ(generator->OfferWidget(), nullptr);
+    EXPECT_TRUE(generator->IsEmpty()) << "nothing loaded for it";
 }
 
 TEST_F(FarmMeadowYardTest, TheFarmsPanelShowsItsFillingBesideTheFarm) {
