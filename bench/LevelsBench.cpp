@@ -1,67 +1,7 @@
-#include "TestSupport.h"
-#include "frame/Game.h"
-#include "frame/kit/TovikApp.h"
-#include "frame/kit/VxManager.h"
+#include "LargestLevel.h"
 #include "frame/quality/QualityController.h"
-#include "frame/states/InGameControllerBase.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/Prefs.h"
-#include "platform/core/Scene.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/Window.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <memory>
-#include <string>
-
-namespace {
-
-// The game started headless at the largest level of the first biome and stepped until the level plays.
-class LargestLevel {
-public:
-    static constexpr int LEVEL_INDEX = 3;
-
-    explicit LargestLevel(bool rendered) {
-        platform::Log::SetStderr(false);
-        platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
-        VxManager::ResetInstance();
-        engine = std::make_unique<platform::Engine>();
-        if (rendered) {
-            setenv("SDL_VIDEODRIVER", "offscreen", 0);
-            auto window = platform::Window::Open("bench", 720, 1280, false);
-            if (!window) return;
-            engine->GetOrAddSystem<platform::RenderSystem>();
-            engine->AddSystem(std::unique_ptr<platform::EngineSystem>(window.release()));
-        }
-        platform::Prefs::SetInt("PP_CLDNX", LEVEL_INDEX);
-        platform::Prefs::SetInt("BMS_CLDKN", 1);
-        TovikApp::init();
-        Game::Init();
-        engine->Scenes().LoadScene("Init");
-        for (int frames = 0; frames < 2000 && !InGame(); ++frames)
-            engine->Step(1.0 / 60);
-        ready = InGame();
-    }
-    ~LargestLevel() {
-        Game::Clear();
-        engine.reset();
-        VxManager::ResetInstance();
-        platform::Log::SetStderr(true);
-    }
-    static bool InGame() {
-        auto* c = platform::Scene::FindObjectOfType<InGameControllerBase>();
-        return c && c->GameState() == GameState::InGame;
-    }
-
-    testing_support::ScopedGameFolders folders;
-    std::unique_ptr<platform::Engine> engine;
-    bool ready = false;
-};
-
-}  // namespace
 
 // One 60 Hz frame of the largest level in play, headless: zones, drops, the site, the player and the interface.
 static void BM_LargestLevelSimulationStep(benchmark::State& state) {

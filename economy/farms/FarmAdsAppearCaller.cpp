@@ -14,12 +14,8 @@ void FarmAdsAppearCaller::Awake() {
 
 void FarmAdsAppearCaller::OnTriggerEnter(platform::Collider* other) {
     FarmController* farm = farmController.Get();
-    if (!farm || !other) return;
-    if (farm->ExtraUnitSpawned()) {
-        gameObject()->SetActive(false);
-        return;
-    }
-    if (other->GetComponent<UserUnit>()) farm->ShowAdsBlock();
+    // Once the extra workers came the farm shows only its filling panel here.
+    if (farm && other && other->GetComponent<UserUnit>()) farm->ShowAdsBlock();
 }
 
 void FarmAdsAppearCaller::OnTriggerExit(platform::Collider* other) {

@@ -4,8 +4,8 @@
 
 class FarmController;
 
-// A trigger near a farm: shows the farm's extra-workers offer while the player stands in it, and switches itself
-// off once the extra workers have come.
+// A trigger near a farm: shows the farm's filling panel and, until the extra workers have come, its extra-workers
+// offer while the player stands in it.
 class FarmAdsAppearCaller : public platform::Component {
 public:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "economy/IBuilding.h"
 #include "economy/backpack/BackPackController.h"
+#include "economy/farms/FarmSizePanel.h"
 #include "economy/farms/IFarmWorker.h"
 #include "economy/things/ThingConfig.h"
 #include "economy/things/ThingPositionHelper.h"
@@ -33,22 +34,13 @@
 #include "progression/boosts/CharacterAspectsController.h"
 #include "progression/boosts/SeveralFarmersAspect.h"
 #include "ui/widgets/RewardedFlowingUIElement.h"
+#include "ui/widgets/UiObjectInfosPanel.h"
 
 #include <algorithm>
 
 BLOCKYARD_REGISTER(FarmController);
 
 using platform::Vector3;
-
-namespace {
-bool Holds(const std::vector<platform::Ref<BackPackController>>& list, const BackPackController* backpack) {
-    return std::any_of(list.begin(), list.end(), [&](const auto& entry) { return entry.Get() == backpack; });
-}
-
-void Remove(std::vector<platform::Ref<BackPackController>>& list, const BackPackController* backpack) {
-    std::erase_if(list, [&](const auto& entry) { return entry.Get() == backpack; });
-}
-}  // namespace
 
 // Creation
 
@@ -92,6 +84,7 @@ void FarmController::Awake() {
 void FarmController::Start() {
     SavableObjectBase::Start();
     ListenToPlayer();
+    MakeSizePanel();
     if (pickEventName.empty() || platform::Prefs::HasKey("PP_ta-" + pickEventName)) usePickEvent = false;
     BindWorker(defaultFarmer.Get(), 0);
 }
@@ -113,6 +106,18 @@ void FarmController::ListenToPlayer() {
             }
         }
     }
+}
+
+void FarmController::MakeSizePanel() {
+    auto* infos = farmPanelPrefab ? platform::Scene::FindObjectOfType<UiObjectInfosPanel>(true) : nullptr;
+    platform::GameObject* made = infos ? infos->AddElement(farmPanelPrefab, transform(), true, Vector3(0)) : nullptr;
+    farmSizePanel = made ? made->GetComponent<FarmSizePanel>() : nullptr;
+    UpdateFarmSizePanel();
+    if (FarmSizePanel* panel = farmSizePanel.Get()) panel->HideImmediatelly();
+}
+
+void FarmController::UpdateFarmSizePanel() {
+    if (FarmSizePanel* panel = farmSizePanel.Get()) panel->SetValues(StoredCount(), MaxThingsCount());
 }
 
 void FarmController::OnDestroy() {
@@ -141,6 +146,7 @@ int FarmController::MaxThingsCount() const {
 
 void FarmController::UpdateCapacityIncrease() {
     capacityIncrease = static_cast<int>(upgradesHelper.UpgradedValue);
+    UpdateFarmSizePanel();
 }
 
 void FarmController::OnChangeIsLocked(bool locked) {
@@ -170,6 +176,7 @@ void FarmController::AddThing(const ThingPtr& thing, bool) {
         thing->SetLocalScale(GlobalConstants::Things::STOCK_SIZE);
     }
     things.push_back(thing);
+    UpdateFarmSizePanel();
     OnChange.Raise();
 }
 
@@ -177,6 +184,7 @@ ThingPtr FarmController::GetThing(const ThingConfig*) {
     if (things.empty()) return nullptr;
     ThingPtr top = things.back();
     things.pop_back();
+    UpdateFarmSizePanel();
     OnChange.Raise();
     return top;
 }
@@ -194,14 +202,13 @@ int FarmController::CountOfThings(const ThingConfig* kind) const {
 void FarmController::OnUnitEnter(OnTriggerObserver*, platform::Collider* other) {
     auto* backpack = other ? other->GetComponent<BackPackController>() : nullptr;
     if (!backpack) return;
-    auto& list = other->GetComponent<ResourceGiverUnit>() ? givers : takers;
-    if (!Holds(list, backpack)) list.emplace_back(backpack);
+    (other->GetComponent<ResourceGiverUnit>() ? givers : takers).Add(backpack);
 }
 
 void FarmController::OnUnitExit(OnTriggerObserver*, platform::Collider* other) {
     auto* backpack = other ? other->GetComponent<BackPackController>() : nullptr;
     if (!backpack) return;
-    Remove(other->GetComponent<ResourceGiverUnit>() ? givers : takers, backpack);
+    (other->GetComponent<ResourceGiverUnit>() ? givers : takers).Remove(backpack);
 }
 
 void FarmController::Update() {
@@ -213,27 +220,21 @@ void FarmController::Update() {
 
 void FarmController::ProceedStep() {
     ThingConfig* kind = EstimatedThing();
-    for (const auto& entry : givers) {
+    for (const auto& entry : givers.List()) {
         BackPackController* giver = entry.Get();
         if (!giver || StoredCount() >= MaxThingsCount() || giver->IsEmpty() || !giver->ContainsThing(kind)) continue;
         if (ThingPtr thing = giver->GetThing(kind)) AddThing(thing, false);
     }
-    for (const auto& entry : takers) {
-        BackPackController* taker = entry.Get();
-        if (!taker || IsEmpty() || taker->IsFull() || !taker->CanAddThing(kind) || !taker->CanPick()) continue;
-        ThingPtr thing = GetThing(kind);
-        if (!thing) continue;
-        taker->AddThing(thing, true);
-        if (usePickEvent) {
-            TovikTutorAnalHelper::TutorialStep(pickEventName);
-            usePickEvent = false;
-        }
+    if (takers.GiveEach(*this, kind) > 0 && usePickEvent) {
+        TovikTutorAnalHelper::TutorialStep(pickEventName);
+        usePickEvent = false;
     }
 }
 
 // Extra workers
 
 void FarmController::ShowAdsBlock() {
+    if (FarmSizePanel* panel = farmSizePanel.Get()) panel->Show();
     RewardedFlowingUIElement* offer = flowingUIElement.Get();
     if (extraUnitsSpawned || !offer) return;
     TovikSceneAnalHelper::TrackRewardedOffer(OFFER_ANALYTICS_NAME);
@@ -241,6 +242,7 @@ void FarmController::ShowAdsBlock() {
 }
 
 void FarmController::HideAdsBlock() {
+    if (FarmSizePanel* panel = farmSizePanel.Get()) panel->Hide();
     if (RewardedFlowingUIElement* offer = flowingUIElement.Get(); offer && !extraUnitsSpawned) offer->Hide();
 }
 
@@ -311,7 +313,7 @@ std::string FarmController::GetSaveName() const {
 
 int FarmController::GetMask() {
     std::array<bool, GameSaveData::SECTION_COUNT> flags{};
-    flags[6] = true;
+    flags[3] = true;
     return GameSaveData::BoolArrayToInt(flags);
 }
 
@@ -330,12 +332,7 @@ void FarmController::Load() {
     GameSaveData* data = GetSpecificSaveData();
     std::shared_ptr<ItemsCountSaveData> record = data && data->Farms ? data->Farms->Find(GetSaveName()) : nullptr;
     if (!record) return;
-    int count = record->Count;
-    if (count > MaxThingsCount()) {
-        platform::Log::Warning("FarmController {0}: saved count {1} above the capacity {2}, cut", GetSaveName(), count,
-                               MaxThingsCount());
-        count = MaxThingsCount();
-    }
+    const int count = record->CountWithin(MaxThingsCount(), "FarmController " + GetSaveName());
     for (int i = 0; i < count; ++i)
         AddNewThing();
     OnChange.Raise();

@@ -1,6 +1,7 @@
 #pragma once
 #include "economy/ILockable.h"
 #include "economy/farms/FarmConfig.h"
+#include "economy/things/CarrierList.h"
 #include "economy/things/IThingContainer.h"
 #include "economy/things/Thing.h"
 #include "frame/save/SavableObjectBase.h"
@@ -18,6 +19,7 @@
 class BackPackController;
 class BaseAspect;
 class CharacterAspectsController;
+class FarmSizePanel;
 class ItemsCountSaveData;
 class LandscapeZoneConfig;
 class OnTriggerObserver;
@@ -56,6 +58,7 @@ public:
     platform::Template* flowingPrefab = nullptr;
     bool usePickEvent = false;
     std::string pickEventName;
+    platform::Template* farmPanelPrefab = nullptr;
 
     template <class V>
     void Fields(V& v) {
@@ -71,6 +74,7 @@ public:
         v("flowingPrefab", flowingPrefab);
         v("usePickEvent", usePickEvent);
         v("pickEventName", pickEventName);
+        v("farmPanelPrefab", farmPanelPrefab);
     }
 
     FarmConfig* Config() const { return config; }
@@ -84,9 +88,10 @@ public:
     int DefaultThingsCount() const { return config ? config->SlotsCount : 0; }
     int StoredCount() const { return static_cast<int>(things.size()); }
     const std::vector<ThingPtr>& Things() const { return things; }
-    const std::vector<platform::Ref<BackPackController>>& Givers() const { return givers; }
-    const std::vector<platform::Ref<BackPackController>>& Takers() const { return takers; }
+    const CarrierList::Entries& Givers() const { return givers.List(); }
+    const CarrierList::Entries& Takers() const { return takers.List(); }
     RewardedFlowingUIElement* OfferWidget() const { return flowingUIElement.Get(); }
+    FarmSizePanel* SizePanel() const { return farmSizePanel.Get(); }
 
     // IThingContainer
     ::ThingContainerType ThingContainerType() const override { return ThingContainerType::Non; }
@@ -116,6 +121,7 @@ public:
     // Makes up an interstitial's seconds (at most 100): one thing per 3 s.
     void RewindTime(int seconds);
     void UpdateCapacityIncrease();
+    void UpdateFarmSizePanel();
     void OnChangeIsLocked(bool locked);
     void OnUnitEnter(OnTriggerObserver* observer, platform::Collider* other);
     void OnUnitExit(OnTriggerObserver* observer, platform::Collider* other);
@@ -136,16 +142,18 @@ private:
     platform::Routine WaitAndAdd(int count);
     platform::Routine SpawnRoutine(int count);
     void ListenToPlayer();
+    void MakeSizePanel();
     void BindWorker(platform::GameObject* worker, int index);
     void AddNewThing();
     ThingPtr MakeThing() const;
 
     std::vector<ThingPtr> things;
-    std::vector<platform::Ref<BackPackController>> givers;
-    std::vector<platform::Ref<BackPackController>> takers;
+    CarrierList givers;
+    CarrierList takers;
     std::array<platform::Vector3, SIT_POINTS> sitPoints{};
     platform::Ref<ThingsPositionManager> positionManager;
     platform::Ref<RewardedFlowingUIElement> flowingUIElement;
+    platform::Ref<FarmSizePanel> farmSizePanel;
     platform::Ref<CharacterAspectsController> aspectsController;
     LandscapeZoneConfig* landscapeConfig = nullptr;
     UpgradesHelper upgradesHelper;

@@ -1,6 +1,8 @@
 #pragma once
 #include "frame/save/ISavableData.h"
 
+#include <string_view>
+
 // How many things a farm or a resource generator holds; the kind comes from the building.
 class ItemsCountSaveData : public ISavableData {
 public:
@@ -8,4 +10,7 @@ public:
 
     void Write(BinaryRecordWriter& writer) const override { writer.WriteUInt16(Count); }
     void Load(BinaryRecordReader& reader) override { Count = reader.ReadUInt16(); }
+
+    // The count, cut to the holder's capacity with a logged warning when it is above it.
+    int CountWithin(int capacity, std::string_view holder) const;
 };

@@ -12,6 +12,8 @@ import os
 import struct
 import zlib
 
+import gen_yard
+
 RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 GRASS = "#6fa84f"
@@ -750,16 +752,17 @@ def write_terraces():
 # ground's top, with a ladder against its near wall that the pit places at start. Played with --scene Pits.
 PIT_SIZE = 4
 PIT_DEPTH = 3
-PIT_STRIP = 1  # the strip between the near wall and the first points, where the ladder stands
+PIT_STRIP = 1  # the strip between the last points and the far wall, where the ladder stands
 EARTH = "#8b6a45"
 
 
 def pit_stairs_template():
-    """A ladder for the pit's near wall, climbing toward -z; both ends keep the climber's zone."""
+    """A ladder for the pit's far wall, climbing toward +z as the climbing mode wants it; both ends keep the
+    climber's zone."""
     h = PIT_DEPTH
     rungs = [obj(None, f"Rung{i}", position=[0, -0.5 + (i + 0.5) / 6, -0.6], scale=[1, 0.03, 0.4],
                  components=cube(STAIRS_WOOD)) for i in range(6)]
-    flight = obj(2, "Flight", rotation=[0, 180, 0], children=[
+    flight = obj(2, "Flight", children=[
         obj(3, "Ladder", position=[0, h / 2, -0.25], scale=[1.4, h, 0.5], components=cube(STAIRS_WOOD) + [
             comp("Stairs", topTransform={"ref": 4}, bottomTransform={"ref": 5}, offset=0.5)], children=rungs),
         obj(4, "Top", position=[0, h, -0.5], components=[comp("StairsComponent"), end_trigger([0, 0.9, 1.6])]),
@@ -780,9 +783,9 @@ def pit_ground(ids):
     return [
         slab("Ground West", -w / 2, 0, -w / 2, w / 2),
         slab("Ground East", n, w / 2, -w / 2, w / 2),
-        slab("Ground South", 0, n, -w / 2, -strip),
-        slab("Ground North", 0, n, n, w / 2),
-        slab("Pit Floor", 0, n, -strip, n, top=-PIT_DEPTH),
+        slab("Ground South", 0, n, -w / 2, 0),
+        slab("Ground North", 0, n, n + strip, w / 2),
+        slab("Pit Floor", 0, n, 0, n + strip, top=-PIT_DEPTH),
     ]
 
 
@@ -796,7 +799,7 @@ def pit_zone(ids):
              spawnBoundsExtents=[(n - 1) / 2, 0, n / 2]),
         comp("VerticalMiningZoneSolid", autoRespawn=True, levelsGenerationDatas=layers, dropRadius=1,
              stairsPrefab="templates/PitStairs", stairsPosition={"ref": stairs}),
-    ], children=[obj(stairs, "Stairs Position", position=[n / 2, -PIT_DEPTH, -PIT_STRIP])])
+    ], children=[obj(stairs, "Stairs Position", position=[n / 2, -PIT_DEPTH, n + PIT_STRIP])])
 
 
 def pits_scene():
@@ -853,7 +856,9 @@ def main():
 def write_farm_meadow():
     """A test level: the fourth level with a wood farm beside its wood zone (`--scene FarmMeadow`)."""
     level = dict(LEVELS[3], farms=[{"name": "Wood Farm", "at": [-11, 5]}])
-    write("scenes/FarmMeadow.json", scene(level), one_object_a_line=True)
+    document = scene(level)
+    document["objects"] += gen_yard.yard_objects()
+    write("scenes/FarmMeadow.json", document, one_object_a_line=True)
 
 
 if __name__ == "__main__":
