@@ -12,6 +12,8 @@ import os
 import struct
 import zlib
 
+import gen_grove
+
 RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 GRASS = "#6fa84f"
@@ -848,6 +850,7 @@ def main():
     write_terraces()
     write_pits()
     write_farm_meadow()
+    gen_grove.write_grove()
 
 
 def write_farm_meadow():
