@@ -131,7 +131,7 @@ TEST_F(GroveSceneTest, ThePileFillsTheBackpackOfWhoStandsByIt) {
     EXPECT_EQ(Backpack()->Count(), before + 6);
 }
 
-// What the player sees: the grove standing, then a tree and a rock each half worn; the frames go to out/.
+// What the player sees: the grove standing, then a thinned crown, then a rock in rubble; the frames go to out/.
 TEST_F(GroveSceneTest, ScreenshotsOfTheGrove) {
     if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
     ASSERT_TRUE(StartGame("Grove"));
@@ -141,11 +141,11 @@ TEST_F(GroveSceneTest, ScreenshotsOfTheGrove) {
     ASSERT_TRUE(TakeScreenshot(engine, DT, "grove-standing.png", pixels, width, height));
     IMiningObject* tree = Nearest(Trees());
     WalkTo(At(tree) + Vector3(1.3f, 0, 0));
-    Steps(110, DT);  // the crown's three hits and one of the trunk
+    Steps(40, DT);  // one hit: the crown thins
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "grove-crown-thin.png", pixels, width, height));
     IMiningObject* rock = Nearest(Rocks());
     WalkTo(At(rock) + Vector3(-1.3f, 0, 0));
-    Steps(60, DT);  // two of the rock's four
-    WalkTo({0.5f, 0, -1});
+    Steps(85, DT);  // three of the rock's four: rubble
     ASSERT_TRUE(TakeScreenshot(engine, DT, "grove-worn.png", pixels, width, height));
 }
 
