@@ -11,6 +11,8 @@
 #include "world/mining/Durability.h"
 #include "world/mining/MiningUnit.h"
 
+#include <algorithm>
+
 BLOCKYARD_REGISTER(MiningObject);
 
 using platform::Vector3;
