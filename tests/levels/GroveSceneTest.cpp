@@ -1,6 +1,7 @@
 #include "LevelRoad.h"
 #include "ScreenshotSupport.h"
 #include "economy/drops/DropItemController.h"
+#include "platform/core/Log.h"
 #include "world/mining/CompoziteMiningObject.h"
 #include "world/mining/DestroyableSpawnTrigger.h"
 #include "world/mining/Durability.h"
@@ -65,7 +66,9 @@ protected:
 };
 
 TEST_F(GroveSceneTest, ThePlayerFellsATreePartByPartAndBreaksARock) {
+    platform::LogCapture logs;
     ASSERT_TRUE(StartGame("Grove"));
+    EXPECT_EQ(logs.Count(platform::LogLevel::Error), 0) << "the grove and its models load clean";
     ASSERT_NE(Trees(), nullptr);
     ASSERT_NE(Rocks(), nullptr);
     EXPECT_EQ(Trees()->CurrentZones().size(), 5u);

@@ -10,6 +10,7 @@
 #include "tests/world/MiningTestSupport.h"
 #include "tests/world/buildings/FakeConstruction.h"
 #include "world/buildings/Building.h"
+#include "world/mining/Durability.h"
 #include "world/mining/MiningController.h"
 #include "world/mining/MiningObject.h"
 #include "world/mining/MiningUnit.h"
@@ -133,6 +134,22 @@ TEST_F(MiningZoneSpawnersTest, PointsBoundTheCountAndANearPlayerOnlyDelaysNothin
     ASSERT_EQ(spawner->CurrentZones().size(), 2u);
     EXPECT_GE(spawner->CurrentZones().back().PositionIndex, 0);
     EXPECT_EQ(spawner->ReservedIndexes().size(), 2u);
+}
+
+// What an advertisement's bonus takes out of the zone wears the trees in order, the worn ones replaced meanwhile.
+TEST_F(MiningZoneSpawnersTest, RemoveCountWearsTheStandingObjectsInOrder) {
+    auto* spawner = MakeSpawner<MiningZoneSpawner>(kRow, {tree}, 3);
+    int changes = 0;
+    auto sub = spawner->OnChange().Subscribe([&](IMiningZone*) { ++changes; });
+    EXPECT_EQ(spawner->RemoveCount(nullptr, stone, 5), 0);
+    EXPECT_EQ(spawner->RemoveCount(nullptr, wood, 5), 5);
+    EXPECT_EQ(changes, 3) << "one change per tree worn";
+    ASSERT_EQ(spawner->CurrentZones().size(), 3u);
+    int left = 0;
+    for (const auto& entry : spawner->CurrentZones())
+        left += entry.MiningObject->SceneObject()->GetComponent<Durability>()->CurrentHealth();
+    EXPECT_EQ(left, 1 + 2 + 2) << "the third tree keeps one point, the two new ones are whole";
+    EXPECT_EQ(static_cast<int>(ground->ObservableThings().size()), 0) << "nothing is dropped";
 }
 
 // With mineInRange one hit fells every object in reach of the point in front of the miner and reports them once;
