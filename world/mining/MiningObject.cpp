@@ -55,6 +55,8 @@ MiningResult MiningObject::Mine(MiningUnit* forUnit, int multiplier, float minin
     const Vector3 position = transform()->position();
     if (MathHelper::SqrDistance(forUnit->transform()->position() + offset, position) > miningRange * miningRange)
         return MiningResult::Empty();
+    // An object placed before the level's drops existed looks for them again.
+    if (!dropItemController) dropItemController = platform::Scene::FindObjectOfType<DropItemController>();
 
     for (int i = 0; i < multiplier; ++i) {
         const float a = platform::Random::Range(-1.0f, 1.0f);
