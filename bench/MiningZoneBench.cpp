@@ -6,9 +6,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Resources.h"
 #include "world/mining/ISpawnZone.h"
 #include "world/mining/MiningUnit.h"
 #include "world/mining/MiningZoneSolid.h"
+#include "world/mining/MiningZoneSpawner.h"
 #include "world/mining/VerticalMiningZoneSolid.h"
 
 #include <memory>
@@ -162,5 +164,72 @@ void BM_PitMine(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PitMine)->Unit(benchmark::kMicrosecond);
+
+class GrovePoints : public platform::Component, public ISpawnZone {
+public:
+    std::optional<std::vector<platform::Vector3>> GetSpawnPoints() override {
+        std::vector<platform::Vector3> points;
+        for (int x = 0; x < 10; ++x)
+            for (int z = 0; z < 5; ++z)
+                points.emplace_back(x * 2.0f, 0, z * 2.0f);
+        return points;
+    }
+};
+
+// A spawner keeping 50 trees of five hits each on 50 points, with a miner among them.
+struct GroveSetup {
+    platform::Engine engine;
+    MiningZoneSpawner* spawner = nullptr;
+    MiningUnit* unit = nullptr;
+
+    GroveSetup() {
+        platform::Log::SetStderr(false);
+        engine.SetClock(std::make_unique<platform::ManualClock>());
+        platform::Random::Seed(7);
+        auto visual = std::make_unique<platform::Template>();
+        visual->root = platform::Json::parse(R"({"name": "Block"})");
+        auto wood = std::make_unique<ThingConfig>();
+        wood->DynamicVisualPrefab = visual.get();
+        platform::Resources::Add("Bench/Block", std::move(visual));
+        platform::Resources::Add("Bench/Wood", std::move(wood));
+        auto tree = std::make_unique<platform::Template>();
+        tree->root = platform::Json::parse(R"({"name": "Tree", "components": [
+            {"type": "Durability", "fields": {"maxDurability": 5}},
+            {"type": "MiningObject", "fields": {"thingToSpawn": "Bench/Wood"}}]})");
+        platform::Template* prefab = tree.get();
+        platform::Resources::Add("Bench/Tree", std::move(tree));
+        auto* level = platform::GameObject::Create("Level");
+        level->AddComponent<ThingsPositionManager>();
+        level->AddComponent<DropItemController>();
+        auto* go = platform::GameObject::Create("Grove");
+        go->SetActive(false);
+        go->AddComponent<GrovePoints>();
+        spawner = go->AddComponent<MiningZoneSpawner>();
+        spawner->count = 50;
+        spawner->zonePrefabs = {prefab};
+        go->SetActive(true);
+        engine.Step(0.02);
+        auto* miner = platform::GameObject::Create("Miner");
+        miner->transform()->SetPosition({9, 0, 4});
+        unit = miner->AddComponent<MiningUnit>();
+    }
+};
+
+// One hit on the first tree in reach; every fifth fells it and a new one is placed. Out of the timing, frames let
+// the dropped things land and the felled trees go.
+void BM_SpawnerMine(benchmark::State& state) {
+    GroveSetup setup;
+    int hits = 0;
+    for (auto _ : state) {
+        setup.spawner->Mine(setup.unit, 1, 2);
+        if (++hits % 40 == 0) {
+            state.PauseTiming();
+            setup.engine.Step(0.6);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["standing"] = static_cast<double>(setup.spawner->CurrentZones().size());
+}
+BENCHMARK(BM_SpawnerMine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

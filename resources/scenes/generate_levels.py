@@ -12,6 +12,7 @@ import os
 import struct
 import zlib
 
+import gen_grove
 import gen_yard
 
 RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -851,6 +852,7 @@ def main():
     write_terraces()
     write_pits()
     write_farm_meadow()
+    gen_grove.write_grove()
 
 
 def write_farm_meadow():

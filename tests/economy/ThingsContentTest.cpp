@@ -34,17 +34,15 @@ TEST_F(ThingsContentTest, TheCatalogueLoadsEveryKindWithItsFamilyToolAndVisuals)
     auto* gameConfig = platform::Resources::Load<GameConfig>("GameConfig");
     ASSERT_NE(gameConfig, nullptr);
     EXPECT_EQ(gameConfig->ThingsOptions, options);
-    EXPECT_EQ(options->AllThings.size(), 5u);
+    EXPECT_EQ(options->AllThings.size(), 6u);
     struct Case {
         const char* name;
         const char* family;
         const char* tool;  // "" for kinds that are made, not mined
     };
-    const Case cases[] = {{"Wood", "WoodType", "Axe"},
-                          {"Stone", "StoneType", "Pickaxe"},
-                          {"Planks", "WoodType", ""},
-                          {"Stairs", "WoodType", ""},
-                          {"Brick", "StoneType", ""}};
+    const Case cases[] = {{"Wood", "WoodType", "Axe"}, {"Stone", "StoneType", "Pickaxe"},
+                          {"Planks", "WoodType", ""},  {"Stairs", "WoodType", ""},
+                          {"Brick", "StoneType", ""},  {"Crystal", "StoneType", "Pickaxe"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ThingConfig* config = options->FindByName(c.name);
@@ -64,8 +62,9 @@ TEST_F(ThingsContentTest, EachKindShowsACubeOfItsColourAndASmallOneWhenDropped) 
     platform::LogCapture log;
     auto* options = platform::Resources::Load<ThingsOptions>("Configs/ThingsOptions");
     ASSERT_NE(options, nullptr);
-    const std::pair<const char*, const char*> colours[] = {
-        {"Wood", "#8b5a2b"}, {"Stone", "#8c8c8c"}, {"Planks", "#e3c08d"}, {"Stairs", "#b8926a"}, {"Brick", "#b03a2e"}};
+    const std::pair<const char*, const char*> colours[] = {{"Wood", "#8b5a2b"},   {"Stone", "#8c8c8c"},
+                                                           {"Planks", "#e3c08d"}, {"Stairs", "#b8926a"},
+                                                           {"Brick", "#b03a2e"},  {"Crystal", "#5fd3e6"}};
     for (const auto& [name, hex] : colours) {
         SCOPED_TRACE(name);
         ThingPtr thing = options->FindByName(name)->CrateOne(platform::Vector3(0), platform::IdentityRotation(),

@@ -11,10 +11,11 @@
 #include "platform/core/Random.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "world/buildings/Building.h"
 #include "world/mining/ISpawnZone.h"
 #include "world/mining/MiningController.h"
+#include "world/mining/MiningObjectsHelper.h"
 #include "world/mining/MiningUnit.h"
 
 #include <algorithm>
@@ -334,18 +335,7 @@ void MiningZoneSolid::UpdateCollision(BlockIndex index, bool isExist) {
 }
 
 void MiningZoneSolid::UpdateTrigger() {
-    if (spawnPoints.empty()) return;
-    Vector3 lo(0), hi(0);
-    for (const Vector3& point : spawnPoints) {
-        const Vector3 local = transform()->InverseTransformPoint(point);
-        lo = glm::min(lo, local);
-        hi = glm::max(hi, local);
-    }
-    auto* trigger = GetComponent<platform::BoxCollider>();
-    if (!trigger) trigger = gameObject()->AddComponent<platform::BoxCollider>();
-    trigger->SetIsTrigger(true);
-    trigger->SetCenter((lo + hi) * 0.5f);
-    trigger->SetSize(hi - lo + Vector3(4, 4, 4));
+    MiningObjectsHelper::FitTrigger(this, spawnPoints);
 }
 
 void MiningZoneSolid::CheckRespawnRandomGroup() {
