@@ -5,6 +5,7 @@
 #include "frame/kit/Tovik.h"
 #include "frame/kit/TovikAnalHelper.h"
 #include "frame/kit/VxManager.h"
+#include "frame/loading/LoadingController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
@@ -126,13 +127,24 @@ void CloudSaveController::CheckAndApplyLoadedSave(const std::optional<CloudSave>
         countdown_ = SAVE_FREQUENCY_TIME;
         return;
     }
-    phase_ = Phase::Choosing;
     if (!chooser) {
+        phase_ = Phase::Choosing;
         OnChosen(nullptr, device);
         return;
     }
+    // The choice waits for the loading screen to be gone: the dialog pauses the game, and a load it interrupts
+    // would be left half done.
+    phase_ = Phase::WaitingToChoose;
+    pendingChoice_ = *loaded;
+}
+
+void CloudSaveController::ShowChoice() {
+    CloudSave loaded = std::move(*pendingChoice_);
+    pendingChoice_.reset();
+    phase_ = Phase::Choosing;
+    CloudSave device = CloudSave::FromCurrentDevice(recordSources_);
     auto answered = std::make_shared<bool>(false);
-    chooser(device, *loaded, [this, answered, device](const CloudSave* chosen) {
+    chooser(device, loaded, [this, answered, device](const CloudSave* chosen) {
         if (*answered) return;
         *answered = true;
         OnChosen(chosen, device);
@@ -198,6 +210,11 @@ void CloudSaveController::Update() {
     switch (phase_) {
         case Phase::Off:
         case Phase::Choosing:
+            return;
+        case Phase::WaitingToChoose:
+            if (auto* loading = Game::LoadingController(); loading && (loading->IsLoading() || loading->IsShowed()))
+                return;
+            ShowChoice();
             return;
         case Phase::WaitingForSession:
             if (!isReady_) return;

@@ -45,7 +45,7 @@ public:
     void Update() override;
 
 private:
-    enum class Phase { Off, WaitingForSession, Loading, Choosing, Running, Refreshing };
+    enum class Phase { Off, WaitingForSession, Loading, WaitingToChoose, Choosing, Running, Refreshing };
     struct Upload {
         platform::GameServerTaskPtr task;
         CloudSave snapshot;
@@ -58,6 +58,7 @@ private:
     void OnAuthenticated();
     void OnLoaded();
     void CheckAndApplyLoadedSave(const std::optional<CloudSave>& loaded);
+    void ShowChoice();
     void OnChosen(const CloudSave* chosen, const CloudSave& device);
     void SaveCurrentToCloud();
     void PollUploads();
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<platform::GameServerClient> client_;
     std::optional<platform::GameServerSession> session_;
     std::optional<CloudSave> lastCloudSave_;
+    std::optional<CloudSave> pendingChoice_;
     platform::GameServerTaskPtr authTask_;
     platform::GameServerTaskPtr loadTask_;
     platform::GameServerTaskPtr refreshTask_;

@@ -192,7 +192,7 @@ void GameServerClient::Finish(Request& request, int curlCode) {
     GameServerTask& task = *request.task;
     task.completed = true;
     curl_easy_getinfo(request.easy, CURLINFO_RESPONSE_CODE, &task.status);
-    if (request.tooLong) {
+    if (request.tooLong || curlCode == CURLE_FILESIZE_EXCEEDED) {
         task.error = "the answer is longer than " + std::to_string(request.limit) + " bytes";
     } else if (curlCode != CURLE_OK) {
         task.error = curl_easy_strerror(CURLcode(curlCode));

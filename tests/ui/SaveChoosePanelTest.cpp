@@ -65,7 +65,8 @@ TEST_F(SaveChoosePanelTest, TheChoiceShowsBothSnapshotsPausesAndClosesOnAPress) 
     ASSERT_TRUE(RunUntil([] { return !Panel(); }));
     EXPECT_EQ(platform::Time::timeScale(), 1);
     EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), 35);
-    ASSERT_TRUE(RunUntil([&] { return engine.Scenes().ActiveSceneName() == "Level3" && InGame(); }));
+    ASSERT_TRUE(RunUntil([&] { return engine.Scenes().ActiveSceneName() == "Level3" && InGame(); }))
+        << engine.Scenes().ActiveSceneName() << " " << platform::Time::timeScale() << " " << (Level() != nullptr);
     auto choice = EventParams("qvs_select_progress");
     ASSERT_EQ(choice.size(), 1u);
     EXPECT_EQ(choice[0]["result"], "server");

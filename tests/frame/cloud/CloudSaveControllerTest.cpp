@@ -1,4 +1,4 @@
-#include "CloudSaveFixture.h"
+#include "frame/cloud/CloudSaveFixture.h"
 #include "frame/PlayerData.h"
 #include "frame/PlayerMoneyController.h"
 #include "frame/levels/LevelsController.h"

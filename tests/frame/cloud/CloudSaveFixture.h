@@ -1,5 +1,5 @@
 #pragma once
-#include "GameFixture.h"
+#include "frame/GameFixture.h"
 #include "LocalGameServer.h"
 #include "frame/cloud/AuthenticationController.h"
 #include "frame/cloud/CloudSaveController.h"

@@ -1,4 +1,4 @@
-#include "KitFixture.h"
+#include "frame/kit/KitFixture.h"
 #include "frame/kit/TovikAnalHelper.h"
 
 class TovikAnalHelperTest : public KitFixture {};

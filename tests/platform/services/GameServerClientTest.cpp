@@ -119,12 +119,13 @@ TEST(GameServerClientFaultTest, FaultsFailTheTaskWithoutSecretsInTheError) {
         {"unauthenticated", 401, R"({"message":"Auth token invalid","code":16})", 0, "HTTP 401"},
         {"not JSON", 200, "<html>", 0, "not a JSON object"},
         {"huge body", 200, huge, 0, "longer than"},
-        {"slow", 200, "{}", 3000, "imeout"},
+        {"slow", 200, "{}", 1500, "imeout"},
         {"token without payload", 200, R"({"token":"abc"})", 0, "not a JWT"},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
         httplib::Server fault;
+        fault.set_keep_alive_max_count(1);  // stop() need not wait for an idle connection
         fault.Post(".*", [&](const httplib::Request&, httplib::Response& res) {
             if (c.delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(c.delayMs));
             res.status = c.status;
