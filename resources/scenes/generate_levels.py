@@ -12,6 +12,8 @@ import os
 import struct
 import zlib
 
+import gen_boats
+
 RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 GRASS = "#6fa84f"
@@ -732,6 +734,7 @@ def terraces_scene():
         terraces_rope_ride(ids, -9),
         # The meadow under the rope is seen from the side, the rope running down to the landing.
         terraces_camera_zone(ids, [-9, 0, -5.5], [4, 3, 3], [12, 4, 4.5], [17, -111, 0]),
+        *gen_boats.terraces_lake(ids),
         obj(player_id, "Player", template="templates/Player", position=[0, 0, -6],
             components=[comp("InLandscapeZoneCharacter", landscapeZoneConfig=LOWER_ZONE)]),
         hud(ids),
@@ -742,6 +745,7 @@ def terraces_scene():
 
 def write_terraces():
     write("scenes/Terraces.json", terraces_scene(), one_object_a_line=True)
+    gen_boats.write_lake()
     for zone_config in (LOWER_ZONE, UPPER_ZONE):
         write(zone_config + ".json", {"type": "LandscapeZoneConfig"})
 

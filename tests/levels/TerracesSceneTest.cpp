@@ -6,8 +6,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/core/Log.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Canvas.h"
 #include "player/units/CharacterAnimatorController.h"
 #include "player/units/PlayerMovement.h"
 #include "player/units/UnitMovementStatesController.h"
@@ -19,9 +22,11 @@
 #include "world/environment/EnvironmentConfig.h"
 #include "world/environment/EnvironmentController.h"
 #include "world/routing/LandscapeZonesAnchorSearcher.h"
+#include "world/traversal/BoatController.h"
 #include "world/traversal/BungieController.h"
 #include "world/traversal/ElevatorController.h"
 #include "world/traversal/Teleport.h"
+#include "world/traversal/VehiclesMountButton.h"
 
 #include <string>
 #include <vector>
@@ -68,6 +73,28 @@ protected:
         return WalkUntil({-9, 3, 9}, Held, 900);
     }
     static CameraZone* TheCameraZone() { return platform::Scene::FindObjectOfType<CameraZone>(); }
+    static BoatController* TheBoat() { return platform::Scene::FindObjectOfType<BoatController>(true); }
+    static bool Sailing() { return Player()->PlayerMovement()->OnBoat(); }
+    static bool ButtonUp() {
+        VehiclesMountButton* button = TheBoat()->MountButton();
+        return button && button->selfGroup->interactable && button->selfGroup->alpha() > 0.99f;
+    }
+    // Up to the shore by the boat, its button faded in, and the button pressed.
+    bool BoardTheBoatFrom(const Vector3& shore) {
+        if (!WalkUntil(
+                shore, [&] { return glm::distance(PlayerPosition(), shore) < 0.3f; }, 900))
+            return false;
+        if (!StepUntil(ButtonUp, 40)) return false;
+        Tap(TheBoat()->MountButton(), "Button");
+        return StepUntil(Sailing, 10);
+    }
+    // Keys held along x until the player is past the mark, then let go.
+    bool SailTo(float x) {
+        const float from = PlayerPosition().x;
+        return WalkUntil(
+            {x + (x > from ? 5.0f : -5.0f), 0, -6},
+            [&] { return x > from ? PlayerPosition().x > x : PlayerPosition().x < x; }, 600);
+    }
 };
 
 TEST_F(TerracesSceneTest, PlayerStartsInTheLowerZoneWithItsLook) {
@@ -92,7 +119,7 @@ TEST_F(TerracesSceneTest, PlayerStartsInTheLowerZoneWithItsLook) {
     // Bots and quests are led over the connectors: from the lower zone to the upper one, the first connector in
     // the scene that joins them directly is the lower teleport.
     LandscapeZonesAnchorSearcher searcher;
-    EXPECT_EQ(searcher.Buildings().size(), 6u);
+    EXPECT_EQ(searcher.Buildings().size(), 7u);
     auto* target = platform::GameObject::Create("Target");
     platform::Transform* lead = searcher.GetClosestTransformToPlayer(target->transform(), Zone("TerracesUpper"));
     ASSERT_NE(lead, nullptr);
@@ -236,8 +263,69 @@ TEST_F(TerracesSceneTest, ARideCutShortByTheLevelEndLeavesNoLock) {
     EXPECT_TRUE(movement->GetCharacterController()->enabled());
 }
 
+// The boat by the meadow's shore: its button fades in as the player comes close; pressed, he sails. Let go in
+// mid-lake, he keeps sailing; let go by the far shore, he lands behind its edge in the far shore's zone, and the
+// boat waits where he left the water. The way to the far shore and back leads over the boat.
+TEST_F(TerracesSceneTest, BoatSailsThePlayerAcrossTheLake) {
+    ASSERT_TRUE(StartTerraces());
+    Steps(20, DT);
+    {
+        LandscapeZonesAnchorSearcher searcher;
+        auto* target = platform::GameObject::Create("Target");
+        EXPECT_EQ(searcher.GetClosestTransformToPlayer(target->transform(), Zone("TerracesFarShore")),
+                  TheBoat()->transform());
+    }
+    EXPECT_FALSE(ButtonUp());
+    ASSERT_TRUE(BoardTheBoatFrom({11.5f, 0, -6}));
+    EXPECT_FALSE(TheBoat()->objectVisual->activeSelf());
+    EXPECT_EQ(PlayerZone(), Zone("TerracesLower"));
+
+    ASSERT_TRUE(SailTo(16.5f));
+    Steps(10, DT);
+    EXPECT_TRUE(Sailing()) << "no shore near enough";
+    ASSERT_TRUE(SailTo(20.2f));
+    Steps(3, DT);
+    ASSERT_FALSE(Sailing());
+    const Vector3 at = PlayerPosition();
+    EXPECT_NEAR(at.x, 22.4f, 0.15f);
+    EXPECT_NEAR(at.y, 0, 0.1f);
+    EXPECT_EQ(PlayerZone(), Zone("TerracesFarShore"));
+    BoatController* boat = TheBoat();
+    EXPECT_GT(boat->transform()->position().x, 19.5f);
+    EXPECT_TRUE(boat->objectVisual->activeSelf());
+    ASSERT_TRUE(StepUntil(ButtonUp, 30));
+    ASSERT_TRUE(WalkUntil({25, 0, -6}, [] { return PlayerPosition().x > 24.8f; }));
+
+    LandscapeZonesAnchorSearcher searcher;
+    auto* target = platform::GameObject::Create("Target");
+    EXPECT_EQ(searcher.GetClosestTransformToPlayer(target->transform(), Zone("TerracesUpper")), boat->transform())
+        << "back over the lake, then up";
+}
+
+// A boat with no shore to land at is reported and never takes the player: he walks on through it.
+TEST_F(TerracesSceneTest, ABoatWithoutAShoreIsInert) {
+    ASSERT_TRUE(StartTerraces());
+    platform::LogCapture log;
+    auto* go = platform::GameObject::Create("Lost Boat");
+    go->transform()->SetPosition({4, 0, -8});
+    auto* trigger = go->AddComponent<platform::SphereCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetRadius(1.5f);
+    auto* lost = go->AddComponent<BoatController>();
+    lost->mountPrefab = platform::Resources::Load<platform::Template>("templates/ui/MountButton");
+    Steps(2, DT);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Lost Boat has no shore"));
+    ASSERT_TRUE(WalkUntil({4, 0, -8}, [] { return glm::distance(PlayerPosition(), Vector3(4, 0, -8)) < 0.3f; }));
+    Steps(15, DT);
+    ASSERT_NE(lost->MountButton(), nullptr);
+    EXPECT_FALSE(lost->MountButton()->selfGroup->interactable);
+    lost->Mount();
+    EXPECT_FALSE(Sailing());
+    ASSERT_TRUE(WalkUntil({4, 0, -11}, [] { return PlayerPosition().z < -10.8f; }));
+}
+
 // One run over every connector of the level with the keys: the teleport up, the rope ride down, the elevator up and
-// the stairs down, each landing the player in the zone of its far side.
+// the stairs down, each landing the player in the zone of its far side, then the boat over the lake and back.
 TEST_F(TerracesSceneTest, OneRunRidesEveryConnector) {
     ASSERT_TRUE(StartTerraces());
     ASSERT_TRUE(BoardTheRopeRide()) << "after the teleport up";
@@ -253,6 +341,19 @@ TEST_F(TerracesSceneTest, OneRunRidesEveryConnector) {
     ASSERT_TRUE(WalkUntil({-5, 0, -3}, [&] { return !movement->IsVerticalMovementModule(); }));
     EXPECT_EQ(PlayerZone(), Zone("TerracesLower")) << "the stairs";
     EXPECT_FALSE(Held());
+
+    ASSERT_TRUE(BoardTheBoatFrom({11.5f, 0, -6}));
+    ASSERT_TRUE(SailTo(20.2f));
+    ASSERT_TRUE(StepUntil([] { return !Sailing(); }, 5));
+    EXPECT_EQ(PlayerZone(), Zone("TerracesFarShore")) << "the boat over";
+    Steps(10, DT);
+    ASSERT_TRUE(StepUntil(ButtonUp, 30));
+    Tap(TheBoat()->MountButton(), "Button");
+    ASSERT_TRUE(StepUntil(Sailing, 10));
+    ASSERT_TRUE(SailTo(13.8f));
+    ASSERT_TRUE(StepUntil([] { return !Sailing(); }, 5));
+    EXPECT_NEAR(PlayerPosition().x, 11.6f, 0.15f);
+    EXPECT_EQ(PlayerZone(), Zone("TerracesLower")) << "the boat back";
 }
 
 // What the player sees: the lower terrace in the rain, the upper one in snow and its fog after the teleport, and
@@ -282,6 +383,25 @@ TEST_F(TerracesSceneTest, ScreenshotsOfBothLooksAndTheStairs) {
     ASSERT_TRUE(WalkUntil({-5, 0, -3}, [] { return PlayerPosition().y < 1.8f; }));
     ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-stairs.png", stairs, width, height));
     EXPECT_TRUE(movement->IsVerticalMovementModule());
+}
+
+// The boat by the shore with its button over it, and the player sailing it on the lake.
+TEST_F(TerracesSceneTest, ScreenshotsOfTheBoat) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(StartTerraces());
+    Steps(20, DT);
+    std::vector<unsigned char> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(WalkUntil(
+        {11.5f, 0, -6}, [] { return PlayerPosition().x > 11.3f; }, 900));
+    ASSERT_TRUE(StepUntil(ButtonUp, 40));
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-boat-shore.png", pixels, width, height));
+    Tap(TheBoat()->MountButton(), "Button");
+    ASSERT_TRUE(StepUntil(Sailing, 10));
+    ASSERT_TRUE(SailTo(16.5f));
+    Steps(10, DT);
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-boat.png", pixels, width, height));
+    EXPECT_TRUE(Sailing());
 }
 
 // The player hanging on the rope half-way down, and the landing seen by the camera zone's side camera.
