@@ -13,6 +13,7 @@ import struct
 import zlib
 
 import gen_boats
+import gen_sleds
 
 RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -735,6 +736,7 @@ def terraces_scene():
         # The meadow under the rope is seen from the side, the rope running down to the landing.
         terraces_camera_zone(ids, [-9, 0, -5.5], [4, 3, 3], [12, 4, 4.5], [17, -111, 0]),
         *gen_boats.terraces_lake(ids),
+        gen_sleds.terraces_sled_hill(ids),
         obj(player_id, "Player", template="templates/Player", position=[0, 0, -6],
             components=[comp("InLandscapeZoneCharacter", landscapeZoneConfig=LOWER_ZONE)]),
         hud(ids),
@@ -746,6 +748,7 @@ def terraces_scene():
 def write_terraces():
     write("scenes/Terraces.json", terraces_scene(), one_object_a_line=True)
     gen_boats.write_lake()
+    gen_sleds.write_sled_hill()
     for zone_config in (LOWER_ZONE, UPPER_ZONE):
         write(zone_config + ".json", {"type": "LandscapeZoneConfig"})
 

@@ -73,6 +73,21 @@ protected:
         return WalkUntil({-9, 3, 9}, Held, 900);
     }
     static CameraZone* TheCameraZone() { return platform::Scene::FindObjectOfType<CameraZone>(); }
+    static bool Sitting() {
+        auto* animator = Player()->GetComponent<CharacterAnimatorController>();
+        return animator && animator->Sit();
+    }
+    static bool OnSled() { return Player()->PlayerMovement()->DisableUpdates.Value(); }
+    // Into a way of the sled hill, held on the sled to its end and let go at its finish.
+    bool SledFrom(const Vector3& trigger, bool& sat) {
+        if (!WalkUntil(trigger, OnSled, 900)) return false;
+        sat = false;
+        for (int i = 0; i < 300 && OnSled(); ++i) {
+            engine.Step(DT);
+            sat = sat || Sitting();
+        }
+        return !OnSled();
+    }
     static BoatController* TheBoat() { return platform::Scene::FindObjectOfType<BoatController>(true); }
     static bool Sailing() { return Player()->PlayerMovement()->OnBoat(); }
     static bool ButtonUp() {
@@ -119,7 +134,7 @@ TEST_F(TerracesSceneTest, PlayerStartsInTheLowerZoneWithItsLook) {
     // Bots and quests are led over the connectors: from the lower zone to the upper one, the first connector in
     // the scene that joins them directly is the lower teleport.
     LandscapeZonesAnchorSearcher searcher;
-    EXPECT_EQ(searcher.Buildings().size(), 7u);
+    EXPECT_EQ(searcher.Buildings().size(), 8u);
     auto* target = platform::GameObject::Create("Target");
     platform::Transform* lead = searcher.GetClosestTransformToPlayer(target->transform(), Zone("TerracesUpper"));
     ASSERT_NE(lead, nullptr);
@@ -302,6 +317,37 @@ TEST_F(TerracesSceneTest, BoatSailsThePlayerAcrossTheLake) {
         << "back over the lake, then up";
 }
 
+// The sled lift from the meadow up to the snowfield, and the slope back down: each ride holds the player seated on
+// a sled and lets him go at its finish, in the zone at that end.
+TEST_F(TerracesSceneTest, SledHillCarriesThePlayerUpAndDown) {
+    ASSERT_TRUE(StartTerraces());
+    EXPECT_TRUE(Player()->GetComponent<UnitMovementStatesController>()->AllowSledHill());
+    Steps(20, DT);
+    {
+        LandscapeZonesAnchorSearcher searcher;
+        auto* target = platform::GameObject::Create("Target");
+        platform::Transform* lead = searcher.GetClosestTransformToPlayer(target->transform(), Zone("TerracesUpper"));
+        ASSERT_NE(lead, nullptr);
+        EXPECT_EQ(lead->gameObject()->Name(), "Lower Teleport") << "the first connector up in the scene";
+    }
+    // Along the meadow's south side, clear of the teleport, to the foot of the lift.
+    ASSERT_TRUE(WalkUntil(
+        {11.2f, 0, -6}, [] { return PlayerPosition().x > 11; }, 900));
+    bool sat = false;
+    ASSERT_TRUE(SledFrom({11.2f, 0, -3}, sat));
+    EXPECT_TRUE(sat);
+    EXPECT_NEAR(PlayerPosition().y, 3, 0.1f);
+    EXPECT_NEAR(PlayerPosition().z, 4.6f, 0.15f);
+    EXPECT_EQ(PlayerZone(), Zone("TerracesUpper"));
+    Steps(10, DT);
+    ASSERT_TRUE(SledFrom({9.6f, 3, 4.6f}, sat));
+    EXPECT_TRUE(sat);
+    EXPECT_LT(PlayerPosition().y, 0.2f);
+    EXPECT_NEAR(PlayerPosition().z, -2.6f, 0.15f);
+    EXPECT_EQ(PlayerZone(), Zone("TerracesLower"));
+    ASSERT_TRUE(WalkUntil({8, 0, -5}, [] { return PlayerPosition().z < -4.8f; })) << "walks on from the finish";
+}
+
 // A boat with no shore to land at is reported and never takes the player: he walks on through it.
 TEST_F(TerracesSceneTest, ABoatWithoutAShoreIsInert) {
     ASSERT_TRUE(StartTerraces());
@@ -354,6 +400,15 @@ TEST_F(TerracesSceneTest, OneRunRidesEveryConnector) {
     ASSERT_TRUE(StepUntil([] { return !Sailing(); }, 5));
     EXPECT_NEAR(PlayerPosition().x, 11.6f, 0.15f);
     EXPECT_EQ(PlayerZone(), Zone("TerracesLower")) << "the boat back";
+
+    bool sat = false;
+    ASSERT_TRUE(SledFrom({11.2f, 0, -3}, sat));
+    EXPECT_EQ(PlayerZone(), Zone("TerracesUpper")) << "the sled lift";
+    Steps(10, DT);
+    ASSERT_TRUE(SledFrom({9.6f, 3, 4.6f}, sat));
+    EXPECT_EQ(PlayerZone(), Zone("TerracesLower")) << "the sled slope";
+    EXPECT_FALSE(Held());
+    EXPECT_FALSE(OnSled());
 }
 
 // What the player sees: the lower terrace in the rain, the upper one in snow and its fog after the teleport, and
@@ -402,6 +457,25 @@ TEST_F(TerracesSceneTest, ScreenshotsOfTheBoat) {
     Steps(10, DT);
     ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-boat.png", pixels, width, height));
     EXPECT_TRUE(Sailing());
+}
+
+// The player sliding down the snowfield's slope on his sled.
+TEST_F(TerracesSceneTest, ScreenshotOfTheSledOnTheHill) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(StartTerraces());
+    Steps(20, DT);
+    ASSERT_TRUE(WalkUntil(
+        {11.2f, 0, -6}, [] { return PlayerPosition().x > 11; }, 900));
+    ASSERT_TRUE(WalkUntil({11.2f, 0, -3}, OnSled, 900));
+    ASSERT_TRUE(StepUntil([] { return !OnSled(); }, 300));
+    Steps(10, DT);
+    ASSERT_TRUE(WalkUntil({9.6f, 3, 4.6f}, OnSled, 900));
+    ASSERT_TRUE(StepUntil(Sitting, 100));
+    Steps(12, DT);
+    std::vector<unsigned char> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-sled.png", pixels, width, height));
+    EXPECT_TRUE(Sitting());
 }
 
 // The player hanging on the rope half-way down, and the landing seen by the camera zone's side camera.

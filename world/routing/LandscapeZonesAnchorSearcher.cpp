@@ -11,6 +11,7 @@
 #include "world/traversal/BoatController.h"
 #include "world/traversal/BungieController.h"
 #include "world/traversal/ElevatorController.h"
+#include "world/traversal/SledHill.h"
 #include "world/traversal/Stairs.h"
 #include "world/traversal/Teleport.h"
 
@@ -108,6 +109,7 @@ Transform* LandscapeZonesAnchorSearcher::LeadPoint(Building* building, const Vec
     }
     if (ElevatorController* elevator = building->Elevator()) return elevator->transform();
     if (BungieController* bungie = building->Bungie()) return bungie->GetClosestAnchor(zone);
+    if (::SledHill* hill = building->SledHill()) return hill->GetClosestAnchor(zone);
     if (BoatController* boat = building->Boat()) return boat->transform();
     return nullptr;
 }
@@ -126,6 +128,12 @@ std::optional<Route> LandscapeZonesAnchorSearcher::GetClosestBuildingsToCharacte
         }
         if (BoatController* boat = building->Boat()) {
             if (boat->Joins(characterZone, estimatedLandscape)) return Route{building};
+            continue;
+        }
+        if (::SledHill* hill = building->SledHill()) {
+            const bool down = hill->UpExitZone() == characterZone && hill->DownExitZone() == estimatedLandscape;
+            const bool up = hill->DownExitZone() == characterZone && hill->UpExitZone() == estimatedLandscape;
+            if (down || up) return Route{building};
             continue;
         }
         Building* far = FarEnd(building);
@@ -166,6 +174,13 @@ std::optional<Route> LandscapeZonesAnchorSearcher::FindBestZonesRecursively(cons
                 if (info.OutZone != estimatedLandscape) continue;
                 if (auto found = Via(processed, building, info.InZone, playerLandscape)) return found;
             }
+            continue;
+        }
+        if (::SledHill* hill = building->SledHill()) {
+            if (hill->DownExitZone() == estimatedLandscape)
+                if (auto found = Via(processed, building, hill->UpExitZone(), playerLandscape)) return found;
+            if (hill->UpExitZone() == estimatedLandscape)
+                if (auto found = Via(processed, building, hill->DownExitZone(), playerLandscape)) return found;
             continue;
         }
         if (BoatController* boat = building->Boat()) {

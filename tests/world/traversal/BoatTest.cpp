@@ -18,9 +18,8 @@ constexpr int SHORE_LAYER = 4;
 
 // Water along -x of a shore at x 0: a stone kerb from x -0.4 to 0 on the shore layer, in zone 2, and walkable land
 // beyond it. A boat of zone 1 floats at x -6.
-class BoatTest : public ::testing::Test {
+class BoatTest : public TraversalTest {
 protected:
-    static constexpr float DT = 0.02f;
     void SetUp() override {
         player_test::MakeGround({-10, 0, 0}, {20, 1, 20});  // the water's floor
         auto* land = player_test::MakeGround({10, 0, 0}, {20, 1, 20});
@@ -31,10 +30,6 @@ protected:
         kerb->AddComponent<platform::BoxCollider>()->SetSize({0.4f, 1.2f, 20});
         kerb->AddComponent<InLandscapeZoneObject>()->landscapeZoneConfig = Zone(2);
         shore = kerb->GetComponent<platform::BoxCollider>();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.Step(DT);
     }
     BoatController* MakeBoat(bool withShore = true) {
         BoatController* made = nullptr;
@@ -64,7 +59,7 @@ protected:
     }
     void PastCoolDown() { Frames(static_cast<int>(BoatController::COOL_DOWN / DT) + 2); }
 
-    platform::Engine engine;
+    player_test::UpgradesFixture upgrades;
     platform::BoxCollider* shore = nullptr;
 };
 
