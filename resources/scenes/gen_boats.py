@@ -28,18 +28,19 @@ def comp_boat_module():
 
 
 def mount_button_template():
-    """The world button over a boat: a round blue button labelled "Sail"."""
+    """The world button over a boat: a round blue button labelled "Sail", a little above the boat."""
     return {"object": {
         "id": 1, "name": "MountButton",
         "components": [
             {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
-                                                 "anchoredPosition": [0, 160], "sizeDelta": [220, 110]}},
+                                                 "sizeDelta": [220, 110]}},
             {"type": "CanvasGroup", "id": 11, "fields": {"alpha": 0, "interactable": False,
                                                           "blocksRaycasts": False}},
             {"type": "VehiclesMountButton", "fields": {"selfGroup": {"ref": 11}}}],
         "children": [
             {"id": 2, "name": "Button", "components": [
-                {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+                {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0],
+                                                     "anchoredPosition": [0, 120]}},
                 {"type": "Image", "fields": {"sprite": "Sprites/Rounded", "color": "#2f7fd8"}},
                 {"type": "Button", "fields": {"onClick": [{"target": {"ref": 1}, "method": "OnClick"}]}},
                 {"type": "ButtonSimpleSound", "fields": {"onClickSoundEvent": "Sounds/ButtonClick"}}],
