@@ -59,8 +59,9 @@ def box(oid, name, x, y, z, components, **extra):
 
 
 def kerb(oid, name, x, zone_config):
-    """A low stone edge along one shore: the boat lands the player behind it, into the zone of its land."""
-    return box(oid, name, x, (-0.6, 0.5), LAKE_Z, g.cube(KERB) + [
+    """A stone wall along one shore, higher than the landing's look for it: the boat lands the player behind it,
+    into the zone of its land."""
+    return box(oid, name, x, (-0.6, 1.3), LAKE_Z, g.cube(KERB) + [
         g.comp("BoxCollider", size=[1, 1, 1]),
         g.comp("InLandscapeZoneObject", landscapeZoneConfig=zone_config)], layer=SHORE_LAYER)
 

@@ -16,18 +16,18 @@ using player_test::Who;
 
 constexpr int SHORE_LAYER = 4;
 
-// Water along -x of a shore at x 0: a stone kerb from x -0.4 to 0 on the shore layer, in zone 2, and walkable land
-// beyond it. A boat of zone 1 floats at x -6.
+// Water along -x of a shore at x 0: a stone wall from x -0.4 to 0, 1.5 high, on the shore layer, in zone 2, and land
+// to walk on beyond it. A boat of zone 1 floats at x -6.
 class BoatTest : public TraversalTest {
 protected:
     void SetUp() override {
         player_test::MakeGround({-10, 0, 0}, {20, 1, 20});  // the water's floor
         auto* land = player_test::MakeGround({10, 0, 0}, {20, 1, 20});
-        land->AddComponent<platform::NavMeshBoxSource>();
+        land->AddComponent<platform::NavMeshBoxSource>()->size = {20, 1, 20};
         auto* kerb = GameObject::Create("Kerb");
         kerb->SetLayer(SHORE_LAYER);
         kerb->transform()->SetPosition({-0.2f, 0, 0});
-        kerb->AddComponent<platform::BoxCollider>()->SetSize({0.4f, 1.2f, 20});
+        kerb->AddComponent<platform::BoxCollider>()->SetSize({0.4f, 3, 20});
         kerb->AddComponent<InLandscapeZoneObject>()->landscapeZoneConfig = Zone(2);
         shore = kerb->GetComponent<platform::BoxCollider>();
     }

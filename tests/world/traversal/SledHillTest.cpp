@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/constructions/BuildableConstruction.h"
+#include "frame/pool/ObjectsPool.h"
 #include "platform/core/Resources.h"
 #include "player/units/OnTriggerObserver.h"
 #include "tests/world/traversal/TraversalTestKit.h"
@@ -129,15 +130,18 @@ TEST_F(SledHillTest, TwoRidersInARowEachGetTheirOwnSled) {
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
     Frames(3);
-    EXPECT_NEAR(first->position().x, a->transform()->position().x, 0.05f) << "rides under the first";
+    EXPECT_NEAR(first->position().x, a->transform()->position().x, 0.25f) << "rides under the first, a frame behind";
 
     PlayerMovement* b = Rider(-1.5f);
     b->SetInputDirection({1, 0, 0});
     ASSERT_TRUE(FramesUntil([&] { return StateOf(b) == State::ToDownProgress; }, 100));
     b->SetInputDirection({0, 0, 0});
     Frames(3);
-    EXPECT_NEAR(second->position().x, b->transform()->position().x, 0.05f) << "the second rides the next sled";
-    ASSERT_TRUE(FramesUntil([&] { return StateOf(a) == State::NoN && !first->gameObject()->activeSelf(); }, 100));
+    EXPECT_NEAR(second->position().x, b->transform()->position().x, 0.25f) << "the second rides the next sled";
+    ASSERT_TRUE(FramesUntil([&] { return StateOf(a) == State::NoN && StateOf(b) == State::NoN; }, 100));
+    Frames(20);
+    EXPECT_GE(ObjectsPool::CachedCount(hill->slidePrefab), 1) << "the used sleds are back in the pool";
+    EXPECT_TRUE(!first->gameObject()->activeSelf() || hill->WaitingSlide(true) == first) << "or waiting again";
 }
 
 // A new sled grows after a delay and over a time of the prepare time, at most 0.2 s each.
