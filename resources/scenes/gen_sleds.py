@@ -11,10 +11,10 @@ LIFT = "#8a9099"
 
 
 def sled_template():
-    """A low red sled, its runners at the pivot."""
+    """A low red sled, wider than its rider, its runners at the pivot."""
     return {"object": g.obj(1, "Sled", children=[
-        g.obj(None, "Seat", position=[0, 0.15, 0], scale=[0.8, 0.2, 1.3], components=g.cube(SLED)),
-        g.obj(None, "Nose", position=[0, 0.3, 0.6], scale=[0.8, 0.2, 0.2], components=g.cube(SLED))])}
+        g.obj(None, "Seat", position=[0, 0.15, 0], scale=[1.1, 0.2, 1.6], components=g.cube(SLED)),
+        g.obj(None, "Nose", position=[0, 0.32, 0.75], scale=[1.1, 0.24, 0.2], components=g.cube(SLED))])}
 
 
 def ramp(name, x, bottom, top, color):
@@ -45,6 +45,7 @@ def terraces_sled_hill(ids):
         return g.obj(tid, name, position=local(at), components=[
             g.comp("BoxCollider", isTrigger=True, center=[0, 0.9, 0], size=[1, 1.8, 1]), g.comp("OnTriggerObserver")])
 
+    # Each way runs straight along its board, from the edge of the top to the foot.
     curve = [[0, 0, 0, 0], [1, 1, 2, 0]]  # slow at the top, fast at the bottom
     return g.connector_building(ids(), "Sled Hill", base, g.UPPER_ZONE, [
         g.obj(hill, "Sled Hill", components=[g.comp(
@@ -55,14 +56,14 @@ def terraces_sled_hill(ids):
             toUpTrigger={"ref": up_trigger}, toUpStart={"ref": up_start}, toUpEnd={"ref": up_end},
             toUpFinish={"ref": up_finish}, toUpProgressDuration=2,
             movingUpCurve=[[0, 0, 1, 1], [1, 1, 1, 1]], movingUpExitZoneConfig=g.UPPER_ZONE)]),
-        trigger(down_trigger, "Down Trigger", [down_x, h, face + 2.6]),
-        point(down_start, "Down Start", [down_x, h, face + 1.4], 180),
-        point(down_end, "Down End", [down_x, 0.02, face - 3.2], 180),
-        point(down_finish, "Down Finish", [down_x, 0.02, face - 4.6], 180),
-        trigger(up_trigger, "Up Trigger", [up_x, 0, face - 4.4]),
-        point(up_start, "Up Start", [up_x, 0.02, face - 3.4], 0),
-        point(up_end, "Up End", [up_x, h, face + 1.4], 0),
-        point(up_finish, "Up Finish", [up_x, h, face + 2.6], 0),
+        trigger(down_trigger, "Down Trigger", [down_x, h, face + 1.2]),
+        point(down_start, "Down Start", [down_x, h, face + 0.1], 180),
+        point(down_end, "Down End", [down_x, 0.02, face - 3.4], 180),
+        point(down_finish, "Down Finish", [down_x, 0.02, face - 4.8], 180),
+        trigger(up_trigger, "Up Trigger", [up_x, 0, face - 4.6]),
+        point(up_start, "Up Start", [up_x, 0.02, face - 3.5], 0),
+        point(up_end, "Up End", [up_x, h, face + 0.1], 0),
+        point(up_finish, "Up Finish", [up_x, h, face + 1.3], 0),
         ramp("Slope", down_x - base[0], [-h, face - 3.4 - base[2]], [0, face - base[2]], SLOPE),
         ramp("Lift", up_x - base[0], [-h, face - 3.4 - base[2]], [0, face - base[2]], LIFT),
     ])

@@ -337,13 +337,13 @@ TEST_F(TerracesSceneTest, SledHillCarriesThePlayerUpAndDown) {
     ASSERT_TRUE(SledFrom({11.2f, 0, -3}, sat));
     EXPECT_TRUE(sat);
     EXPECT_NEAR(PlayerPosition().y, 3, 0.1f);
-    EXPECT_NEAR(PlayerPosition().z, 4.6f, 0.15f);
+    EXPECT_NEAR(PlayerPosition().z, 3.3f, 0.15f);
     EXPECT_EQ(PlayerZone(), Zone("TerracesUpper"));
     Steps(10, DT);
-    ASSERT_TRUE(SledFrom({9.6f, 3, 4.6f}, sat));
+    ASSERT_TRUE(SledFrom({9.6f, 3, 3.2f}, sat));
     EXPECT_TRUE(sat);
     EXPECT_LT(PlayerPosition().y, 0.2f);
-    EXPECT_NEAR(PlayerPosition().z, -2.6f, 0.15f);
+    EXPECT_NEAR(PlayerPosition().z, -2.8f, 0.15f);
     EXPECT_EQ(PlayerZone(), Zone("TerracesLower"));
     ASSERT_TRUE(WalkUntil({8, 0, -5}, [] { return PlayerPosition().z < -4.8f; })) << "walks on from the finish";
 }
@@ -388,6 +388,8 @@ TEST_F(TerracesSceneTest, OneRunRidesEveryConnector) {
     EXPECT_EQ(PlayerZone(), Zone("TerracesLower")) << "the stairs";
     EXPECT_FALSE(Held());
 
+    // South first, along the meadow clear of the teleport and the sled lift, to the boat.
+    ASSERT_TRUE(WalkUntil({-5, 0, -6}, [] { return PlayerPosition().z < -5.8f; }));
     ASSERT_TRUE(BoardTheBoatFrom({11.5f, 0, -6}));
     ASSERT_TRUE(SailTo(20.2f));
     ASSERT_TRUE(StepUntil([] { return !Sailing(); }, 5));
@@ -405,7 +407,7 @@ TEST_F(TerracesSceneTest, OneRunRidesEveryConnector) {
     ASSERT_TRUE(SledFrom({11.2f, 0, -3}, sat));
     EXPECT_EQ(PlayerZone(), Zone("TerracesUpper")) << "the sled lift";
     Steps(10, DT);
-    ASSERT_TRUE(SledFrom({9.6f, 3, 4.6f}, sat));
+    ASSERT_TRUE(SledFrom({9.6f, 3, 3.2f}, sat));
     EXPECT_EQ(PlayerZone(), Zone("TerracesLower")) << "the sled slope";
     EXPECT_FALSE(Held());
     EXPECT_FALSE(OnSled());
@@ -469,9 +471,9 @@ TEST_F(TerracesSceneTest, ScreenshotOfTheSledOnTheHill) {
     ASSERT_TRUE(WalkUntil({11.2f, 0, -3}, OnSled, 900));
     ASSERT_TRUE(StepUntil([] { return !OnSled(); }, 300));
     Steps(10, DT);
-    ASSERT_TRUE(WalkUntil({9.6f, 3, 4.6f}, OnSled, 900));
+    ASSERT_TRUE(WalkUntil({9.6f, 3, 3.2f}, OnSled, 900));
     ASSERT_TRUE(StepUntil(Sitting, 100));
-    Steps(12, DT);
+    Steps(22, DT);
     std::vector<unsigned char> pixels;
     int width = 0, height = 0;
     ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-sled.png", pixels, width, height));
