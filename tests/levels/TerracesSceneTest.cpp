@@ -7,9 +7,11 @@
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "player/units/CharacterAnimatorController.h"
 #include "player/units/PlayerMovement.h"
@@ -17,6 +19,7 @@
 #include "ui/FadeUI.h"
 #include "ui/panels/BackPackPanel.h"
 #include "world/cameras/CameraZone.h"
+#include "world/cameras/RotationCamera.h"
 #include "world/environment/AmbientController.h"
 #include "world/environment/CameraWeatherFxController.h"
 #include "world/environment/EnvironmentConfig.h"
@@ -346,6 +349,41 @@ TEST_F(TerracesSceneTest, SledHillCarriesThePlayerUpAndDown) {
     EXPECT_NEAR(PlayerPosition().z, -2.8f, 0.15f);
     EXPECT_EQ(PlayerZone(), Zone("TerracesLower"));
     ASSERT_TRUE(WalkUntil({8, 0, -5}, [] { return PlayerPosition().z < -4.8f; })) << "walks on from the finish";
+}
+
+// At the back of the far shore the lookout's camera takes over; a finger held on the water turns it round the
+// lake's middle on its own, and it turns back once the player walks out.
+TEST_F(TerracesSceneTest, LookoutCameraTurnsRoundTheLake) {
+    const bool window = OpenGameWindow(engine);
+    ASSERT_TRUE(StartTerraces());
+    Steps(20, DT);
+    ASSERT_TRUE(BoardTheBoatFrom({11.5f, 0, -6}));
+    ASSERT_TRUE(SailTo(20.2f));
+    ASSERT_TRUE(StepUntil([] { return !Sailing(); }, 5));
+    ASSERT_TRUE(WalkUntil({26, 0, -6}, [] { return PlayerPosition().x > 25.8f; }));
+    Steps(5, DT);
+    auto* orbit = platform::Scene::FindObjectOfType<RotationCamera>();
+    ASSERT_NE(orbit, nullptr);
+    auto* brain = platform::Scene::FindObjectOfType<platform::CameraBrain>();
+    EXPECT_EQ(brain->ActiveVirtualCamera()->gameObject(), orbit->gameObject());
+    EXPECT_FALSE(orbit->StopUpdateCamera);
+    const platform::Quaternion start = orbit->transform()->rotation();
+    const platform::Vector2 onWater(platform::Screen::width() * 0.75f, platform::Screen::height() * 0.55f);
+    platform::Input::Queue({platform::InputEvent::Type::TouchDown, platform::KeyCode::None, 1, onWater});
+    Steps(30, DT);
+    EXPECT_TRUE(orbit->HasHit()) << "the press landed on the water";
+    EXPECT_LT(std::abs(glm::dot(orbit->transform()->rotation(), start)), 0.9999f) << "turned on its own";
+    platform::Input::Queue({platform::InputEvent::Type::TouchUp, platform::KeyCode::None, 1, onWater});
+    Steps(2, DT);
+    std::vector<unsigned char> pixels;
+    int width = 0, height = 0;
+    if (window) {
+        ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-lookout.png", pixels, width, height));
+    }
+    ASSERT_TRUE(WalkUntil({23, 0, -6}, [] { return PlayerPosition().x < 23.2f; }));
+    Steps(100, DT);
+    EXPECT_TRUE(orbit->StopUpdateCamera);
+    EXPECT_GT(std::abs(glm::dot(orbit->transform()->rotation(), start)), 0.99999f) << "back as it started";
 }
 
 // A boat with no shore to land at is reported and never takes the player: he walks on through it.
