@@ -28,6 +28,7 @@
 #include "world/traversal/BoatController.h"
 #include "world/traversal/BungieController.h"
 #include "world/traversal/ElevatorController.h"
+#include "world/traversal/SledHill.h"
 #include "world/traversal/Teleport.h"
 #include "world/traversal/VehiclesMountButton.h"
 
@@ -406,6 +407,21 @@ TEST_F(TerracesSceneTest, ABoatWithoutAShoreIsInert) {
     lost->Mount();
     EXPECT_FALSE(Sailing());
     ASSERT_TRUE(WalkUntil({4, 0, -11}, [] { return PlayerPosition().z < -10.8f; }));
+}
+
+// The sled hill switched off while the player slides (its building taken away as the level ends): he is let go
+// where he is, seated no more and with no hold left on him.
+TEST_F(TerracesSceneTest, ASledRideCutShortByTheLevelEndLeavesNoLock) {
+    ASSERT_TRUE(StartTerraces());
+    Steps(20, DT);
+    ASSERT_TRUE(WalkUntil(
+        {11.2f, 0, -6}, [] { return PlayerPosition().x > 11; }, 900));
+    ASSERT_TRUE(WalkUntil({11.2f, 0, -3}, OnSled, 900));
+    ASSERT_TRUE(StepUntil(Sitting, 100));
+    platform::Scene::FindObjectOfType<SledHill>()->gameObject()->SetActive(false);
+    EXPECT_FALSE(OnSled());
+    EXPECT_FALSE(Sitting());
+    EXPECT_FALSE(Held());
 }
 
 // One run over every connector of the level with the keys: the teleport up, the rope ride down, the elevator up and
