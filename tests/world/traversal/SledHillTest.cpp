@@ -5,6 +5,7 @@
 #include "platform/core/Resources.h"
 #include "player/units/OnTriggerObserver.h"
 #include "tests/world/traversal/TraversalTestKit.h"
+#include "world/routing/LandscapeZonesAnchorSearcher.h"
 #include "world/traversal/SledHill.h"
 
 #include <vector>
@@ -174,6 +175,26 @@ TEST_F(SledHillTest, SledsWaitForTheConstruction) {
     EXPECT_TRUE(hill->IsInited());
     EXPECT_NE(hill->WaitingSlide(true), nullptr);
     EXPECT_NE(hill->WaitingSlide(false), nullptr);
+}
+
+// Routes lead over the hill between its two exit zones, to the start of the way that leaves the unit's zone.
+TEST_F(SledHillTest, RoutesLeadToTheWayOutOfTheUnitsZone) {
+    MakeHill();
+    hill->up.exitZone = Zone(3);
+    auto* target = GameObject::Create("Target");
+    struct Case {
+        LandscapeZoneConfig* from;
+        LandscapeZoneConfig* to;
+        Transform* lead;
+    };
+    for (const Case c : {Case{Zone(2), Zone(3), hill->up.start.Get()}, Case{Zone(3), Zone(2), hill->down.start.Get()},
+                         Case{Zone(2), Zone(0), target->transform()}}) {
+        PlayerMovement* unit = Rider(-5);
+        unit->GetComponent<InLandscapeZoneCharacter>()->landscapeZoneConfig = c.from;
+        LandscapeZonesAnchorSearcher searcher({hill->GetComponentInParent<Building>()}, unit->transform());
+        EXPECT_EQ(searcher.GetClosestTransformToPlayer(target->transform(), c.to), c.lead);
+        platform::Destroy(unit->gameObject());
+    }
 }
 
 // A hill switched off mid-ride (the level ends) lets its rider go with no hold left on him.
