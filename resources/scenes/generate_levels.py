@@ -14,6 +14,8 @@ import zlib
 
 import gen_grove
 import gen_yard
+import gen_boats
+import gen_sleds
 
 RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -735,6 +737,8 @@ def terraces_scene():
         terraces_rope_ride(ids, -9),
         # The meadow under the rope is seen from the side, the rope running down to the landing.
         terraces_camera_zone(ids, [-9, 0, -5.5], [4, 3, 3], [12, 4, 4.5], [17, -111, 0]),
+        *gen_boats.terraces_lake(ids),
+        gen_sleds.terraces_sled_hill(ids),
         obj(player_id, "Player", template="templates/Player", position=[0, 0, -6],
             components=[comp("InLandscapeZoneCharacter", landscapeZoneConfig=LOWER_ZONE)]),
         hud(ids),
@@ -745,6 +749,8 @@ def terraces_scene():
 
 def write_terraces():
     write("scenes/Terraces.json", terraces_scene(), one_object_a_line=True)
+    gen_boats.write_lake()
+    gen_sleds.write_sled_hill()
     for zone_config in (LOWER_ZONE, UPPER_ZONE):
         write(zone_config + ".json", {"type": "LandscapeZoneConfig"})
 

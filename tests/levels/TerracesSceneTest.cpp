@@ -6,22 +6,31 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "player/units/CharacterAnimatorController.h"
 #include "player/units/PlayerMovement.h"
 #include "player/units/UnitMovementStatesController.h"
 #include "ui/FadeUI.h"
 #include "ui/panels/BackPackPanel.h"
 #include "world/cameras/CameraZone.h"
+#include "world/cameras/RotationCamera.h"
 #include "world/environment/AmbientController.h"
 #include "world/environment/CameraWeatherFxController.h"
 #include "world/environment/EnvironmentConfig.h"
 #include "world/environment/EnvironmentController.h"
 #include "world/routing/LandscapeZonesAnchorSearcher.h"
+#include "world/traversal/BoatController.h"
 #include "world/traversal/BungieController.h"
 #include "world/traversal/ElevatorController.h"
+#include "world/traversal/SledHill.h"
 #include "world/traversal/Teleport.h"
+#include "world/traversal/VehiclesMountButton.h"
 
 #include <string>
 #include <vector>
@@ -68,6 +77,43 @@ protected:
         return WalkUntil({-9, 3, 9}, Held, 900);
     }
     static CameraZone* TheCameraZone() { return platform::Scene::FindObjectOfType<CameraZone>(); }
+    static bool Sitting() {
+        auto* animator = Player()->GetComponent<CharacterAnimatorController>();
+        return animator && animator->Sit();
+    }
+    static bool OnSled() { return Player()->PlayerMovement()->DisableUpdates.Value(); }
+    // Into a way of the sled hill, held on the sled to its end and let go at its finish.
+    bool SledFrom(const Vector3& trigger, bool& sat) {
+        if (!WalkUntil(trigger, OnSled, 900)) return false;
+        sat = false;
+        for (int i = 0; i < 300 && OnSled(); ++i) {
+            engine.Step(DT);
+            sat = sat || Sitting();
+        }
+        return !OnSled();
+    }
+    static BoatController* TheBoat() { return platform::Scene::FindObjectOfType<BoatController>(true); }
+    static bool Sailing() { return Player()->PlayerMovement()->OnBoat(); }
+    static bool ButtonUp() {
+        VehiclesMountButton* button = TheBoat()->MountButton();
+        return button && button->selfGroup->interactable && button->selfGroup->alpha() > 0.99f;
+    }
+    // Up to the shore by the boat, its button faded in, and the button pressed.
+    bool BoardTheBoatFrom(const Vector3& shore) {
+        if (!WalkUntil(
+                shore, [&] { return glm::distance(PlayerPosition(), shore) < 0.3f; }, 900))
+            return false;
+        if (!StepUntil(ButtonUp, 40)) return false;
+        Tap(TheBoat()->MountButton(), "Button");
+        return StepUntil(Sailing, 10);
+    }
+    // Keys held along x until the player is past the mark, then let go.
+    bool SailTo(float x) {
+        const float from = PlayerPosition().x;
+        return WalkUntil(
+            {x + (x > from ? 5.0f : -5.0f), 0, -6},
+            [&] { return x > from ? PlayerPosition().x > x : PlayerPosition().x < x; }, 600);
+    }
 };
 
 TEST_F(TerracesSceneTest, PlayerStartsInTheLowerZoneWithItsLook) {
@@ -92,7 +138,7 @@ TEST_F(TerracesSceneTest, PlayerStartsInTheLowerZoneWithItsLook) {
     // Bots and quests are led over the connectors: from the lower zone to the upper one, the first connector in
     // the scene that joins them directly is the lower teleport.
     LandscapeZonesAnchorSearcher searcher;
-    EXPECT_EQ(searcher.Buildings().size(), 6u);
+    EXPECT_EQ(searcher.Buildings().size(), 8u);
     auto* target = platform::GameObject::Create("Target");
     platform::Transform* lead = searcher.GetClosestTransformToPlayer(target->transform(), Zone("TerracesUpper"));
     ASSERT_NE(lead, nullptr);
@@ -236,8 +282,150 @@ TEST_F(TerracesSceneTest, ARideCutShortByTheLevelEndLeavesNoLock) {
     EXPECT_TRUE(movement->GetCharacterController()->enabled());
 }
 
+// The boat by the meadow's shore: its button fades in as the player comes close; pressed, he sails. Let go in
+// mid-lake, he keeps sailing; let go by the far shore, he lands behind its edge in the far shore's zone, and the
+// boat waits where he left the water. The way to the far shore and back leads over the boat.
+TEST_F(TerracesSceneTest, BoatSailsThePlayerAcrossTheLake) {
+    ASSERT_TRUE(StartTerraces());
+    Steps(20, DT);
+    {
+        LandscapeZonesAnchorSearcher searcher;
+        auto* target = platform::GameObject::Create("Target");
+        EXPECT_EQ(searcher.GetClosestTransformToPlayer(target->transform(), Zone("TerracesFarShore")),
+                  TheBoat()->transform());
+    }
+    EXPECT_FALSE(ButtonUp());
+    ASSERT_TRUE(BoardTheBoatFrom({11.5f, 0, -6}));
+    EXPECT_FALSE(TheBoat()->objectVisual->activeSelf());
+    EXPECT_EQ(PlayerZone(), Zone("TerracesLower"));
+
+    ASSERT_TRUE(SailTo(16.5f));
+    Steps(10, DT);
+    EXPECT_TRUE(Sailing()) << "no shore near enough";
+    ASSERT_TRUE(SailTo(20.2f));
+    Steps(3, DT);
+    ASSERT_FALSE(Sailing());
+    const Vector3 at = PlayerPosition();
+    EXPECT_NEAR(at.x, 22.4f, 0.15f);
+    EXPECT_NEAR(at.y, 0, 0.1f);
+    EXPECT_EQ(PlayerZone(), Zone("TerracesFarShore"));
+    BoatController* boat = TheBoat();
+    EXPECT_GT(boat->transform()->position().x, 19.5f);
+    EXPECT_TRUE(boat->objectVisual->activeSelf());
+    ASSERT_TRUE(StepUntil(ButtonUp, 30));
+    ASSERT_TRUE(WalkUntil({25, 0, -6}, [] { return PlayerPosition().x > 24.8f; }));
+
+    LandscapeZonesAnchorSearcher searcher;
+    auto* target = platform::GameObject::Create("Target");
+    EXPECT_EQ(searcher.GetClosestTransformToPlayer(target->transform(), Zone("TerracesUpper")), boat->transform())
+        << "back over the lake, then up";
+}
+
+// The sled lift from the meadow up to the snowfield, and the slope back down: each ride holds the player seated on
+// a sled and lets him go at its finish, in the zone at that end.
+TEST_F(TerracesSceneTest, SledHillCarriesThePlayerUpAndDown) {
+    ASSERT_TRUE(StartTerraces());
+    EXPECT_TRUE(Player()->GetComponent<UnitMovementStatesController>()->AllowSledHill());
+    Steps(20, DT);
+    {
+        LandscapeZonesAnchorSearcher searcher;
+        auto* target = platform::GameObject::Create("Target");
+        platform::Transform* lead = searcher.GetClosestTransformToPlayer(target->transform(), Zone("TerracesUpper"));
+        ASSERT_NE(lead, nullptr);
+        EXPECT_EQ(lead->gameObject()->Name(), "Lower Teleport") << "the first connector up in the scene";
+    }
+    // Along the meadow's south side, clear of the teleport, to the foot of the lift.
+    ASSERT_TRUE(WalkUntil(
+        {11.2f, 0, -6}, [] { return PlayerPosition().x > 11; }, 900));
+    bool sat = false;
+    ASSERT_TRUE(SledFrom({11.2f, 0, -3}, sat));
+    EXPECT_TRUE(sat);
+    EXPECT_NEAR(PlayerPosition().y, 3, 0.1f);
+    EXPECT_NEAR(PlayerPosition().z, 3.3f, 0.15f);
+    EXPECT_EQ(PlayerZone(), Zone("TerracesUpper"));
+    Steps(10, DT);
+    ASSERT_TRUE(SledFrom({9.6f, 3, 3.2f}, sat));
+    EXPECT_TRUE(sat);
+    EXPECT_LT(PlayerPosition().y, 0.2f);
+    EXPECT_NEAR(PlayerPosition().z, -2.8f, 0.15f);
+    EXPECT_EQ(PlayerZone(), Zone("TerracesLower"));
+    ASSERT_TRUE(WalkUntil({8, 0, -5}, [] { return PlayerPosition().z < -4.8f; })) << "walks on from the finish";
+}
+
+// At the back of the far shore the lookout's camera takes over; a finger held on the water turns it round the
+// lake's middle on its own, and it turns back once the player walks out.
+TEST_F(TerracesSceneTest, LookoutCameraTurnsRoundTheLake) {
+    const bool window = OpenGameWindow(engine);
+    ASSERT_TRUE(StartTerraces());
+    Steps(20, DT);
+    ASSERT_TRUE(BoardTheBoatFrom({11.5f, 0, -6}));
+    ASSERT_TRUE(SailTo(20.2f));
+    ASSERT_TRUE(StepUntil([] { return !Sailing(); }, 5));
+    ASSERT_TRUE(WalkUntil({26, 0, -6}, [] { return PlayerPosition().x > 25.8f; }));
+    Steps(5, DT);
+    auto* orbit = platform::Scene::FindObjectOfType<RotationCamera>();
+    ASSERT_NE(orbit, nullptr);
+    auto* brain = platform::Scene::FindObjectOfType<platform::CameraBrain>();
+    EXPECT_EQ(brain->ActiveVirtualCamera()->gameObject(), orbit->gameObject());
+    EXPECT_FALSE(orbit->StopUpdateCamera);
+    const platform::Quaternion start = orbit->transform()->rotation();
+    const platform::Vector2 onWater(platform::Screen::width() * 0.75f, platform::Screen::height() * 0.55f);
+    platform::Input::Queue({platform::InputEvent::Type::TouchDown, platform::KeyCode::None, 1, onWater});
+    Steps(30, DT);
+    EXPECT_TRUE(orbit->HasHit()) << "the press landed on the water";
+    EXPECT_LT(std::abs(glm::dot(orbit->transform()->rotation(), start)), 0.9999f) << "turned on its own";
+    platform::Input::Queue({platform::InputEvent::Type::TouchUp, platform::KeyCode::None, 1, onWater});
+    Steps(2, DT);
+    std::vector<unsigned char> pixels;
+    int width = 0, height = 0;
+    if (window) {
+        ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-lookout.png", pixels, width, height));
+    }
+    ASSERT_TRUE(WalkUntil({23, 0, -6}, [] { return PlayerPosition().x < 23.2f; }));
+    Steps(100, DT);
+    EXPECT_TRUE(orbit->StopUpdateCamera);
+    EXPECT_GT(std::abs(glm::dot(orbit->transform()->rotation(), start)), 0.99999f) << "back as it started";
+}
+
+// A boat with no shore to land at is reported and never takes the player: he walks on through it.
+TEST_F(TerracesSceneTest, ABoatWithoutAShoreIsInert) {
+    ASSERT_TRUE(StartTerraces());
+    platform::LogCapture log;
+    auto* go = platform::GameObject::Create("Lost Boat");
+    go->transform()->SetPosition({4, 0, -8});
+    auto* trigger = go->AddComponent<platform::SphereCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetRadius(1.5f);
+    auto* lost = go->AddComponent<BoatController>();
+    lost->mountPrefab = platform::Resources::Load<platform::Template>("templates/ui/MountButton");
+    Steps(2, DT);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Lost Boat has no shore"));
+    ASSERT_TRUE(WalkUntil({4, 0, -8}, [] { return glm::distance(PlayerPosition(), Vector3(4, 0, -8)) < 0.3f; }));
+    Steps(15, DT);
+    ASSERT_NE(lost->MountButton(), nullptr);
+    EXPECT_FALSE(lost->MountButton()->selfGroup->interactable);
+    lost->Mount();
+    EXPECT_FALSE(Sailing());
+    ASSERT_TRUE(WalkUntil({4, 0, -11}, [] { return PlayerPosition().z < -10.8f; }));
+}
+
+// The sled hill switched off while the player slides (its building taken away as the level ends): he is let go
+// where he is, seated no more and with no hold left on him.
+TEST_F(TerracesSceneTest, ASledRideCutShortByTheLevelEndLeavesNoLock) {
+    ASSERT_TRUE(StartTerraces());
+    Steps(20, DT);
+    ASSERT_TRUE(WalkUntil(
+        {11.2f, 0, -6}, [] { return PlayerPosition().x > 11; }, 900));
+    ASSERT_TRUE(WalkUntil({11.2f, 0, -3}, OnSled, 900));
+    ASSERT_TRUE(StepUntil(Sitting, 100));
+    platform::Scene::FindObjectOfType<SledHill>()->gameObject()->SetActive(false);
+    EXPECT_FALSE(OnSled());
+    EXPECT_FALSE(Sitting());
+    EXPECT_FALSE(Held());
+}
+
 // One run over every connector of the level with the keys: the teleport up, the rope ride down, the elevator up and
-// the stairs down, each landing the player in the zone of its far side.
+// the stairs down, each landing the player in the zone of its far side, then the boat over the lake and back.
 TEST_F(TerracesSceneTest, OneRunRidesEveryConnector) {
     ASSERT_TRUE(StartTerraces());
     ASSERT_TRUE(BoardTheRopeRide()) << "after the teleport up";
@@ -253,6 +441,30 @@ TEST_F(TerracesSceneTest, OneRunRidesEveryConnector) {
     ASSERT_TRUE(WalkUntil({-5, 0, -3}, [&] { return !movement->IsVerticalMovementModule(); }));
     EXPECT_EQ(PlayerZone(), Zone("TerracesLower")) << "the stairs";
     EXPECT_FALSE(Held());
+
+    // South first, along the meadow clear of the teleport and the sled lift, to the boat.
+    ASSERT_TRUE(WalkUntil({-5, 0, -6}, [] { return PlayerPosition().z < -5.8f; }));
+    ASSERT_TRUE(BoardTheBoatFrom({11.5f, 0, -6}));
+    ASSERT_TRUE(SailTo(20.2f));
+    ASSERT_TRUE(StepUntil([] { return !Sailing(); }, 5));
+    EXPECT_EQ(PlayerZone(), Zone("TerracesFarShore")) << "the boat over";
+    Steps(10, DT);
+    ASSERT_TRUE(StepUntil(ButtonUp, 30));
+    Tap(TheBoat()->MountButton(), "Button");
+    ASSERT_TRUE(StepUntil(Sailing, 10));
+    ASSERT_TRUE(SailTo(13.8f));
+    ASSERT_TRUE(StepUntil([] { return !Sailing(); }, 5));
+    EXPECT_NEAR(PlayerPosition().x, 11.6f, 0.15f);
+    EXPECT_EQ(PlayerZone(), Zone("TerracesLower")) << "the boat back";
+
+    bool sat = false;
+    ASSERT_TRUE(SledFrom({11.2f, 0, -3}, sat));
+    EXPECT_EQ(PlayerZone(), Zone("TerracesUpper")) << "the sled lift";
+    Steps(10, DT);
+    ASSERT_TRUE(SledFrom({9.6f, 3, 3.2f}, sat));
+    EXPECT_EQ(PlayerZone(), Zone("TerracesLower")) << "the sled slope";
+    EXPECT_FALSE(Held());
+    EXPECT_FALSE(OnSled());
 }
 
 // What the player sees: the lower terrace in the rain, the upper one in snow and its fog after the teleport, and
@@ -282,6 +494,44 @@ TEST_F(TerracesSceneTest, ScreenshotsOfBothLooksAndTheStairs) {
     ASSERT_TRUE(WalkUntil({-5, 0, -3}, [] { return PlayerPosition().y < 1.8f; }));
     ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-stairs.png", stairs, width, height));
     EXPECT_TRUE(movement->IsVerticalMovementModule());
+}
+
+// The boat by the shore with its button over it, and the player sailing it on the lake.
+TEST_F(TerracesSceneTest, ScreenshotsOfTheBoat) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(StartTerraces());
+    Steps(20, DT);
+    std::vector<unsigned char> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(WalkUntil(
+        {11.5f, 0, -6}, [] { return PlayerPosition().x > 11.3f; }, 900));
+    ASSERT_TRUE(StepUntil(ButtonUp, 40));
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-boat-shore.png", pixels, width, height));
+    Tap(TheBoat()->MountButton(), "Button");
+    ASSERT_TRUE(StepUntil(Sailing, 10));
+    ASSERT_TRUE(SailTo(16.5f));
+    Steps(10, DT);
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-boat.png", pixels, width, height));
+    EXPECT_TRUE(Sailing());
+}
+
+// The player sliding down the snowfield's slope on his sled.
+TEST_F(TerracesSceneTest, ScreenshotOfTheSledOnTheHill) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(StartTerraces());
+    Steps(20, DT);
+    ASSERT_TRUE(WalkUntil(
+        {11.2f, 0, -6}, [] { return PlayerPosition().x > 11; }, 900));
+    ASSERT_TRUE(WalkUntil({11.2f, 0, -3}, OnSled, 900));
+    ASSERT_TRUE(StepUntil([] { return !OnSled(); }, 300));
+    Steps(10, DT);
+    ASSERT_TRUE(WalkUntil({9.6f, 3, 3.2f}, OnSled, 900));
+    ASSERT_TRUE(StepUntil(Sitting, 100));
+    Steps(22, DT);
+    std::vector<unsigned char> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-sled.png", pixels, width, height));
+    EXPECT_TRUE(Sitting());
 }
 
 // The player hanging on the rope half-way down, and the landing seen by the camera zone's side camera.

@@ -8,6 +8,7 @@
 #include "player/units/OnTriggerObserver.h"
 #include "player/units/UserUnit.h"
 #include "ui/panels/BackPackPanel.h"
+#include "world/cameras/RotationCamera.h"
 
 BLOCKYARD_REGISTER(CameraZone);
 
@@ -40,10 +41,15 @@ void CameraZone::OnEnter(OnTriggerObserver*, platform::Collider* other) {
     if (!IsPlayer(other) || !camera) return;
     camera->SetPriority(priority);
     if (backPackPanel) backPackPanel->HideForcefully();
+    if (rotationCamera) rotationCamera->StopUpdateCamera = false;
 }
 
 void CameraZone::OnExit(OnTriggerObserver*, platform::Collider* other) {
     if (!IsPlayer(other) || !camera) return;
     camera->SetPriority(0);
     if (backPackPanel) backPackPanel->ShowForcefully();
+    if (rotationCamera) {
+        rotationCamera->StopUpdateCamera = true;
+        rotationCamera->RotateToStartPosition();
+    }
 }

@@ -8,8 +8,10 @@
 #include "platform/core/Scene.h"
 #include "player/units/UserUnit.h"
 #include "world/buildings/Building.h"
+#include "world/traversal/BoatController.h"
 #include "world/traversal/BungieController.h"
 #include "world/traversal/ElevatorController.h"
+#include "world/traversal/SledHill.h"
 #include "world/traversal/Stairs.h"
 #include "world/traversal/Teleport.h"
 
@@ -94,7 +96,7 @@ Transform* LandscapeZonesAnchorSearcher::GetClosestTransformToPlayer(Transform* 
 }
 
 // A teleport leads to its pair's pair (itself when the pair points back), stairs to their far end, an elevator to
-// itself, a rope ride to the boarding point on the player's side.
+// itself, a rope ride to the boarding point on the player's side, a boat to itself.
 Transform* LandscapeZonesAnchorSearcher::LeadPoint(Building* building, const Vector3& from, LandscapeZoneConfig* zone) {
     if (Teleport* teleport = building->Teleport()) {
         Teleport* pair = teleport->TeleportTo();
@@ -107,6 +109,8 @@ Transform* LandscapeZonesAnchorSearcher::LeadPoint(Building* building, const Vec
     }
     if (ElevatorController* elevator = building->Elevator()) return elevator->transform();
     if (BungieController* bungie = building->Bungie()) return bungie->GetClosestAnchor(zone);
+    if (::SledHill* hill = building->SledHill()) return hill->GetClosestAnchor(zone);
+    if (BoatController* boat = building->Boat()) return boat->transform();
     return nullptr;
 }
 
@@ -120,6 +124,16 @@ std::optional<Route> LandscapeZonesAnchorSearcher::GetClosestBuildingsToCharacte
         if (!building) continue;
         if (BungieController* bungie = building->Bungie()) {
             if (RopeJoins(bungie, characterZone, estimatedLandscape)) return Route{building};
+            continue;
+        }
+        if (BoatController* boat = building->Boat()) {
+            if (boat->Joins(characterZone, estimatedLandscape)) return Route{building};
+            continue;
+        }
+        if (::SledHill* hill = building->SledHill()) {
+            const bool down = hill->UpExitZone() == characterZone && hill->DownExitZone() == estimatedLandscape;
+            const bool up = hill->DownExitZone() == characterZone && hill->UpExitZone() == estimatedLandscape;
+            if (down || up) return Route{building};
             continue;
         }
         Building* far = FarEnd(building);
@@ -140,6 +154,14 @@ std::optional<Route> LandscapeZonesAnchorSearcher::GetClosestBuildingsToCharacte
     return std::nullopt;
 }
 
+std::optional<Route> LandscapeZonesAnchorSearcher::Via(const Route& processed, Building* building,
+                                                       LandscapeZoneConfig* from,
+                                                       LandscapeZoneConfig* playerLandscape) {
+    Route extended = Extended(processed, building);
+    if (from == playerLandscape) return extended;
+    return FindBestZonesRecursively(extended, building->transform()->position(), playerLandscape, from);
+}
+
 std::optional<Route> LandscapeZonesAnchorSearcher::FindBestZonesRecursively(const Route& processed,
                                                                             const Vector3& closestPoint,
                                                                             LandscapeZoneConfig* playerLandscape,
@@ -150,11 +172,23 @@ std::optional<Route> LandscapeZonesAnchorSearcher::FindBestZonesRecursively(cons
         if (BungieController* bungie = building->Bungie()) {
             for (const BungieLandscapeInfo& info : bungie->Zones()) {
                 if (info.OutZone != estimatedLandscape) continue;
-                Route extended = Extended(processed, building);
-                if (info.InZone == playerLandscape) return extended;
-                if (auto found = FindBestZonesRecursively(extended, building->transform()->position(), playerLandscape,
-                                                          info.InZone))
-                    return found;
+                if (auto found = Via(processed, building, info.InZone, playerLandscape)) return found;
+            }
+            continue;
+        }
+        if (::SledHill* hill = building->SledHill()) {
+            if (hill->DownExitZone() == estimatedLandscape)
+                if (auto found = Via(processed, building, hill->UpExitZone(), playerLandscape)) return found;
+            if (hill->UpExitZone() == estimatedLandscape)
+                if (auto found = Via(processed, building, hill->DownExitZone(), playerLandscape)) return found;
+            continue;
+        }
+        if (BoatController* boat = building->Boat()) {
+            const std::vector<LandscapeZoneConfig*> shores = boat->ShoreZones();
+            if (std::find(shores.begin(), shores.end(), estimatedLandscape) == shores.end()) continue;
+            for (LandscapeZoneConfig* other : shores) {
+                if (other == estimatedLandscape) continue;
+                if (auto found = Via(processed, building, other, playerLandscape)) return found;
             }
             continue;
         }
@@ -168,11 +202,7 @@ std::optional<Route> LandscapeZonesAnchorSearcher::FindBestZonesRecursively(cons
                 other = info->DistantConfig;
             else
                 continue;
-            Route extended = Extended(processed, building);
-            if (other == playerLandscape) return extended;
-            if (auto found =
-                    FindBestZonesRecursively(extended, building->transform()->position(), playerLandscape, other))
-                return found;
+            if (auto found = Via(processed, building, other, playerLandscape)) return found;
             continue;
         }
         if (building->CurrentLandscapeZone() != estimatedLandscape) continue;

@@ -13,8 +13,9 @@ namespace platform {
 class Transform;
 }
 
-// Finds the chain of connector buildings (teleports, stairs, elevators, rope rides) from a character's landscape zone
-// to a target zone, and the point to walk to first. The route found first in the scene's order wins, not the shortest.
+// Finds the chain of connector buildings (teleports, stairs, elevators, rope rides, boats) from a character's landscape
+// zone to a target zone, and the point to walk to first. The route found first in the scene's order wins, not the
+// shortest.
 class LandscapeZonesAnchorSearcher {
 public:
     using Route = std::vector<Building*>;
@@ -40,6 +41,9 @@ public:
     const std::vector<platform::Ref<Building>>& Buildings() const { return buildings; }
 
 private:
+    // The route on through the building, which leads from the given zone into the one searched for.
+    std::optional<Route> Via(const Route& processed, Building* building, LandscapeZoneConfig* from,
+                             LandscapeZoneConfig* playerLandscape);
     bool Holds(const Building* building) const;
     // The building at the other end of an elevator or a teleport (the teleport wins); none for other buildings.
     static Building* FarEnd(Building* building);

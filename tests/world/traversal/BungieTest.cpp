@@ -19,13 +19,8 @@ using player_test::Who;
 
 // A rope ride along +x in a building of zone 1, ending in zone 2: boarding at x 0 lands at x 9; the far end at
 // x 10, when it takes riders, lands them at x 1.
-class BungieTest : public ::testing::Test {
+class BungieTest : public TraversalTest {
 protected:
-    static constexpr float DT = 0.02f;
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.Step(DT);
-    }
     static Transform* Point(GameObject* parent, const Vector3& world) {
         auto* go = GameObject::Create("Point");
         go->transform()->SetParent(parent->transform(), false);
@@ -65,14 +60,7 @@ protected:
         return m;
     }
     static bool Held(PlayerMovement* m) { return m->DisableMovement.Value(); }
-    template <class P>
-    bool FramesUntil(P done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i)
-            engine.Step(DT);
-        return done();
-    }
 
-    platform::Engine engine;
     player_test::UpgradesFixture upgrades;
     GameObject* ground = player_test::MakeGround();
 };

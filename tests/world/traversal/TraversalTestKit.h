@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include "frame/landscape/LandscapeZoneConfig.h"
 #include "frame/landscape/LandscapeZoneObjectBase.h"
 #include "platform/core/Engine.h"
@@ -53,5 +55,23 @@ inline LandscapeZoneConfig* ZoneOf(platform::Component* unit) {
     auto* zone = unit->GetComponent<LandscapeZoneObjectBase>();
     return zone ? zone->CurrentLandscapeZone() : nullptr;
 }
+
+// A fresh engine stepped a frame at a time.
+class TraversalTest : public ::testing::Test {
+protected:
+    static constexpr float DT = 0.02f;
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine.Step(DT);
+    }
+    template <class P>
+    bool FramesUntil(P done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i)
+            engine.Step(DT);
+        return done();
+    }
+
+    platform::Engine engine;
+};
 
 }  // namespace traversal_test

@@ -1,0 +1,73 @@
+"""The sled hill of the Terraces test level: a sled slope from the snowfield's edge down to the meadow and a sled
+lift beside it back up. Imported by generate_levels.py."""
+
+import math
+
+import generate_levels as g
+
+SLED = "#c0392b"
+SLOPE = "#dfe8ee"
+LIFT = "#8a9099"
+
+
+def sled_template():
+    """A low red sled, wider than its rider, its runners at the pivot."""
+    return {"object": g.obj(1, "Sled", children=[
+        g.obj(None, "Seat", position=[0, 0.15, 0], scale=[1.1, 0.2, 1.6], components=g.cube(SLED)),
+        g.obj(None, "Nose", position=[0, 0.32, 0.75], scale=[1.1, 0.24, 0.2], components=g.cube(SLED))])}
+
+
+def ramp(name, x, bottom, top, color):
+    """A board from the bottom point up to the top one (both [y, z])."""
+    dy, dz = top[0] - bottom[0], top[1] - bottom[1]
+    return g.obj(None, name, position=[x, (top[0] + bottom[0]) / 2 - 0.1, (top[1] + bottom[1]) / 2],
+                 rotation=[-math.degrees(math.atan2(dy, dz)), 0, 0], scale=[1.2, 0.2, math.hypot(dy, dz)],
+                 components=g.cube(color))
+
+
+def terraces_sled_hill(ids):
+    h = g.TERRACE_HEIGHT
+    face = g.TERRACE_FACE_Z
+    down_x, up_x = 9.6, 11.2
+    hill = ids()
+    down_trigger, down_start, down_end, down_finish = ids(), ids(), ids(), ids()
+    up_trigger, up_start, up_end, up_finish = ids(), ids(), ids(), ids()
+
+    base = [down_x, h, face + 3]
+
+    def local(at):
+        return [round(at[i] - base[i], 3) for i in range(3)]
+
+    def point(pid, name, at, yaw):
+        return g.obj(pid, name, position=local(at), rotation=[0, yaw, 0])
+
+    def trigger(tid, name, at):
+        return g.obj(tid, name, position=local(at), components=[
+            g.comp("BoxCollider", isTrigger=True, center=[0, 0.9, 0], size=[1, 1.8, 1]), g.comp("OnTriggerObserver")])
+
+    # Each way runs straight along its board, from the edge of the top to the foot.
+    curve = [[0, 0, 0, 0], [1, 1, 2, 0]]  # slow at the top, fast at the bottom
+    return g.connector_building(ids(), "Sled Hill", base, g.UPPER_ZONE, [
+        g.obj(hill, "Sled Hill", components=[g.comp(
+            "SledHill", slidePrefab="templates/Sled",
+            toDownTrigger={"ref": down_trigger}, toDownStart={"ref": down_start}, toDownEnd={"ref": down_end},
+            toDownFinish={"ref": down_finish}, toDownProgressDuration=1.4, movingDownCurve=curve,
+            movingDownExitZoneConfig=g.LOWER_ZONE,
+            toUpTrigger={"ref": up_trigger}, toUpStart={"ref": up_start}, toUpEnd={"ref": up_end},
+            toUpFinish={"ref": up_finish}, toUpProgressDuration=2,
+            movingUpCurve=[[0, 0, 1, 1], [1, 1, 1, 1]], movingUpExitZoneConfig=g.UPPER_ZONE)]),
+        trigger(down_trigger, "Down Trigger", [down_x, h, face + 1.2]),
+        point(down_start, "Down Start", [down_x, h, face + 0.1], 180),
+        point(down_end, "Down End", [down_x, 0.02, face - 3.4], 180),
+        point(down_finish, "Down Finish", [down_x, 0.02, face - 4.8], 180),
+        trigger(up_trigger, "Up Trigger", [up_x, 0, face - 4.6]),
+        point(up_start, "Up Start", [up_x, 0.02, face - 3.5], 0),
+        point(up_end, "Up End", [up_x, h, face + 0.1], 0),
+        point(up_finish, "Up Finish", [up_x, h, face + 1.3], 0),
+        ramp("Slope", down_x - base[0], [-h, face - 3.4 - base[2]], [0, face - base[2]], SLOPE),
+        ramp("Lift", up_x - base[0], [-h, face - 3.4 - base[2]], [0, face - base[2]], LIFT),
+    ])
+
+
+def write_sled_hill():
+    g.write("templates/Sled.json", sled_template())
