@@ -28,9 +28,9 @@ struct LevelCase {
 
 class FirstBiomeLevelTest : public LevelRoad, public testing::WithParamInterface<LevelCase> {};
 
-// Each level, started at its index as a returning player would: its zones are mined, the things carried to the
-// site or through the level's factories, whose products the main construction needs, until it is full; the level
-// ends and the next one loads.
+// Each level, started at its index as a returning player would: its factories are sites to build first, each
+// asked for by a quest; its zones are mined, the things carried to the site or through the level's factories, whose
+// products the main construction needs, until it is full; the level ends and the next one loads.
 TEST_P(FirstBiomeLevelTest, IsBuiltToTheEndAndLeadsToTheNextLevel) {
     const LevelCase level = GetParam();
     platform::LogCapture log;
@@ -44,9 +44,10 @@ TEST_P(FirstBiomeLevelTest, IsBuiltToTheEndAndLeadsToTheNextLevel) {
     std::vector<std::string> factories;
     std::map<std::string, int> produced;
     std::vector<platform::Subscription> productions;
-    for (FactoryController* f : Factories()) {
+    for (FactoryController* f : platform::Scene::FindObjectsOfType<FactoryController>(true)) {
         const std::string name = f->gameObject()->Name();
         factories.push_back(name);
+        EXPECT_FALSE(f->gameObject()->activeInHierarchy()) << name << " works before it is built";
         EXPECT_TRUE(Site()->TotalThingCount().Contains(Out(f).Thing)) << name << "'s product is not used";
         productions.push_back(f->OnProduced.Subscribe([&produced, name] { ++produced[name]; }));
     }
@@ -56,6 +57,16 @@ TEST_P(FirstBiomeLevelTest, IsBuiltToTheEndAndLeadsToTheNextLevel) {
     ASSERT_TRUE(BuildSite(900)) << "fill " << Site()->FillRate();
     for (const std::string& name : level.factories)
         EXPECT_GT(produced[name], 0) << name;
+    std::vector<std::string> built;  // each factory by its quest, done
+    if (auto* quests = platform::Scene::FindObjectOfType<QuestsController>())
+        for (const auto& chain : quests->QuestChains())
+            for (const auto& quest : chain->Quests)
+                if (quest->QuestName().starts_with("CreateFactory-")) {
+                    built.push_back(quest->QuestName().substr(14));
+                    EXPECT_TRUE(quest->IsCompleted()) << quest->QuestName();
+                }
+    std::ranges::sort(built);
+    EXPECT_EQ(built, level.factories);
     ASSERT_TRUE(StepUntil([] { return Level()->GameState() == GameState::Finished; }, 200));
 
     // The level-end panel pays the completion reward, counts the level as done and offers the next one.
@@ -94,6 +105,7 @@ TEST_F(FirstBiomeRestartTest, RestartInTheMiddleOfALevelKeepsItsIndexMoneyAndSit
     ASSERT_TRUE(StartGameAt(1));
     ASSERT_EQ(engine.Scenes().ActiveSceneName(), "Level2");
     auto atSawmill = [] {
+        if (Factories().empty()) return 0;  // its site is not built yet
         return Stocked(Factories().at(0)->AllInThings()) + Stocked(Factories().at(0)->AllOutThings());
     };
     for (int i = 0; i < 20000 && (Site()->FillRate() < 0.4f || atSawmill() == 0); ++i)

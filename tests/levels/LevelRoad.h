@@ -28,10 +28,10 @@
 #include <string>
 #include <vector>
 
-// The game started from its start-up scene at a chosen level, and a player who plays it: mines the kinds the
-// main construction still needs, directly or through the level's factories; carries what the site takes to it,
-// feeds the rest to the factory that turns it into something needed, stands at a factory's output for what it
-// made, and waits there when nothing else is left to do.
+// The game started from its start-up scene at a chosen level, and a player who plays it: builds a factory's site
+// first whenever one is open to building, then mines the kinds the main construction still needs, directly or through
+// the level's factories; carries what the site takes to it, feeds the rest to the factory that turns it into something
+// needed, stands at a factory's output for what it made, and waits there when nothing else is left to do.
 class LevelRoad : public GameFixture {
 protected:
     static constexpr double DT = 0.04;
@@ -127,6 +127,12 @@ protected:
         for (auto* pattern : platform::Scene::FindObjectsOfType<ThingsPattern>())
             if (pattern->IsMainConstruction) return pattern;
         return nullptr;
+    }
+    // The site to work on: the first factory site open to building, else the main construction.
+    static ThingsPattern* TargetSite() {
+        for (auto* pattern : platform::Scene::FindObjectsOfType<ThingsPattern>())
+            if (!pattern->IsMainConstruction && !pattern->IsCompleted() && !pattern->IsLocked().Value()) return pattern;
+        return Site();
     }
     static platform::Vector3 PlayerPosition() { return Player()->transform()->position(); }
 
@@ -270,9 +276,11 @@ protected:
     // Plays one step toward building the site; false once there is nothing left to do. A boost popup that opens
     // on the way is declined.
     bool PlayStep() {
-        ThingsPattern* site = Site();
+        ThingsPattern* main = Site();
         BackPackController* backpack = Backpack();
-        if (!site || !backpack || site->IsCompleted()) return false;
+        if (!main || !backpack || main->IsCompleted()) return false;
+        ThingsPattern* site = TargetSite();
+        if (site != targetSite.Get()) errand = Errand::None, targetSite = site;
         GameUIController* ui = GameUIController::Instance();
         if (AdsItemPanel* offer = ui ? ui->AdsPanel() : nullptr; offer && offer->IsActive()) offer->OnPressNoThanks();
         const Counts missing = Missing(site, backpack);
@@ -306,4 +314,5 @@ protected:
     Autopilot pilot;
     Errand errand = Errand::None;
     platform::Ref<FactoryController> factory;
+    platform::Ref<ThingsPattern> targetSite;
 };
