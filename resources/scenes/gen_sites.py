@@ -23,7 +23,7 @@ def write_site_patterns(write_text):
 def factory_site(ids, level, f, works):
     """The factory object `works` (as the level would place it) inside a building with a site: the works start
     switched off and are switched on when the site is filled."""
-    root, pattern, trigger, works_id, info_target = ids(), ids(), ids(), works["id"], ids()
+    root, pattern, trigger, works_id, info_target, look = ids(), ids(), ids(), works["id"], ids(), ids()
     position, rotation = works.pop("position"), works.pop("rotation", None)
     works["active"] = False
     works["position"] = [0, 0, 0]
@@ -32,7 +32,8 @@ def factory_site(ids, level, f, works):
             "components": [
                 {"type": "Building", "fields": {"defaultBuildingName": f["name"]}},
                 {"type": "BuildableConstruction", "fields": {
-                    "thingsPattern": {"ref": pattern}, "forActivation": [{"ref": works_id}]}},
+                    "thingsPattern": {"ref": pattern}, "forActivation": [{"ref": works_id}],
+                    "forDeactivation": [{"ref": look}]}},
                 {"type": "UiThingsPatternInfo", "fields": {
                     "targetPattern": {"ref": pattern}, "elementPrefab": "templates/ui/ThingsPatternInfo",
                     "targetTransform": {"ref": info_target}}}],
@@ -41,9 +42,18 @@ def factory_site(ids, level, f, works):
                 {"id": ids(), "name": "Site", "components": [
                     {"type": "ThingsPattern", "id": pattern, "fields": {
                         "triggerCollider": {"ref": trigger}, "patternConfig": f"Patterns/{f['name']}Site",
-                        "customSaveName": level["name"] + f["name"] + "Site"}}],
-                 "children": [{"id": ids(), "name": "Delivery", "position": [0, 0.5, 0], "components": [
-                     {"type": "BoxCollider", "id": trigger, "fields": {"isTrigger": True, "size": [4, 1, 4]}}]}]},
+                        "customSaveName": level["name"] + f["name"] + "Site"}}]},
+                {"id": ids(), "name": "Delivery", "position": [0, 0.5, 0], "components": [
+                    {"type": "BoxCollider", "id": trigger, "fields": {"isTrigger": True, "size": [4, 1, 4]}}]},
+                # The plot the factory will stand on, in the colour of what the site takes, with corner posts.
+                {"id": look, "name": "Plot", "children": [
+                    {"name": "Ground", "position": [0, 0.02, 0], "scale": [3.2, 0.04, 3.2], "components": [
+                        {"type": "MeshFilter", "fields": {"primitive": "Cube"}},
+                        {"type": "MeshRenderer", "fields": {"materials": ["Materials/Things/" + SITES[f["name"]][0]]}}]},
+                    *[{"name": f"Post {n}", "position": [px, 0.35, pz], "scale": [0.25, 0.7, 0.25], "components": [
+                        {"type": "MeshFilter", "fields": {"primitive": "Cube"}},
+                        {"type": "MeshRenderer", "fields": {"materials": ["Materials/Things/Planks"]}}]}
+                      for n, (px, pz) in enumerate([(-1.6, -1.6), (1.6, -1.6), (-1.6, 1.6), (1.6, 1.6)])]]},
                 works]}
 
 

@@ -118,7 +118,7 @@ LEVELS = [
         "pigOffer": [5, -6],
         "backpackOffer": [2, -3],
         "stand": [2, -4.5],
-        "quests_reward": 200,  # a whole share for each of its quests
+        "quests_reward": 192,  # a whole share for each of its quests
         "island": [20, 24],
         "spawn": [0, -7],
         "zones": [
@@ -134,7 +134,7 @@ LEVELS = [
         "pigOffer": [-2, -5],
         "backpackOffer": [0, -3],
         "stand": [1.5, -5],
-        "quests_reward": 140,  # a whole share for each of its quests
+        "quests_reward": 144,  # a whole share for each of its quests
         "island": [24, 28],
         "spawn": [0, -9],
         "zones": [
@@ -152,7 +152,7 @@ LEVELS = [
         "pigOffer": [3, -10],
         "backpackOffer": [0, -4],
         "stand": [1.5, -9],
-        "quests_reward": 150,  # a whole share for each of its quests
+        "quests_reward": 153,  # a whole share for each of its quests
         "island": [28, 32],
         "spawn": [0, -11],
         "zones": [
@@ -161,7 +161,7 @@ LEVELS = [
             {"name": "North Stone Zone", "at": [9, 8], "size": [3, 3], "layers": ["Stone", "Stone", "Stone"]},
         ],
         "factories": [{"name": "Sawmill", "at": [-5, -9], "site": True},
-                      {"name": "Carpentry", "at": [4, -6], "site": True}],
+                      {"name": "Carpentry", "at": [4, -6]}],
         "main": {"name": "Watch Tower", "at": [-1, 8],
                  "nodes": tower(5, 4, "Stone", "Planks", frame="Wood", rim="Stairs", door=True)},
     },

@@ -2,6 +2,7 @@
 #include "Autopilot.h"
 #include "app/ParticleEffects.h"
 #include "economy/backpack/BackPackController.h"
+#include "economy/constructions/BuildableConstruction.h"
 #include "economy/constructions/ThingsPattern.h"
 #include "economy/factories/FactoryController.h"
 #include "economy/things/ThingConfig.h"
@@ -17,6 +18,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "player/units/UserUnit.h"
+#include "quests/CollectResourcesQuest.h"
+#include "quests/QuestsController.h"
 #include "ui/panels/AdsItemPanel.h"
 #include "ui/panels/GameUIController.h"
 #include "world/mining/MiningZoneSolid.h"
@@ -127,6 +130,11 @@ protected:
         for (auto* pattern : platform::Scene::FindObjectsOfType<ThingsPattern>())
             if (pattern->IsMainConstruction) return pattern;
         return nullptr;
+    }
+    // Every factory's site built at once, as if filled: the factories stand from now on.
+    static void BuildFactorySites() {
+        for (auto* site : platform::Scene::FindObjectsOfType<BuildableConstruction>())
+            site->Activate(false);
     }
     // The site to work on: the first factory site open to building, else the main construction.
     static ThingsPattern* TargetSite() {
@@ -273,6 +281,12 @@ protected:
         return true;
     }
 
+    // A block of the kind the active collect quest still wants, when the backpack has room.
+    static bool QuestKindToMine(BackPackController* backpack, platform::Vector3& at) {
+        auto* quests = platform::Scene::FindObjectOfType<QuestsController>();
+        auto* collect = quests ? dynamic_cast<CollectResourcesQuest*>(quests->ActiveQuest()) : nullptr;
+        return collect && !collect->IsCompleted() && !backpack->IsFull() && NearestBlock(collect->ThingConfig(), at);
+    }
     // Plays one step toward building the site; false once there is nothing left to do. A boost popup that opens
     // on the way is declined.
     bool PlayStep() {
@@ -298,7 +312,11 @@ protected:
                 if (pilot.Steer(PlayerPosition(), OutPoint(factory.Get()), 0.4f)) pilot.Release();
                 break;
             default:
-                if (pilot.Steer(PlayerPosition(), site->transform()->position(), 1.5f)) pilot.Release();
+                // With nothing to bring, a collect quest that holds the chain is served: its kind is mined.
+                if (!HoldsForSite(site, backpack) && QuestKindToMine(backpack, block))
+                    pilot.Steer(PlayerPosition(), block, 1.1f);
+                else if (pilot.Steer(PlayerPosition(), site->transform()->position(), 1.5f))
+                    pilot.Release();
         }
         engine.Step(DT);
         return true;

@@ -13,8 +13,8 @@ protected:
     static ThingConfig* Kind(const char* name) { return platform::Resources::Load<ThingConfig>(name); }
 };
 
-// The fourth level as it starts: its sawmill and carpentry are sites, each asked for in its chain, and the site of
-// a later chain is locked until the quests reach it. Its production times follow the level's two-step chain
+// The fourth level as it starts: its sawmill is a site, asked for in the chain that first needs planks and locked
+// until the quests reach that chain. Its production times follow the level's two-step chain
 // (wood mined, sawn into planks, joined into stairs); a kind nothing in it yields has none, with a logged error.
 TEST_F(BuildingQuestsLevelTest, Level4LocksItsSitesAndEstimatesItsChain) {
     platform::LogCapture log;
@@ -31,7 +31,7 @@ TEST_F(BuildingQuestsLevelTest, Level4LocksItsSitesAndEstimatesItsChain) {
             EXPECT_FALSE(building->IsBuilt());
         }
     std::ranges::sort(asked);
-    EXPECT_EQ(asked, (std::vector<std::string>{"Carpentry", "Sawmill"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"Sawmill"}));
 
     TimingCalculatorController* timing = Game::TimingCalculator();
     auto stairs = timing->GetThingTiming(Kind("Things/Stairs"));

@@ -1,7 +1,9 @@
 #include "QuestRoad.h"
+#include "economy/constructions/BuildableConstruction.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "player/units/PlayerMovement.h"
 #include "quests/QuestProgressCircle.h"
 #include "quests/QuestsPanel.h"
 #include "quests/UiMaintTarget.h"
@@ -71,6 +73,13 @@ TEST_F(LevelProgressBarTest, Level2ScreenshotWithTheProgressBar) {
     std::vector<unsigned char> pixels;
     int width = 0, height = 0;
     ASSERT_TRUE(TakeScreenshot(engine, DT, "level2-quest-progress.png", pixels, width, height));
+
+    // Beside the sawmill's site: its plot and the counter of what it still takes.
+    auto* site = platform::Scene::FindObjectOfType<BuildableConstruction>();
+    ASSERT_TRUE(site);
+    Player()->GetComponent<PlayerMovement>()->TeleportTo(site->transform()->position() + platform::Vector3(2, 0, -3));
+    Steps(30, DT);
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "level2-sawmill-site.png", pixels, width, height));
 }
 
 }  // namespace
