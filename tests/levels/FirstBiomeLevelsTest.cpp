@@ -134,6 +134,7 @@ TEST_F(FirstBiomeRestartTest, RestartInTheMiddleOfALevelKeepsItsIndexMoneyAndSit
     EXPECT_TRUE(saveFiles);
 
     ASSERT_TRUE(RestartProcess(folders.data.File("prefs.json")));
+    Steps(2, DT);  // the restored site stands its sawmill, which then loads its stocks
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Level2");
     EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 1);
     EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), money);
