@@ -16,7 +16,10 @@
 #include "quests/DestinationArrowRemoteDataController.h"
 #include "quests/IQuestBuilder.h"
 #include "quests/IQuestsPanel.h"
+#include "quests/QuestsAnalController.h"
+#include "quests/QuestsBuildingsLockController.h"
 #include "quests/QuestsSaveLoadController.h"
+#include "quests/TimingCalculatorController.h"
 
 BLOCKYARD_REGISTER(QuestsController);
 
@@ -33,8 +36,11 @@ void QuestsController::OnEnable() {
 }
 
 void QuestsController::Start() {
+    if (auto* timing = Game::TimingCalculator()) timing->ResetForLevel();
     questsGenerator.Initialize();
     saveLoadController = std::make_unique<QuestsSaveLoadController>(this);
+    buildingsLockController = std::make_unique<QuestsBuildingsLockController>(*this);
+    analController = std::make_unique<QuestsAnalController>(*this);
     QuestsPanel();
     StartRoutine(StartUp());
 }

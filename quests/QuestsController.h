@@ -13,6 +13,8 @@ class BaseQuest;
 class CollectResourceQuestResult;
 class DestinationArrow;
 class IQuestsPanel;
+class QuestsAnalController;
+class QuestsBuildingsLockController;
 class QuestsSaveLoadController;
 namespace platform {
 class VirtualCamera;
@@ -56,6 +58,8 @@ public:
     void SetIsInited(bool value) { isInited = value; }
     int GetActiveQuestIndex() const;
     QuestsSaveLoadController* SaveLoadController() const { return saveLoadController.get(); }
+    QuestsBuildingsLockController* BuildingsLockController() const { return buildingsLockController.get(); }
+    QuestsAnalController* AnalController() const { return analController.get(); }
 
     void TryGoToNextQuest();
     void SetNextQuestIndexes(int& chainId, int& questId) const;
@@ -85,6 +89,8 @@ private:
     int currentChainId = 0;
     int currentQuestId = -1;
     std::unique_ptr<QuestsSaveLoadController> saveLoadController;
+    std::unique_ptr<QuestsBuildingsLockController> buildingsLockController;
+    std::unique_ptr<QuestsAnalController> analController;
     bool needSave = false;
     platform::Ref<platform::Component> questsPanel;
     float currentQuestSaveDelay = 0;

@@ -16,6 +16,7 @@ import gen_grove
 import gen_yard
 import gen_boats
 import gen_sleds
+import gen_sites
 
 RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -121,14 +122,14 @@ LEVELS = [
         "pigOffer": [5, -6],
         "backpackOffer": [2, -3],
         "stand": [2, -4.5],
-        "quests_reward": 200,  # a whole share for each of its quests
+        "quests_reward": 192,  # a whole share for each of its quests
         "island": [20, 24],
         "spawn": [0, -7],
         "zones": [
             {"name": "Wood Zone", "at": [-6, -1], "size": [3, 4], "layers": ["Wood", "Wood", "Wood"]},
             {"name": "Stone Zone", "at": [5, -1], "size": [3, 3], "layers": ["Stone", "Stone", "Stone"]},
         ],
-        "factories": [{"name": "Sawmill", "at": [-4, -6]}],
+        "factories": [{"name": "Sawmill", "at": [-4, -6], "site": True}],
         "main": {"name": "Cabin", "at": [0, 6],
                  "nodes": house(5, 4, 2, "Planks", "Planks", frame="Wood", ridge="Wood", base="Stone")},
     },
@@ -137,7 +138,7 @@ LEVELS = [
         "pigOffer": [-2, -5],
         "backpackOffer": [0, -3],
         "stand": [1.5, -5],
-        "quests_reward": 140,  # a whole share for each of its quests
+        "quests_reward": 144,  # a whole share for each of its quests
         "island": [24, 28],
         "spawn": [0, -9],
         "zones": [
@@ -145,7 +146,8 @@ LEVELS = [
             {"name": "Stone Zone", "at": [7, -3], "size": [4, 3], "layers": ["Stone", "Stone", "Stone"]},
             {"name": "Mixed Zone", "at": [-7, 6], "size": [3, 3], "layers": ["Stone", "Wood", "Wood"]},
         ],
-        "factories": [{"name": "Sawmill", "at": [-5, -7]}, {"name": "Kiln", "at": [5, -7], "turned": True}],
+        "factories": [{"name": "Sawmill", "at": [-5, -7], "site": True},
+                      {"name": "Kiln", "at": [5, -7], "turned": True, "site": True}],
         "main": {"name": "Brick House", "at": [2, 7],
                  "nodes": house(6, 4, 3, "Brick", "Planks", frame="Stone", ridge="Wood", base="Stone")},
     },
@@ -154,7 +156,7 @@ LEVELS = [
         "pigOffer": [3, -10],
         "backpackOffer": [0, -4],
         "stand": [1.5, -9],
-        "quests_reward": 150,  # a whole share for each of its quests
+        "quests_reward": 153,  # a whole share for each of its quests
         "island": [28, 32],
         "spawn": [0, -11],
         "zones": [
@@ -162,7 +164,8 @@ LEVELS = [
             {"name": "Stone Zone", "at": [9, -4], "size": [4, 4], "layers": ["Stone", "Stone", "Stone"]},
             {"name": "North Stone Zone", "at": [9, 8], "size": [3, 3], "layers": ["Stone", "Stone", "Stone"]},
         ],
-        "factories": [{"name": "Sawmill", "at": [-5, -9]}, {"name": "Carpentry", "at": [4, -6]}],
+        "factories": [{"name": "Sawmill", "at": [-5, -9], "site": True},
+                      {"name": "Carpentry", "at": [4, -6]}],
         "main": {"name": "Watch Tower", "at": [-1, 8],
                  "nodes": tower(5, 4, "Stone", "Planks", frame="Wood", rim="Stairs", door=True)},
     },
@@ -554,7 +557,8 @@ def scene(level):
     for z in level["zones"]:
         objects.append(zone(ids, z))
     for f in level.get("factories", []):
-        objects.append(factory(ids, f))
+        made = factory(ids, f)
+        objects.append(gen_sites.factory_site(ids, level, f, made) if f.get("site") else made)
     for f in level.get("farms", []):
         objects.append(farm(ids, f))
     objects.append(main_construction(ids, level))
@@ -855,6 +859,8 @@ def main():
         "endgameBiom": {"Name": "Endgame", "Levels": names},
         "mapMetaInfo": None,
         "additionLevelsInBuild": []}})
+    gen_sites.write_site_patterns(write_text)
+    gen_sites.quest_configs(write)
     write_terraces()
     write_pits()
     write_farm_meadow()
@@ -863,7 +869,8 @@ def main():
 
 def write_farm_meadow():
     """A test level: the fourth level with a wood farm beside its wood zone (`--scene FarmMeadow`)."""
-    level = dict(LEVELS[3], farms=[{"name": "Wood Farm", "at": [-11, 5]}])
+    level = dict(LEVELS[3], farms=[{"name": "Wood Farm", "at": [-11, 5]}],
+                 factories=[dict(f, site=False) for f in LEVELS[3]["factories"]])
     document = scene(level)
     document["objects"] += gen_yard.yard_objects()
     write("scenes/FarmMeadow.json", document, one_object_a_line=True)

@@ -143,11 +143,12 @@ TEST_F(BlockLookTest, TheWaterRoundTheIslandHasSwimmers) {
     ASSERT_TRUE(TakeScreenshot(engine, DT, "water-swimmers.png", pixels, w, h));
 }
 
-// The second level's sawmill: walls of wood, a roof of planks, its pads in front.
+// The second level's sawmill, its site built: walls of wood, a roof of planks, its pads in front.
 TEST_F(BlockLookTest, AFactoryShowsItsBlocks) {
     if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
     ASSERT_TRUE(StartGameAt(1));
     Steps(40, DT);
+    BuildFactorySites();
     auto factories = platform::Scene::FindObjectsOfType<FactoryController>();
     ASSERT_FALSE(factories.empty());
     StandAt(factories[0]->transform()->position() + platform::Vector3(0, 0, -4));

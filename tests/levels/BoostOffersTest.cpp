@@ -230,6 +230,7 @@ TEST_F(BoostOffersTest, BackpackOfferOfEveryLevelDoublesTheBackpack) {
 // its time on the timer face and hides the offer for the rest of the level.
 TEST_F(BoostOffersTest, FactoryOfferNearTheFactoryShowsItsTimerAfterAWatchedAdvertisement) {
     ASSERT_TRUE(StartGameAt(1));
+    BuildFactorySites();
     ASSERT_FALSE(Factories().empty());
     FactoryController* sawmill = Factories().front();
     AdvertesimentModule* module = sawmill->AdvertisementModule();

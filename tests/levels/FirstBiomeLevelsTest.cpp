@@ -28,9 +28,9 @@ struct LevelCase {
 
 class FirstBiomeLevelTest : public LevelRoad, public testing::WithParamInterface<LevelCase> {};
 
-// Each level, started at its index as a returning player would: its zones are mined, the things carried to the
-// site or through the level's factories, whose products the main construction needs, until it is full; the level
-// ends and the next one loads.
+// Each level, started at its index as a returning player would: its factories are sites to build first, each
+// asked for by a quest; its zones are mined, the things carried to the site or through the level's factories, whose
+// products the main construction needs, until it is full; the level ends and the next one loads.
 TEST_P(FirstBiomeLevelTest, IsBuiltToTheEndAndLeadsToTheNextLevel) {
     const LevelCase level = GetParam();
     platform::LogCapture log;
@@ -41,12 +41,13 @@ TEST_P(FirstBiomeLevelTest, IsBuiltToTheEndAndLeadsToTheNextLevel) {
     EXPECT_FALSE(Site()->TotalThingCount().Empty());
     EXPECT_EQ(Site()->FillRate(), 0);
 
-    std::vector<std::string> factories;
+    std::vector<std::string> factories, sites;
     std::map<std::string, int> produced;
     std::vector<platform::Subscription> productions;
-    for (FactoryController* f : Factories()) {
+    for (FactoryController* f : platform::Scene::FindObjectsOfType<FactoryController>(true)) {
         const std::string name = f->gameObject()->Name();
         factories.push_back(name);
+        if (!f->gameObject()->activeInHierarchy()) sites.push_back(name);
         EXPECT_TRUE(Site()->TotalThingCount().Contains(Out(f).Thing)) << name << "'s product is not used";
         productions.push_back(f->OnProduced.Subscribe([&produced, name] { ++produced[name]; }));
     }
@@ -56,6 +57,18 @@ TEST_P(FirstBiomeLevelTest, IsBuiltToTheEndAndLeadsToTheNextLevel) {
     ASSERT_TRUE(BuildSite(900)) << "fill " << Site()->FillRate();
     for (const std::string& name : level.factories)
         EXPECT_GT(produced[name], 0) << name;
+    std::vector<std::string> built;  // each factory by its quest, done
+    if (auto* quests = platform::Scene::FindObjectOfType<QuestsController>())
+        for (const auto& chain : quests->QuestChains())
+            for (const auto& quest : chain->Quests)
+                if (quest->QuestName().starts_with("CreateFactory-")) {
+                    built.push_back(quest->QuestName().substr(14));
+                    EXPECT_TRUE(quest->IsCompleted()) << quest->QuestName();
+                }
+    std::ranges::sort(built);
+    std::ranges::sort(sites);
+    EXPECT_EQ(built, sites) << "a factory that starts as a site is asked for by its quest";
+    EXPECT_FALSE(sites.empty() && !level.factories.empty()) << "the level's factories are built first";
     ASSERT_TRUE(StepUntil([] { return Level()->GameState() == GameState::Finished; }, 200));
 
     // The level-end panel pays the completion reward, counts the level as done and offers the next one.
@@ -94,11 +107,15 @@ TEST_F(FirstBiomeRestartTest, RestartInTheMiddleOfALevelKeepsItsIndexMoneyAndSit
     ASSERT_TRUE(StartGameAt(1));
     ASSERT_EQ(engine.Scenes().ActiveSceneName(), "Level2");
     auto atSawmill = [] {
+        if (Factories().empty()) return 0;  // its site is not built yet
         return Stocked(Factories().at(0)->AllInThings()) + Stocked(Factories().at(0)->AllOutThings());
     };
     for (int i = 0; i < 20000 && (Site()->FillRate() < 0.4f || atSawmill() == 0); ++i)
         ASSERT_TRUE(PlayStep());
     pilot.Release();
+    ASSERT_FALSE(Factories().empty()) << "the sawmill's site is built; main at " << Site()->FillRate()
+                                      << ", working on "
+                                      << (TargetSite() ? TargetSite()->gameObject()->Name() : "nothing");
     // Things in flight land, the factory ends its cycles, the autosave comes round.
     ASSERT_TRUE(StepUntil([] { return !Producing(Factories().at(0)); }, 2000));
     Steps(150, DT);
@@ -117,6 +134,7 @@ TEST_F(FirstBiomeRestartTest, RestartInTheMiddleOfALevelKeepsItsIndexMoneyAndSit
     EXPECT_TRUE(saveFiles);
 
     ASSERT_TRUE(RestartProcess(folders.data.File("prefs.json")));
+    Steps(2, DT);  // the restored site stands its sawmill, which then loads its stocks
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Level2");
     EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 1);
     EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), money);

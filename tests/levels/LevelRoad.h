@@ -2,6 +2,7 @@
 #include "Autopilot.h"
 #include "app/ParticleEffects.h"
 #include "economy/backpack/BackPackController.h"
+#include "economy/constructions/BuildableConstruction.h"
 #include "economy/constructions/ThingsPattern.h"
 #include "economy/factories/FactoryController.h"
 #include "economy/things/ThingConfig.h"
@@ -17,6 +18,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "player/units/UserUnit.h"
+#include "quests/CollectResourcesQuest.h"
+#include "quests/QuestsController.h"
 #include "ui/panels/AdsItemPanel.h"
 #include "ui/panels/GameUIController.h"
 #include "world/mining/MiningZoneSolid.h"
@@ -28,10 +31,10 @@
 #include <string>
 #include <vector>
 
-// The game started from its start-up scene at a chosen level, and a player who plays it: mines the kinds the
-// main construction still needs, directly or through the level's factories; carries what the site takes to it,
-// feeds the rest to the factory that turns it into something needed, stands at a factory's output for what it
-// made, and waits there when nothing else is left to do.
+// The game started from its start-up scene at a chosen level, and a player who plays it: builds a factory's site
+// first whenever one is open to building, then mines the kinds the main construction still needs, directly or through
+// the level's factories; carries what the site takes to it, feeds the rest to the factory that turns it into something
+// needed, stands at a factory's output for what it made, and waits there when nothing else is left to do.
 class LevelRoad : public GameFixture {
 protected:
     static constexpr double DT = 0.04;
@@ -127,6 +130,17 @@ protected:
         for (auto* pattern : platform::Scene::FindObjectsOfType<ThingsPattern>())
             if (pattern->IsMainConstruction) return pattern;
         return nullptr;
+    }
+    // Every factory's site built at once, as if filled: the factories stand from now on.
+    static void BuildFactorySites() {
+        for (auto* site : platform::Scene::FindObjectsOfType<BuildableConstruction>())
+            site->Activate(false);
+    }
+    // The site to work on: the first factory site open to building, else the main construction.
+    static ThingsPattern* TargetSite() {
+        for (auto* pattern : platform::Scene::FindObjectsOfType<ThingsPattern>())
+            if (!pattern->IsMainConstruction && !pattern->IsCompleted() && !pattern->IsLocked().Value()) return pattern;
+        return Site();
     }
     static platform::Vector3 PlayerPosition() { return Player()->transform()->position(); }
 
@@ -267,12 +281,20 @@ protected:
         return true;
     }
 
+    // A block of the kind the active collect quest still wants, when the backpack has room.
+    static bool QuestKindToMine(BackPackController* backpack, platform::Vector3& at) {
+        auto* quests = platform::Scene::FindObjectOfType<QuestsController>();
+        auto* collect = quests ? dynamic_cast<CollectResourcesQuest*>(quests->ActiveQuest()) : nullptr;
+        return collect && !collect->IsCompleted() && !backpack->IsFull() && NearestBlock(collect->ThingConfig(), at);
+    }
     // Plays one step toward building the site; false once there is nothing left to do. A boost popup that opens
     // on the way is declined.
     bool PlayStep() {
-        ThingsPattern* site = Site();
+        ThingsPattern* main = Site();
         BackPackController* backpack = Backpack();
-        if (!site || !backpack || site->IsCompleted()) return false;
+        if (!main || !backpack || main->IsCompleted()) return false;
+        ThingsPattern* site = TargetSite();
+        if (site != targetSite.Get()) errand = Errand::None, targetSite = site;
         GameUIController* ui = GameUIController::Instance();
         if (AdsItemPanel* offer = ui ? ui->AdsPanel() : nullptr; offer && offer->IsActive()) offer->OnPressNoThanks();
         const Counts missing = Missing(site, backpack);
@@ -290,7 +312,11 @@ protected:
                 if (pilot.Steer(PlayerPosition(), OutPoint(factory.Get()), 0.4f)) pilot.Release();
                 break;
             default:
-                if (pilot.Steer(PlayerPosition(), site->transform()->position(), 1.5f)) pilot.Release();
+                // With nothing to bring, a collect quest that holds the chain is served: its kind is mined.
+                if (!HoldsForSite(site, backpack) && QuestKindToMine(backpack, block))
+                    pilot.Steer(PlayerPosition(), block, 1.1f);
+                else if (pilot.Steer(PlayerPosition(), site->transform()->position(), 1.5f))
+                    pilot.Release();
         }
         engine.Step(DT);
         return true;
@@ -306,4 +332,5 @@ protected:
     Autopilot pilot;
     Errand errand = Errand::None;
     platform::Ref<FactoryController> factory;
+    platform::Ref<ThingsPattern> targetSite;
 };

@@ -1,10 +1,13 @@
 #pragma once
+#include "economy/ILockable.h"
 #include "quests/BaseMonoQuestBuilder.h"
 #include "quests/BaseQuest.h"
 #include "quests/IQuestBuilder.h"
+#include "quests/IQuestWithLockable.h"
 #include "quests/QuestGeneratorExtensions.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +34,24 @@ protected:
     void StopWorkWithArrowUsual() override { calls.push_back("StopUsual"); }
     void StopWorkWithArrowSimple() override { calls.push_back("StopSimple"); }
     void RebuildArrowSimple() override { calls.push_back("Simple"); }
+};
+
+// A lock that only keeps the votes.
+class FakeLockable : public ILockable {
+public:
+    TokenBool& IsLocked() override { return locked; }
+    bool IsHideaded() const override { return false; }
+    void SetIsHideaded(bool) override {}
+    TokenBool locked{false, TokenBool::ResultCalculationType::OR};
+};
+
+// A fake quest that holds a lock.
+class LockingFakeQuest : public FakeQuest, public IQuestWithLockable {
+public:
+    LockingFakeQuest(IQuestBuilder* builder, const QuestGenerationData& data, std::string name, ILockable* lock)
+        : FakeQuest(builder, data, std::move(name)), lock(lock) {}
+    ILockable* Lockable() const override { return lock; }
+    ILockable* lock;
 };
 
 // A builder that makes quests named by its prefix, as many as asked, with the children and insertion given.
@@ -70,7 +91,9 @@ public:
     std::optional<QuestList> GenerateQuestImpl(const QuestGenerationData& data) override {
         QuestList list;
         for (auto it = names.rbegin(); it != names.rend(); ++it) {
-            auto quest = std::make_shared<FakeQuest>(this, data, *it);
+            auto lock = locks.find(*it);
+            auto quest = lock == locks.end() ? std::make_shared<FakeQuest>(this, data, *it)
+                                             : std::make_shared<LockingFakeQuest>(this, data, *it, lock->second);
             made.push_back(quest.get());
             list.push_back(quest);
         }
@@ -79,5 +102,6 @@ public:
     }
 
     std::vector<std::string> names;
-    std::vector<FakeQuest*> made;  // in chain order
+    std::map<std::string, ILockable*> locks;  // quests by name that hold a lock
+    std::vector<FakeQuest*> made;             // in chain order
 };

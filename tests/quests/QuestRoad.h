@@ -3,10 +3,12 @@
 #include "levels/LevelRoad.h"
 #include "quests/BaseQuest.h"
 #include "quests/CollectResourcesQuest.h"
+#include "quests/IBuildingQuest.h"
 #include "quests/PutResourcesOnMainBuildingQuest.h"
 #include "quests/QuestsChain.h"
 #include "quests/QuestsController.h"
 #include "quests/QuestsPanel.h"
+#include "world/buildings/Building.h"
 
 #include <string>
 #include <vector>
@@ -112,6 +114,18 @@ protected:
         if (pilot.Steer(PlayerPosition(), Site()->transform()->position(), 1.5f)) pilot.Release();
         return true;
     }
+    // Gathers what a building's site still takes, one kind at a time, and carries it there.
+    void BuildStep(Building* building, BackPackController* backpack) {
+        for (const auto& [kind, count] : building->RequiredForBuild()) {
+            if (count <= 0) continue;
+            const int carried = backpack->CountOfThings(kind);
+            if (carried == 0) delivering = false;
+            if (!delivering && !Gather(kind, count, backpack) && carried > 0) delivering = true;
+            if (delivering && pilot.Steer(PlayerPosition(), building->transform()->position(), 1.0f)) pilot.Release();
+            return;
+        }
+        pilot.Release();  // filled: it is built a moment later
+    }
     // One step of play toward the active quest; false once every quest is done.
     bool QuestStep() {
         QuestsController* quests = Quests();
@@ -126,6 +140,8 @@ protected:
                 if (carried == 0) delivering = false;
                 if (!delivering && !Gather(kind, need, backpack) && carried > 0) delivering = true;
                 if (delivering && pilot.Steer(PlayerPosition(), Site()->transform()->position(), 1.5f)) pilot.Release();
+            } else if (auto* build = dynamic_cast<IBuildingQuest*>(active); build && build->Building()) {
+                BuildStep(build->Building(), backpack);
             } else {
                 Gather(kind, carried + need, backpack);
             }

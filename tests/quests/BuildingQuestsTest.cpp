@@ -1,0 +1,228 @@
+#include "FakeQuests.h"
+#include "NamedKinds.h"
+#include "economy/factories/FactoryConfig.h"
+#include "economy/factories/FactoryController.h"
+#include "economy/farms/FarmConfig.h"
+#include "economy/farms/FarmController.h"
+#include "economy/things/ThingConfig.h"
+#include "frame/GameFixture.h"
+#include "platform/core/GameObject.h"
+#include "quests/BuildingQuestHelper.h"
+#include "quests/CollectToBuildBuildingResourcesQuestConfig.h"
+#include "quests/CreateBuildingDependendBuildingsQuestConfig.h"
+#include "quests/CreateBuildingMonoQuestBuilder.h"
+#include "quests/CreateFactoryQuestConfig.h"
+#include "quests/CreateFarmMonoQuestBuilder.h"
+#include "quests/CreateFarmQuestConfig.h"
+#include "quests/QuestsBuildingsLockController.h"
+#include "world/buildings/Building.h"
+#include "world/buildings/FakeConstruction.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using platform::GameObject;
+using building_test::FakeConstruction;
+
+namespace {
+
+// Kinds, recipes and buildings: factories and farms with a construction the test fills, and raw kinds.
+class BuildingQuestsTest : public GameFixture {
+protected:
+    // needs: what the construction takes; built by default without one.
+    void Make(const std::string& name, std::map<std::string, int> needs, bool byDefault = false) {
+        GameObject* root = GameObject::Create(name);
+        root->SetActive(false);
+        GameObject* part = GameObject::Create("Part");
+        part->transform()->SetParent(root->transform());
+        part->SetActive(false);
+        auto* site = root->AddComponent<FakeConstruction>();
+        site->builtByDefault = byDefault;
+        site->built = byDefault;
+        for (auto& [kind, count] : needs)
+            site->remains[Kind(kind)] = count;
+        sites[name] = site;
+        parts[name] = part;
+    }
+    Building* Factory(const std::string& name, const std::string& in, const std::string& out,
+                      std::map<std::string, int> needs, bool byDefault = false) {
+        Make(name, std::move(needs), byDefault);
+        auto& config = *recipes.emplace_back(std::make_unique<FactoryConfig>());
+        config.InInfos.push_back({in, Kind(in), 1});
+        config.OutInfos.push_back({out, Kind(out), 1});
+        parts[name]->AddComponent<FactoryController>()->factoryConfig = &config;
+        return Finish(name);
+    }
+    Building* Farm(const std::string& name, const std::string& out, std::map<std::string, int> needs,
+                   bool byDefault = false) {
+        Make(name, std::move(needs), byDefault);
+        auto& config = *farmConfigs.emplace_back(std::make_unique<FarmConfig>());
+        config.EstimatedThing = Kind(out);
+        parts[name]->AddComponent<FarmController>()->config = &config;
+        return Finish(name);
+    }
+    Building* Plain(const std::string& name, std::map<std::string, int> needs, bool byDefault = false) {
+        Make(name, std::move(needs), byDefault);
+        return Finish(name);
+    }
+    Building* Finish(const std::string& name) {
+        GameObject* root = sites[name]->gameObject();
+        auto* building = root->AddComponent<Building>();
+        building->defaultBuildingName = name;
+        root->SetActive(true);
+        data.AllBuildings.push_back(building);
+        return building;
+    }
+    QuestGenerationData Request(const std::string& kind) {
+        QuestGenerationData request = data;
+        request.QuestChains = &chains;
+        chains.push_back(std::make_shared<QuestsChain>());
+        request.TargetChain = chains.back();
+        request.ThingConfig = Kind(kind);
+        request.DestinationValue = 4;
+        request.GenerateChildQuests = true;
+        request.MadeQuests = &made;
+        return request;
+    }
+    // The chains as they stand, without a new one.
+    QuestGenerationData View() {
+        QuestGenerationData view = data;
+        view.QuestChains = &chains;
+        return view;
+    }
+    std::vector<std::string> Names(size_t chain = 0) const {
+        std::vector<std::string> names;
+        for (const auto& quest : chains.at(chain)->Quests)
+            names.push_back(quest->QuestName());
+        return names;
+    }
+
+    NamedKinds Kind;
+    std::vector<std::unique_ptr<FactoryConfig>> recipes;
+    std::vector<std::unique_ptr<FarmConfig>> farmConfigs;
+    std::map<std::string, FakeConstruction*> sites;
+    std::map<std::string, GameObject*> parts;
+    QuestGenerationData data;
+    QuestChainList chains;
+    std::vector<std::shared_ptr<BaseQuest>> made;
+};
+
+// A product two factory steps from what is mined: each factory is asked for before what it makes is collected,
+// what its site needs is collected before it, and the chain ends at the delivery; both factories are the chain's
+// locks. A second delivery of the product asks for neither factory again; a factory that stands from the start
+// is never asked for.
+TEST_F(BuildingQuestsTest, FactoryChainOfTwoSteps) {
+    Factory("Sawmill", "Wood", "Planks", {{"Wood", 3}});
+    Factory("Carpentry", "Planks", "Chair", {{"Planks", 2}});
+    Factory("Kiln", "Stone", "Brick", {}, true);
+    CreateFactoryQuestConfig createFactory;
+    CollectToBuildBuildingResourcesQuestConfig collectForSite;
+    createFactory.childQuests = {&collectForSite};
+    collectForSite.childQuests = {&createFactory};
+    FakeBuilder deliver("deliver");
+    deliver.children = {&createFactory};
+
+    deliver.GenerateQuests(Request("Chair"));
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"CollectResource-Wood", "CreateFactory-Sawmill",
+                                                  "CollectResource-Planks", "CreateFactory-Carpentry", "deliver1"}));
+    auto& carpentry = dynamic_cast<CreateFactoryQuest&>(*chains[0]->Quests[3]);
+    EXPECT_EQ(carpentry.ChildQuests().size(), 1u) << "the site's collect quest is its prerequisite";
+    EXPECT_EQ(chains[0]->Quests[4]->ChildQuests().front(), &carpentry);
+
+    deliver.GenerateQuests(Request("Chair"));
+    deliver.GenerateQuests(Request("Brick"));
+    EXPECT_EQ(Names(1), (std::vector<std::string>{"deliver1"}));
+    EXPECT_EQ(Names(2), (std::vector<std::string>{"deliver1"}));
+
+    auto locks = QuestsBuildingsLockController::CollectLockInfos(chains);
+    ASSERT_EQ(locks.size(), 1u);
+    EXPECT_EQ(locks[0].Lockables.size(), 2u);
+}
+
+// Goal and progress come from the building: a standing one gives a paid quest at its goal; a three-part site a goal
+// of 3 that completes when the site is built, also when it was filled before listening began.
+TEST_F(BuildingQuestsTest, QuestFollowsItsBuilding) {
+    Building* hut = Plain("Hut", {{"Wood", 2}});
+    Building* well = Plain("Well", {}, true);
+    FakeBuilder owner("q");
+    auto standing = BuildingQuestHelper::Make<CreateBuildingQuest>(&owner, Request("Wood"), well);
+    EXPECT_TRUE(standing->IsRewardTaken());
+    EXPECT_TRUE(standing->IsCompleted());
+
+    auto quest = BuildingQuestHelper::Make<CreateBuildingQuest>(&owner, Request("Wood"), hut);
+    EXPECT_EQ(quest->QuestName(), "CreateBuilding-Hut");
+    EXPECT_EQ(quest->QuestDestinationValue(), 3);
+    EXPECT_EQ(quest->QuestCurrentValue(), 1);
+    EXPECT_FALSE(quest->IsRewardTaken());
+    quest->SetIsActive(true);
+    sites["Hut"]->Build();
+    EXPECT_TRUE(quest->IsCompleted());
+
+    Building* shed = Plain("Shed", {});
+    auto late = BuildingQuestHelper::Make<CreateBuildingQuest>(&owner, Request("Wood"), shed);
+    sites["Shed"]->built = true;
+    late->SetIsActive(true);
+    EXPECT_TRUE(late->IsCompleted()) << "a site filled before listening";
+}
+
+// A farm is offered once all its site needs can be mined, gathered or made by a standing or asked-for building.
+TEST_F(BuildingQuestsTest, FarmsOfferedWhenTheirNeedsCanBeMet) {
+    data.SpawnedThings = {Kind("Wood")};
+    Farm("WoodFarm", "Wood", {{"Wood", 4}});
+    Farm("PlankFarm", "Planks", {{"Planks", 4}});
+    Factory("Sawmill", "Wood", "Planks", {{"Wood", 3}});
+    Farm("StoneFarm", "Stone", {{"Brick", 2}});
+    Factory("Kiln", "Stone", "Brick", {}, true);
+    Farm("OldFarm", "Stone", {}, true);
+    auto names = [&] {
+        std::vector<std::string> list;
+        for (Building* farm : CreateFarmQuestConfig::GetSuitableFarm(View()))
+            list.push_back(farm->BuildingName());
+        return list;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"WoodFarm", "StoneFarm"}));
+
+    CreateFactoryQuestConfig createFactory;
+    createFactory.GenerateQuests(Request("Planks"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"WoodFarm", "PlankFarm", "StoneFarm"}));
+
+    CreateFarmQuestConfig createFarms;
+    createFarms.GenerateQuests(Request("Wood"));
+    EXPECT_EQ(Names(chains.size() - 1),
+              (std::vector<std::string>{"CreateFarm-StoneFarm", "CreateFarm-PlankFarm", "CreateFarm-WoodFarm"}));
+    EXPECT_TRUE(names().empty());
+
+    // A farm that only has a plain building quest still gets its farm quest from the farm builder.
+    Building* late = Farm("LateFarm", "Wood", {{"Wood", 1}});
+    CreateBuildingMonoQuestBuilder* plain = GameObject::Create("b")->AddComponent<CreateBuildingMonoQuestBuilder>();
+    plain->building = late;
+    plain->GenerateQuests(Request("Wood"));
+    auto* farmBuilder = GameObject::Create("f")->AddComponent<CreateFarmMonoQuestBuilder>();
+    farmBuilder->building = late;
+    farmBuilder->GenerateQuests(Request("Wood"));
+    farmBuilder->GenerateQuests(Request("Wood"));
+    EXPECT_EQ(Names(chains.size() - 3), (std::vector<std::string>{"CreateBuilding-LateFarm"}));
+    EXPECT_EQ(Names(chains.size() - 2), (std::vector<std::string>{"CreateFarm-LateFarm"}));
+    EXPECT_TRUE(Names(chains.size() - 1).empty());
+}
+
+// A building's dependents are asked for before it, each once; a missing entry is logged and skipped.
+TEST_F(BuildingQuestsTest, DependentsComeFirst) {
+    Building* bridge = Plain("Bridge", {{"Wood", 2}});
+    Building* dock = Plain("Dock", {{"Wood", 2}});
+    Building* tower = Plain("Tower", {{"Stone", 2}});
+    tower->dependentBuildings = {platform::Ref<Building>(bridge), platform::Ref<Building>(),
+                                 platform::Ref<Building>(dock), platform::Ref<Building>(bridge)};
+    CreateBuildingDependendBuildingsQuestConfig dependents;
+    auto* builder = GameObject::Create("b")->AddComponent<CreateBuildingMonoQuestBuilder>();
+    builder->building = tower;
+    builder->childQuests = {&dependents};
+    platform::LogCapture log;
+    builder->GenerateQuests(Request("Stone"));
+    EXPECT_EQ(Names(0),
+              (std::vector<std::string>{"CreateBuilding-Dock", "CreateBuilding-Bridge", "CreateBuilding-Tower"}));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "You have missing in dependBuildings! resource: Stone"));
+}
+
+}  // namespace
