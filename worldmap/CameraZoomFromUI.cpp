@@ -22,6 +22,10 @@ constexpr float EPSILON = std::numeric_limits<float>::denorm_min();
 
 void CameraZoomFromUI::Awake() {
     virtualCamera = GetComponent<platform::VirtualCamera>();
+}
+
+// The scene's pointer receiver may come later in the scene than the camera: it is looked up once all are awake.
+void CameraZoomFromUI::Start() {
     auto* trigger = platform::Scene::FindObjectOfType<BackEventTrigger>();
     if (!trigger) return;
     subscriptions_.push_back(

@@ -38,6 +38,7 @@ public:
     }
 
     void Awake() override;
+    void Start() override;
 
     // One pinch step: positive zooms in.
     void Zoom(float deltaFactor);

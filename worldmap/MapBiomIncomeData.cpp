@@ -21,6 +21,7 @@ void MapBiomIncomeData::Load() {
     std::string error;
     auto read =
         ReadRemoteRecord<SaveData>(platform::Prefs::GetString(GlobalConstants::SAVE_MAP_BIOM_INCOME, ""), &error);
+    if (read && !read->BiomDatas) error = "no \"BiomDatas\" list";
     if (!read || !read->BiomDatas) {
         platform::Log::Error("MapBiomIncomeData: can't read the stored income: {0}", error);
         return;

@@ -21,7 +21,8 @@ constexpr size_t DELTA_FRAMES = 4;
 constexpr float ZOOM_END = 0.01f;
 }  // namespace
 
-void SlideMoveCamera::Awake() {
+// The scene's pointer receiver may come later in the scene than the camera: it is looked up once all are awake.
+void SlideMoveCamera::Start() {
     auto* trigger = platform::Scene::FindObjectOfType<BackEventTrigger>();
     if (!trigger) {
         platform::Log::Error("SlideMoveCamera: the scene has no BackEventTrigger");

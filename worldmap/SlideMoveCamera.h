@@ -30,7 +30,7 @@ public:
         v("cameraZoomFrom", cameraZoomFrom);
     }
 
-    void Awake() override;
+    void Start() override;
     void Update() override;
 
     void OnPointerDown(const platform::PointerEventData& e);

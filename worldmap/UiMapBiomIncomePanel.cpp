@@ -34,7 +34,6 @@ void UiMapBiomIncomePanel::Awake() {
     if (!buttonsRoot) buttonsRoot = transform();
     if (!moneySpawnPoint) moneySpawnPoint = transform();
     rectTransform = buttonsRoot->GetComponent<platform::RectTransform>();
-    if (!moneyInfoBlock) moneyInfoBlock = platform::Scene::FindObjectOfType<MoneyInfoBlock>();
     myPanelHider = GetComponent<PanelHider>();
     buttonsPanelHider = buttonsRoot->GetComponent<PanelHider>();
 }
@@ -135,6 +134,7 @@ void UiMapBiomIncomePanel::OnClickButton(UiMapBiomIncomeButton* button, MapBiomI
 
 void UiMapBiomIncomePanel::PayOut(const platform::Vector3& from, int amount) {
     if (amount <= 0) return;
+    if (!moneyInfoBlock) moneyInfoBlock = platform::Scene::FindObjectOfType<MoneyInfoBlock>();
     if (moneyInfoBlock) moneyInfoBlock->SpawnMoneyAt(from, amount, GetDecreaseCount(amount));
     if (sountEventReceiver && gemsConfig) sountEventReceiver->Play(gemsConfig);
 }

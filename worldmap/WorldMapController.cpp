@@ -42,12 +42,13 @@ void WorldMapController::Awake() {
         if (LevelInfo* level = levels->Current(); level && level->GameType == GameType::MapMeta)
             if (const PlayerData* player = Game::PlayerData())
                 Tovik::trackLevelStarted(level->Name(), levels->GetVisualLevelId(player->CurrentLevelIndex()) + 1);
+}
+
+// Scene objects are found once all of them are awake.
+void WorldMapController::Start() {
     worldMapBuildingsController = platform::Scene::FindObjectOfType<WorldMapBuildingsController>();
     uiMapBiomIncomePanel = platform::Scene::FindObjectOfType<UiMapBiomIncomePanel>();
     buildPanel = platform::Scene::FindObjectOfType<BuildPanel>();
-}
-
-void WorldMapController::Start() {
     if (!worldMapBuildingsController) {
         platform::Log::Error("WorldMapController: the map has no buildings controller");
         return;

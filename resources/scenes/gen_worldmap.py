@@ -18,17 +18,19 @@ PLOT = "#9c7a4c"
 MARKER = "#f2c14e"
 ISLAND_COLOURS = [GRASS, "#c9d6df", "#d9b36c", "#7fb77e"]
 
-# A building stands for a level at this fraction of its real size; buildings sit in a row along the island.
+# A building stands for a level at this fraction of its real size; buildings sit two abreast, in level order from
+# the south (near the camera) to the north. Islands follow one another northwards, the first biome southmost.
 MINIATURE_SCALE = 0.5
-BUILDING_SPACING = 5.5
-ISLAND_DEPTH = 12
+COLUMN_SPACING = 5.4
+ROW_SPACING = 5.5
+ISLAND_WIDTH = 2 * COLUMN_SPACING + 4
 ISLAND_GAP = 8
 # The map camera looks down steeply from high above; the pinch moves it between two heights.
 CAMERA_PITCH = 55
-CAMERA_HEIGHT = 18
-CAMERA_FOV = 45
-CAMERA_MIN_Y = 10
-CAMERA_MAX_Y = 30
+CAMERA_HEIGHT = 26
+CAMERA_FOV = 50
+CAMERA_MIN_Y = 14
+CAMERA_MAX_Y = 40
 # Ids of the objects copied from the level interface are moved past the map's own.
 COPIED_ID_OFFSET = 5000
 
@@ -64,12 +66,12 @@ def corners(ids, half_x, half_z):
     return posts
 
 
-def building(ids, level, x):
+def building(ids, level, at):
     """A level's building: the plot, the corner markers and the anchor its miniature is rebuilt under."""
     half_x, half_z = pattern_extent(level)
     anchor = ids()
     corners_root = ids()
-    return obj(ids(), f"Building {level}", position=[x, 0, 0], scale=[MINIATURE_SCALE] * 3, components=[
+    return obj(ids(), f"Building {level}", position=at, scale=[MINIATURE_SCALE] * 3, components=[
         comp("WorldMapBuilding", levelInfo=f"Levels/{level}", itemAnchor={"ref": anchor},
              buildingCornersRoot={"ref": corners_root})],
         children=[
@@ -79,23 +81,28 @@ def building(ids, level, x):
         ])
 
 
-def island(ids, biom, index, x):
+def island_depth(levels):
+    return (len(levels) + 1) // 2 * ROW_SPACING + 4
+
+
+def island(ids, biom, index, z):
     """A biome's island: its income controller with the biome's buildings below it, in level order."""
     name, levels = biom
-    width = max(len(levels), 1) * BUILDING_SPACING + 4
+    depth = island_depth(levels)
     colour = ISLAND_COLOURS[index % len(ISLAND_COLOURS)]
-    start = -(len(levels) - 1) * BUILDING_SPACING / 2
+    south = -depth / 2 + 2 + ROW_SPACING / 2
     target = ids()
     children = [
-        obj(None, "Beach", position=[0, -0.55, 0], scale=[width + 2, 1, ISLAND_DEPTH + 2], components=cube(SAND)),
-        obj(None, "Ground", position=[0, -0.5, 0], scale=[width, 1, ISLAND_DEPTH], components=cube(colour)),
-        obj(target, "IncomeTarget", position=[0, 0, -ISLAND_DEPTH / 2 + 1.5]),
+        obj(None, "Beach", position=[0, -0.55, 0], scale=[ISLAND_WIDTH + 2, 1, depth + 2], components=cube(SAND)),
+        obj(None, "Ground", position=[0, -0.5, 0], scale=[ISLAND_WIDTH, 1, depth], components=cube(colour)),
+        obj(target, "IncomeTarget", position=[0, 0, -depth / 2 + 0.5]),
     ]
     for i, level in enumerate(levels):
-        children.append(building(ids, level, start + i * BUILDING_SPACING))
-    return obj(ids(), name, position=[x, 0, 0], components=[comp("MapBiomIncomeController",
-                                                                 buttonTarget={"ref": target})],
-               children=children), width
+        x = (i % 2 - 0.5) * COLUMN_SPACING
+        children.append(building(ids, level, [x, 0, south + i // 2 * ROW_SPACING]))
+    return obj(ids(), name, position=[0, 0, z], components=[comp("MapBiomIncomeController",
+                                                              buttonTarget={"ref": target})],
+               children=children)
 
 
 def shift_ids(node):
@@ -232,19 +239,21 @@ def interface(ids):
         children=[back, income_panel(ids), build_panel(ids)] + money_counter())
 
 
-def camera(ids, look_x, width):
-    """The map's camera over the first island; the slide keeps it above the islands."""
+def camera(ids, first_z, last_z):
+    """The map's camera over the first island; the slide keeps its view on the islands."""
     back = CAMERA_HEIGHT / math.tan(math.radians(CAMERA_PITCH))
     zoom = ids()
+    middle = (first_z + last_z) / 2 - back
     return [
         obj(ids(), "Main Camera", tag="MainCamera", rotation=[CAMERA_PITCH, 0, 0], components=[
             comp("Camera", fieldOfView=CAMERA_FOV, clearFlags="Skybox", farClipPlane=150),
             comp("CameraBrain", blendTime=0)]),
-        obj(ids(), "Map Camera", position=[look_x, CAMERA_HEIGHT, -back], rotation=[CAMERA_PITCH, 0, 0], components=[
-            comp("VirtualCamera", priority=10),
-            comp("CameraZoomFromUI", zoom, moveZoom=True, minY=CAMERA_MIN_Y, maxY=CAMERA_MAX_Y),
-            comp("SlideMoveCamera", cameraZoomFrom={"ref": zoom}, boundsCenter=[width / 2, 20, -back],
-                 boundsExtents=[width / 2 + 4, 12, ISLAND_DEPTH])]),
+        obj(ids(), "Map Camera", position=[0, CAMERA_HEIGHT, first_z - back], rotation=[CAMERA_PITCH, 0, 0],
+            components=[
+                comp("VirtualCamera", priority=10, lens={"fieldOfView": CAMERA_FOV, "farClipPlane": 150}),
+                comp("CameraZoomFromUI", zoom, moveZoom=True, minY=CAMERA_MIN_Y, maxY=CAMERA_MAX_Y),
+                comp("SlideMoveCamera", cameraZoomFrom={"ref": zoom}, boundsCenter=[0, 27, middle],
+                     boundsExtents=[ISLAND_WIDTH / 2, 14, (last_z - first_z) / 2 + 6])]),
     ]
 
 
@@ -262,17 +271,16 @@ def world_map_scene(bioms):
                                              comp("WorldMapBuildingsController")]),
     ]
     islands = []
-    x = 0
+    z = 0
     for index, biom in enumerate(bioms):
-        island_obj, width = island(ids, biom, index, 0)
-        island_obj["position"][0] = x + width / 2
-        islands.append(island_obj)
-        x += width + ISLAND_GAP
-    total = x - ISLAND_GAP
-    objects.append(obj(ids(), "Water", position=[total / 2, -0.6, 0], scale=[total / 10 + 8, 1, 8], components=[
+        depth = island_depth(biom[1])
+        islands.append(island(ids, biom, index, z + depth / 2))
+        z += depth + ISLAND_GAP
+    total = z - ISLAND_GAP
+    objects.append(obj(ids(), "Water", position=[0, -0.6, total / 2], scale=[12, 1, total / 10 + 12], components=[
         comp("MeshFilter", primitive="Plane"), comp("MeshRenderer", materials=["Materials/Water"])]))
     objects += islands
-    cam = camera(ids, islands[0]["position"][0] if islands else 0, total)
+    cam = camera(ids, islands[0]["position"][2], islands[-1]["position"][2])
     cam[1]["id"] = 2000
     objects += cam
     objects.append(obj(2001, "Salute", position=[0, 1, 0], rotation=[-90, 0, 0], components=[
