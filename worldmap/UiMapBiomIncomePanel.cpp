@@ -75,6 +75,8 @@ bool UiMapBiomIncomePanel::IsClaimWindowOpen() const {
 void UiMapBiomIncomePanel::ShowClaimWindow() {
     if (!claimWindow || IsClaimWindowOpen()) return;
     claimWindow->SetActive(true);
+    for (const auto& hider : hideOnShow)
+        if (hider) hider->Hide(this, false);
     if (Tovik::isRewardedAvailable(ADS_PLACEMENT)) {
         ShowRewardButton();
         return;
@@ -95,6 +97,8 @@ void UiMapBiomIncomePanel::ShowRewardButton() {
 
 void UiMapBiomIncomePanel::HideClaimWindow() {
     if (claimWindow) claimWindow->SetActive(false);
+    for (const auto& hider : hideOnShow)
+        if (hider) hider->Show(this, false);
 }
 
 int UiMapBiomIncomePanel::ClaimAll(float factor) {

@@ -32,6 +32,7 @@ public:
     platform::Template* buttonTemplate = nullptr;
     platform::Ref<platform::Transform> buttonsRoot;
     platform::Ref<platform::GameObject> claimWindow;
+    std::vector<platform::Ref<PanelHider>> hideOnShow;  // hidden while the claim window is open
     platform::Ref<platform::Text> amountText;
     platform::Ref<platform::Text> amountProgressText;
     platform::Ref<platform::Text> revenueText;
@@ -51,6 +52,7 @@ public:
         v("buttonTemplate", buttonTemplate);
         v("buttonsRoot", buttonsRoot);
         v("claimWindow", claimWindow);
+        v("hideOnShow", hideOnShow);
         v("amountText", amountText);
         v("amountProgressText", amountProgressText);
         v("revenueText", revenueText);

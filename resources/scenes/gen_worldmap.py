@@ -95,7 +95,7 @@ def island(ids, biom, index, z):
     children = [
         obj(None, "Beach", position=[0, -0.55, 0], scale=[ISLAND_WIDTH + 2, 1, depth + 2], components=cube(SAND)),
         obj(None, "Ground", position=[0, -0.5, 0], scale=[ISLAND_WIDTH, 1, depth], components=cube(colour)),
-        obj(target, "IncomeTarget", position=[0, 0, -depth / 2 + 0.5]),
+        obj(target, "IncomeTarget", position=[0, 0, depth / 2 - 0.5]),
     ]
     for i, level in enumerate(levels):
         x = (i % 2 - 0.5) * COLUMN_SPACING
@@ -136,8 +136,11 @@ def button(oid, name, anchor, position, size, colour, target, method, text, text
         children=[label("Label", text, text_size)])
 
 
+BUILD_PANEL_ID = 2002
+
+
 def build_panel(ids):
-    panel = ids()
+    panel = BUILD_PANEL_ID
     group = ids()
     return obj(panel, "BuildPanel", components=[
         rect((0, 0), (1, 0), (0, 0), (0, 300), pivot=(0.5, 0)), comp("CanvasGroup", group),
@@ -194,7 +197,8 @@ def income_panel(ids):
     return obj(panel, "IncomePanel", components=[
         rect((0, 0), (1, 1)), comp("CanvasGroup"), comp("PanelHider", startFromHiden=False),
         comp("UiMapBiomIncomePanel", createMapButtons=True, buttonTemplate="templates/ui/MapBiomIncomeButton",
-             buttonsRoot={"ref": buttons_root}, claimWindow={"ref": window}, amountText={"ref": amount},
+             buttonsRoot={"ref": buttons_root}, claimWindow={"ref": window}, hideOnShow=[{"ref": BUILD_PANEL_ID}],
+             amountText={"ref": amount},
              revenueText={"ref": revenue}, builtCountText={"ref": built}, progress={"ref": fill},
              moneySpawnPoint={"ref": spawn}, gemsConfig="Sounds/Coins", adsButton={"ref": ads_button},
              adsElement={"ref": ads_mark}, rotationElement={"ref": spinner})],

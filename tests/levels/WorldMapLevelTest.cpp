@@ -103,7 +103,8 @@ TEST_F(WorldMapLevelTest, FinishingTheBiomeBuildsItsLastLevelOnTheMapThenPlayGoe
     Tap(income, "IncomeButton");
     Steps(2, DT);
     ASSERT_TRUE(income->IsClaimWindowOpen());
-    Steps(10, DT);
+    Steps(15, DT);
+    EXPECT_FALSE(buildPanel->IsFullShowed()) << "the build panel steps aside for the claim window";
     Shot("worldmap-income.png");
     const int money = Game::PlayerMoneyController()->MoneyCount();
     Tap(income, "ClaimButton");
@@ -117,6 +118,7 @@ TEST_F(WorldMapLevelTest, FinishingTheBiomeBuildsItsLastLevelOnTheMapThenPlayGoe
     Game::MapBiomIncomeData()->Set(meadow);
 
     // The build button completes the map level and goes on to the next biome (the endgame after Meadow).
+    ASSERT_TRUE(StepUntil([&] { return buildPanel->IsFullShowed(); }, 100));
     Tap(buildPanel, "BuildButton");
     ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == "Level1" && InGame(); }, 2000));
     EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 5);
@@ -137,8 +139,14 @@ TEST_F(WorldMapLevelTest, FinishingTheBiomeBuildsItsLastLevelOnTheMapThenPlayGoe
     Tap(button, "MapButton");
     ASSERT_TRUE(OnMap());
     EXPECT_FALSE(Map()->IsBuildSequenceRunning());
+    // The biome is past a tenth of its cap: the claim window opens by itself.
+    income = platform::Scene::FindObjectOfType<UiMapBiomIncomePanel>();
+    ASSERT_TRUE(StepUntil([&] { return income->IsClaimWindowOpen(); }, 100));
+    Tap(income, "CloseButton");
+    Steps(2, DT);
+    EXPECT_FALSE(income->IsClaimWindowOpen());
     buildPanel = platform::Scene::FindObjectOfType<BuildPanel>();
-    ASSERT_TRUE(StepUntil([&] { return buildPanel->IsFullShowed(); }, 100)) << "the build panel fades in at once";
+    ASSERT_TRUE(StepUntil([&] { return buildPanel->IsFullShowed(); }, 100));
     Tap(buildPanel, "BuildButton");
     ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == "Level1" && InGame(); }, 2000));
     EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 5);
