@@ -7,6 +7,7 @@
 #include "frame/kit/VxManager.h"
 #include "frame/levels/LevelInfo.h"
 #include "frame/remote/ParsedRemoteData.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Resources.h"
@@ -16,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/services/KitStandIn.h"
 #include "worldmap/BackEventTrigger.h"
+#include "worldmap/CameraZoomFromUI.h"
 #include "worldmap/MapBiomIncomeController.h"
 #include "worldmap/MapBiomIncomeData.h"
 #include "worldmap/SlideMoveCamera.h"
@@ -412,6 +414,37 @@ TEST_F(SlideCameraTest, OutsideTheBoxTheCameraMeetsAnElasticPullBack) {
     slide->OnPointerUp(At(at));
     Steps(200);
     EXPECT_NEAR(camera->transform()->position().x, edge, 0.05f) << "released, it returns to the box's edge";
+}
+
+// A pinch moves the camera along its view between the two heights and never past them; the lens size stays in
+// its range.
+using MapZoomTest = GameFixture;
+
+TEST_F(MapZoomTest, PinchZoomStopsAtItsHeights) {
+    auto* go = platform::GameObject::Create("Camera");
+    go->transform()->SetEulerAngles(platform::Vector3(90, 0, 0));  // straight down
+    go->AddComponent<platform::VirtualCamera>();
+    auto* zoom = go->AddComponent<CameraZoomFromUI>();
+    zoom->moveZoom = true;
+    zoom->ortoZoom = true;
+    struct Case {
+        float from, step, to;
+    };
+    for (const Case& c : {Case{10.5f, 2, 10}, Case{10, 2, 10}, Case{19.8f, -1, 20}, Case{20, -1, 20}, Case{15, 1, 14},
+                          Case{15, -1, 16}}) {
+        go->transform()->SetPosition(platform::Vector3(3, c.from, 4));
+        zoom->Zoom(c.step / zoom->moveZoomStrength);
+        EXPECT_NEAR(go->transform()->position().y, c.to, 1e-4f) << c.from << " by " << c.step;
+        EXPECT_NEAR(go->transform()->position().x, 3, 1e-4f);
+    }
+    go->transform()->SetPosition(platform::Vector3(0, 15, 0));
+    EXPECT_NEAR(zoom->CurrentZoomFactor(), 0.5f, 1e-4f);
+    auto* lens = &go->GetComponent<platform::VirtualCamera>()->lens;
+    for (float factor : {1.0f, -2.0f})
+        zoom->Zoom(factor);
+    EXPECT_FLOAT_EQ(lens->orthographicSize, 20);
+    zoom->Zoom(5);
+    EXPECT_FLOAT_EQ(lens->orthographicSize, 10);
 }
 
 }  // namespace
