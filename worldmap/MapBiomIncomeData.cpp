@@ -74,6 +74,10 @@ DateTime MapBiomIncomeData::GetTimeOfNextAlert(std::optional<float> customFactor
     return DateTime{now.Ticks + static_cast<int64_t>(ahead * DateTime::TICKS_PER_SECOND), now.kind};
 }
 
+double MapBiomIncomeData::SecondsToNextAlert(std::optional<float> customFactor) const {
+    return SecondsBetween(DateTime::Now(), GetTimeOfNextAlert(customFactor));
+}
+
 const MetaRemoteData& MapBiomIncomeData::Tuning() {
     static const MetaRemoteData defaults;
     const ParsedRemoteData* parsed = Game::ParsedRemoteData();

@@ -50,6 +50,9 @@ public:
     // When the longest-waiting biome with buildings reaches factor × money_max_time seconds (factor defaults to
     // show_popup_edge); the largest date without records. It lies in the past when that moment has passed.
     DateTime GetTimeOfNextAlert(std::optional<float> customFactor = std::nullopt) const;
+    // Seconds from now to that moment; alerts further away than ALERT_LONGEST_WAIT are not waited for.
+    double SecondsToNextAlert(std::optional<float> customFactor = std::nullopt) const;
+    static constexpr double ALERT_LONGEST_WAIT = 36000;
     const std::vector<BiomInfo>& BiomInfos() const { return biomInfos; }
 
     // The remote tuning of the income, or its defaults before the services exist.

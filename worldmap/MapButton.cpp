@@ -19,8 +19,7 @@ namespace {
 // Seconds from now until the store's next alert; more than the longest wait without a store.
 double SecondsToAlert(std::optional<float> factor) {
     MapBiomIncomeData* store = Game::MapBiomIncomeData();
-    if (!store) return MapButton::LONGEST_WAIT + 1;
-    return MapBiomIncomeData::SecondsBetween(DateTime::Now(), store->GetTimeOfNextAlert(factor));
+    return store ? store->SecondsToNextAlert(factor) : MapBiomIncomeData::ALERT_LONGEST_WAIT + 1;
 }
 }  // namespace
 
@@ -66,7 +65,7 @@ platform::Routine MapButton::HideFingerLater() {
 platform::Routine MapButton::AlertRoutine() {
     if (!alertObject) co_return;
     double wait = SecondsToAlert(std::nullopt);
-    if (wait > LONGEST_WAIT) co_return;
+    if (wait > MapBiomIncomeData::ALERT_LONGEST_WAIT) co_return;
     if (wait > 0) co_await platform::RealSeconds{wait};
     if (alertObject) alertObject->SetActive(true);
 }
@@ -74,7 +73,7 @@ platform::Routine MapButton::AlertRoutine() {
 platform::Routine MapButton::FingerRoutine() {
     if (!tutorialFinger) co_return;
     double wait = SecondsToAlert(1.0f);
-    if (wait > LONGEST_WAIT) co_return;
+    if (wait > MapBiomIncomeData::ALERT_LONGEST_WAIT) co_return;
     if (wait > 0) co_await platform::RealSeconds{wait};
     while (true) {
         if (tutorialFinger) tutorialFinger->SetActive(true);

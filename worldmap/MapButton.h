@@ -12,8 +12,6 @@ class GameObject;
 // biome is full, and when the insufficient-funds panel sends the player to the map.
 class MapButton : public platform::Component {
 public:
-    // Longest wait for an alert within one level, in seconds.
-    static constexpr double LONGEST_WAIT = 36000;
     static constexpr float FINGER_PAUSE = 60;
 
     platform::Ref<platform::GameObject> alertObject;

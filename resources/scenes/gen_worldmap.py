@@ -100,9 +100,20 @@ def island(ids, biom, index, z):
     for i, level in enumerate(levels):
         x = (i % 2 - 0.5) * COLUMN_SPACING
         children.append(building(ids, level, [x, 0, south + i // 2 * ROW_SPACING]))
+    if index > 0:
+        children.append(locked_label(ids, index))
     return obj(ids(), name, position=[0, 0, z], components=[comp("MapBiomIncomeController",
                                                               buttonTarget={"ref": target})],
                children=children)
+
+
+def locked_label(ids, index):
+    """The level number at which a biome opens, floating over its island until the player gets there."""
+    text = ids()
+    return obj(ids(), "Opens At", position=[0, 3, 0], rotation=[CAMERA_PITCH, 0, 0], components=[
+        comp("TextMesh", text, text="Level", fontSize=40, characterSize=0.5, anchor="MiddleCenter",
+             alignment="Center", color="#ffffff"),
+        comp("BiomOpenController", biomIndex=index, textMesh={"ref": text})])
 
 
 def shift_ids(node):
@@ -147,6 +158,18 @@ def build_panel(ids):
         comp("BuildPanel", startFromHiden=False)],
         children=[button(ids(), "BuildButton", (0.5, 0.5), (0, 40), (560, 160), "#3fae4a", panel, "LoadNextLevel",
                          "Next level", 64)])
+
+
+def income_button(ids, panel):
+    """The button that opens the claim window, with its alert mark."""
+    alert = ids()
+    made = button(ids(), "IncomeButton", (0, 1), (150, -150), (220, 120), "#e0a21e", panel, "ShowClaimWindow",
+                  "Income", 46, extra=[comp("UiMapIncomeButton", alertObject={"ref": alert})])
+    made["children"].append(obj(alert, "Alert", components=[
+        rect((1, 1), (1, 1), (-6, -6), (52, 52)), comp("Image", sprite="Sprites/Rounded", color="#e03a2e",
+                                                       raycastTarget=False)],
+        children=[label("Mark", "!", 40)]))
+    return made
 
 
 def income_panel(ids):
@@ -205,8 +228,7 @@ def income_panel(ids):
         children=[
             obj(buttons_root, "BiomButtons", components=[rect((0, 0), (1, 1)), comp("CanvasGroup"),
                                                          comp("PanelHider", startFromHiden=False)]),
-            button(ids(), "IncomeButton", (0, 1), (150, -150), (220, 120), "#e0a21e", panel, "ShowClaimWindow",
-                   "Income", 46),
+            income_button(ids, panel),
             claim_window,
         ])
 

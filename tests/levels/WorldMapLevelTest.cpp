@@ -153,4 +153,29 @@ TEST_F(WorldMapLevelTest, FinishingTheBiomeBuildsItsLastLevelOnTheMapThenPlayGoe
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+// Opened early from the second level: the first level stands built (seen here for the first time, so it builds
+// itself), the current and the next one are sites with their corner markers, the fourth is not shown.
+TEST_F(WorldMapLevelTest, OpenedEarlyTheMapShowsSitesOfTheComingLevels) {
+    platform::LogCapture log;
+    ASSERT_TRUE(StartGameAt(1));
+    drawing = OpenGameWindow(engine);
+    if (drawing) platform::UiSystem::Get().SetScreenSizeSource(nullptr);
+    Game::LevelsController()->LoadMapMeta();
+    ASSERT_TRUE(OnMap());
+    EXPECT_TRUE(BuildingOf("Level1")->IsBuilt());
+    for (const char* site : {"Level2", "Level3"}) {
+        EXPECT_TRUE(BuildingOf(site)->gameObject()->activeSelf()) << site;
+        EXPECT_FALSE(BuildingOf(site)->IsBuilt()) << site;
+        EXPECT_TRUE(BuildingOf(site)->buildingCornersRoot->GetChild(0)->gameObject()->activeSelf()) << site;
+    }
+    EXPECT_FALSE(BuildingOf("Level4")->gameObject()->activeSelf());
+    EXPECT_TRUE(Map()->IsBuildSequenceRunning());
+    // 1 s hidden, the salute at 1.25 s, the glide to the next site from 3.25 s, the panel at 4.4 s.
+    ASSERT_TRUE(StepUntil([] { return !Map()->IsBuildSequenceRunning(); }, 300));
+    EXPECT_EQ(platform::Prefs::GetInt(WorldMapController::LAST_OPENED_KEY), 0);
+    Steps(30, DT);
+    Shot("worldmap-sites.png");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
 }  // namespace

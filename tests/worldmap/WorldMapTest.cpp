@@ -15,13 +15,17 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/TextMesh.h"
 #include "platform/services/KitStandIn.h"
 #include "worldmap/BackEventTrigger.h"
+#include "worldmap/BiomOpenController.h"
 #include "worldmap/CameraZoomFromUI.h"
 #include "worldmap/MapBiomIncomeController.h"
 #include "worldmap/MapBiomIncomeData.h"
 #include "worldmap/SlideMoveCamera.h"
 #include "worldmap/UiMapBiomIncomePanel.h"
+#include "worldmap/UiMapIncomeButton.h"
 #include "worldmap/WorldMapBuilding.h"
 #include "worldmap/WorldMapBuildingsController.h"
 
@@ -445,6 +449,49 @@ TEST_F(MapZoomTest, PinchZoomStopsAtItsHeights) {
     EXPECT_FLOAT_EQ(lens->orthographicSize, 20);
     zoom->Zoom(5);
     EXPECT_FLOAT_EQ(lens->orthographicSize, 10);
+}
+
+// The label of a biome still ahead shows the number of its first level; once play reaches it, it goes.
+TEST_F(WorldMapFixture, ALockedBiomeShowsTheLevelItOpensAt) {
+    auto* go = platform::GameObject::Create("Label");
+    auto* text = go->AddComponent<platform::TextMesh>();
+    auto* label = go->AddComponent<BiomOpenController>();
+    label->biomIndex = 2;
+    label->textMesh = text;
+    label->Initialize(1);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(text->text, "Level 5") << "four building levels before it; the map level has no number";
+    label->Initialize(2);
+    EXPECT_FALSE(go->activeSelf());
+}
+
+// The map's income button lights its mark once the longest-waiting biome with buildings is past the threshold.
+TEST_F(BiomIncomeTest, IncomeButtonMarkLightsPastTheThreshold) {
+    struct Case {
+        const char* record;
+        bool lit;
+    };
+    const DateTime now = DateTime::Now();
+    auto waited = [&](int seconds, int buildings) {
+        DateTime then = now;
+        then.Ticks -= seconds * DateTime::TICKS_PER_SECOND;
+        return R"({"BiomDatas": [{"Name": "A", "ActiveBuildings": )" + std::to_string(buildings) +
+               R"(, "LastGetTime": )" + std::to_string(then.ToBinary()) + "}]}";
+    };
+    for (const auto& [record, lit] : {std::pair{waited(200, 1), true}, std::pair{waited(100, 1), false},
+                                      std::pair{waited(5000, 0), false}, std::pair{std::string("{}"), false}}) {
+        platform::LogCapture log;
+        Store(record);
+        auto* go = platform::GameObject::Create("IncomeButton");
+        go->SetActive(false);
+        auto* alert = platform::GameObject::Create("Alert");
+        alert->transform()->SetParent(go->transform(), false);
+        go->AddComponent<UiMapIncomeButton>()->alertObject = alert;
+        go->SetActive(true);
+        Steps(2);
+        EXPECT_EQ(alert->activeSelf(), lit) << record;
+        platform::DestroyImmediate(go);
+    }
 }
 
 }  // namespace
