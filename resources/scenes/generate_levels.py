@@ -854,10 +854,13 @@ def main():
         write(f"Animations/{level['name']}Intro.json", clip)
         write(f"Timelines/{level['name']}Intro.json", timeline)
         names.append("Levels/" + level["name"])
+    from gen_worldmap import write_world_map
+
+    world_map = write_world_map(write, [("Meadow", [level["name"] for level in LEVELS])])
     write("Configs/LevelsWithBiomsConfig.json", {"type": "LevelsWithBiomsConfig", "fields": {
-        "gameBioms": [{"Name": "Meadow", "Levels": names}],
+        "gameBioms": [{"Name": "Meadow", "Levels": names + [world_map]}],
         "endgameBiom": {"Name": "Endgame", "Levels": names},
-        "mapMetaInfo": None,
+        "mapMetaInfo": world_map,
         "additionLevelsInBuild": []}})
     gen_sites.write_site_patterns(write_text)
     gen_sites.quest_configs(write)

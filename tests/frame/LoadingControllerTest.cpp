@@ -117,7 +117,9 @@ TEST_F(LoadingControllerTest, WorldMapLoadsItsLevelAndItsAbsenceIsLogged) {
     StartInLevel();
     auto* config = platform::Resources::Load<LevelsWithBiomsConfig>("Configs/LevelsWithBiomsConfig");
     ASSERT_NE(config, nullptr);
-    ASSERT_EQ(config->mapMetaInfo, nullptr) << "the game has no world map yet";
+    LevelInfo* authored = config->mapMetaInfo;
+    ASSERT_NE(authored, nullptr) << "the game authors its world map";
+    config->mapMetaInfo = nullptr;
     const std::string scene = engine.Scenes().ActiveSceneName();
     platform::LogCapture log;
     Game::LevelsController()->LoadMapMeta();
@@ -132,7 +134,7 @@ TEST_F(LoadingControllerTest, WorldMapLoadsItsLevelAndItsAbsenceIsLogged) {
     ASSERT_TRUE(StepUntil([&] { return !Game::LoadingController()->IsLoading() && InGame(); }, 1500));
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Level3");
     EXPECT_EQ(Game::LevelsController()->Current(), map);
-    config->mapMetaInfo = nullptr;
+    config->mapMetaInfo = authored;
 }
 
 // The loading screen as the player sees it in portrait; the frame goes to out/ for a look.

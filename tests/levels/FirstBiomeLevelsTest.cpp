@@ -85,6 +85,11 @@ TEST_P(FirstBiomeLevelTest, IsBuiltToTheEndAndLeadsToTheNextLevel) {
     EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), level.index + 1);
     ASSERT_TRUE(StepUntil([&] { return panel->proceedGroup->alpha() >= 1; }, 500));
     Tap(panel, "NextButton");
+    if (std::string(level.next) == "WorldMap") {  // the biome's end: its buildings stand on the world map
+        ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == level.next; }, 2000));
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        return;
+    }
     ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == level.next && InGame(); }, 2000));
     EXPECT_EQ(Site()->FillRate(), 0) << "the next level starts with an empty site";
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
@@ -94,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Meadow, FirstBiomeLevelTest,
                          testing::Values(LevelCase{0, "Level1", "Level2", {}},
                                          LevelCase{1, "Level2", "Level3", {"Sawmill"}},
                                          LevelCase{2, "Level3", "Level4", {"Kiln", "Sawmill"}},
-                                         LevelCase{3, "Level4", "Level1", {"Carpentry", "Sawmill"}}),
+                                         LevelCase{3, "Level4", "WorldMap", {"Carpentry", "Sawmill"}}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 class FirstBiomeRestartTest : public LevelRoad {};

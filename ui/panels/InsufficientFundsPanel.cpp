@@ -1,6 +1,7 @@
 #include "ui/panels/InsufficientFundsPanel.h"
 #include "platform/ui/Canvas.h"
 
+#include "frame/helpers/ActionExtensions.h"
 #include "platform/core/Registration.h"
 #include "ui/panels/GameUIController.h"
 
@@ -17,4 +18,5 @@ void InsufficientFundsPanel::ShowMerchant() {
 
 void InsufficientFundsPanel::ShowMapButton() {
     Hide();
+    ActionExtensions::SafeInvoke(OnMapButtonAsked);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Event.h"
 #include "ui/panels/CanvasGroupPanel.h"
 
 // Tells the player what to do when money runs short; opened by the upgrade panels.
@@ -12,7 +13,10 @@ public:
     // The way to the merchant: this panel and the upgrade panel close. Levels have no merchant yet, so the view
     // is not turned toward one.
     void ShowMerchant();
-    // The way to the world map: this panel closes; levels have no map button yet.
+    // The way to the world map: this panel closes and the HUD's map button, when there is one, points at itself.
     void ShowMapButton();
     void Close() { Hide(); }
+
+    // Heard by the map button of the level's HUD.
+    platform::Event<> OnMapButtonAsked;
 };

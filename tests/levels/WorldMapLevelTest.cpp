@@ -1,0 +1,181 @@
+#include "LevelRoad.h"
+#include "ScreenshotSupport.h"
+#include "frame/PlayerData.h"
+#include "frame/PlayerMoneyController.h"
+#include "frame/levels/LevelInfo.h"
+#include "frame/levels/LevelsController.h"
+#include "frame/loading/LoadingController.h"
+#include "ui/panels/InsufficientFundsPanel.h"
+#include "ui/panels/MineGameFinishPanel.h"
+#include "worldmap/BuildPanel.h"
+#include "worldmap/MapBiomIncomeController.h"
+#include "worldmap/MapBiomIncomeData.h"
+#include "worldmap/MapButton.h"
+#include "worldmap/SlideMoveCamera.h"
+#include "worldmap/UiMapBiomIncomePanel.h"
+#include "worldmap/WorldMapBuilding.h"
+#include "worldmap/WorldMapController.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::LogLevel;
+
+// The game played from the last level of the first biome onto the world map and beyond.
+class WorldMapLevelTest : public LevelRoad {
+protected:
+    static WorldMapController* Map() { return platform::Scene::FindObjectOfType<WorldMapController>(); }
+    static WorldMapBuilding* BuildingOf(const std::string& level) {
+        for (auto* b : platform::Scene::FindObjectsOfType<WorldMapBuilding>(true))
+            if (b->GetLevelInfo() && b->GetLevelInfo()->SceneName() == level) return b;
+        return nullptr;
+    }
+    static MapButton* HudMapButton() { return platform::Scene::FindObjectOfType<MapButton>(true); }
+    bool OnMap() {
+        return StepUntil(
+            [&] {
+                return engine.Scenes().ActiveSceneName() == "WorldMap" && Map() &&
+                       !Game::LoadingController()->IsShowed();
+            },
+            2000);
+    }
+    // The frame as the player sees it, when the machine can draw.
+    void Shot(const std::string& name) {
+        if (!drawing) return;
+        std::vector<unsigned char> pixels;
+        int w = 0, h = 0;
+        EXPECT_TRUE(TakeScreenshot(engine, DT, name, pixels, w, h)) << name;
+    }
+    bool drawing = false;
+};
+
+TEST_F(WorldMapLevelTest, FinishingTheBiomeBuildsItsLastLevelOnTheMapThenPlayGoesOn) {
+    platform::LogCapture log;
+    ASSERT_TRUE(StartGameAt(3));
+    EXPECT_FALSE(HudMapButton()->gameObject()->activeSelf()) << "no map button before the first map level";
+    HudMapButton()->ShowFinger();  // the insufficient-funds panel finds no button to point at
+    ASSERT_TRUE(BuildSite(900));
+    ASSERT_TRUE(StepUntil([] { return Level()->GameState() == GameState::Finished; }, 200));
+    auto* finish = platform::Scene::FindObjectOfType<MineGameFinishPanel>(true);
+    ASSERT_TRUE(StepUntil([&] { return finish->gameObject()->activeInHierarchy(); }, 500));
+    ASSERT_TRUE(StepUntil([&] { return finish->proceedGroup->alpha() >= 1; }, 500));
+    Tap(finish, "NextButton");
+    ASSERT_TRUE(OnMap()) << engine.Scenes().ActiveSceneName() << (Map() ? " with" : " without") << " its controller";
+    EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 4) << "the map is the player's level now";
+    drawing = OpenGameWindow(engine);
+    if (drawing) platform::UiSystem::Get().SetScreenSizeSource(nullptr);  // the interface as the window shows it
+
+    // The new building grows back from nothing; the earlier levels stand built, the build panel waits.
+    WorldMapBuilding* fresh = BuildingOf("Level4");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(Map()->IsBuildSequenceRunning());
+    for (const char* level : {"Level1", "Level2", "Level3", "Level4"})
+        EXPECT_TRUE(BuildingOf(level)->IsBuilt()) << level;
+    auto* slide = platform::Scene::FindObjectOfType<SlideMoveCamera>();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_FALSE(slide->enabled()) << "no sliding during the build";
+    auto* buildPanel = platform::Scene::FindObjectOfType<BuildPanel>();
+    ASSERT_NE(buildPanel, nullptr);
+    EXPECT_FALSE(buildPanel->IsFullShowed());
+    Steps(10, DT);
+    EXPECT_LT(fresh->Anchor()->localScale().x, 0.01f) << "hidden for the first second";
+    Steps(20, DT);
+    EXPECT_GT(fresh->Anchor()->localScale().x, 0.3f) << "then growing";
+    Shot("worldmap-building.png");
+    ASSERT_TRUE(StepUntil([] { return !Map()->IsBuildSequenceRunning(); }, 200));
+    EXPECT_TRUE(slide->enabled());
+    EXPECT_EQ(platform::Prefs::GetInt(WorldMapController::LAST_OPENED_KEY), 3);
+    EXPECT_EQ(fresh->Anchor()->childCount(), static_cast<int>(fresh->GetLevelInfo()->MainPattern()->Nodes.size()));
+    Steps(40, DT);
+    EXPECT_NEAR(fresh->Anchor()->localScale().x, 1, 0.01f);
+    EXPECT_TRUE(buildPanel->IsFullShowed());
+    Shot("worldmap-built.png");
+
+    // Four buildings earn 0.2 a second: after a whole tick of 10 s there are 2 to claim.
+    auto* income = platform::Scene::FindObjectOfType<UiMapBiomIncomePanel>();
+    ASSERT_NE(income, nullptr);
+    ASSERT_EQ(income->Controllers().size(), 1u);
+    EXPECT_EQ(income->Buttons().size(), 1u);
+    Steps(300, DT);
+    EXPECT_EQ(income->Controllers()[0]->CurrentMoneyForAdd(1), 2);
+    Tap(income, "IncomeButton");
+    Steps(2, DT);
+    ASSERT_TRUE(income->IsClaimWindowOpen());
+    Steps(15, DT);
+    EXPECT_FALSE(buildPanel->IsFullShowed()) << "the build panel steps aside for the claim window";
+    Shot("worldmap-income.png");
+    const int money = Game::PlayerMoneyController()->MoneyCount();
+    Tap(income, "ClaimButton");
+    Steps(2, DT);
+    EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), money + 2);
+    EXPECT_FALSE(income->IsClaimWindowOpen());
+
+    // The biome has waited 200 s when the next level starts: past the alert threshold of 180 s.
+    MapBiomIncomeData::BiomInfo meadow = Game::MapBiomIncomeData()->Get("Meadow");
+    meadow.LastGetTime.Ticks -= 200 * DateTime::TICKS_PER_SECOND;
+    Game::MapBiomIncomeData()->Set(meadow);
+
+    // The build button completes the map level and goes on to the next biome (the endgame after Meadow).
+    ASSERT_TRUE(StepUntil([&] { return buildPanel->IsFullShowed(); }, 100));
+    Tap(buildPanel, "BuildButton");
+    ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == "Level1" && InGame(); }, 2000));
+    EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 5);
+    MapButton* button = HudMapButton();
+    ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << "the map button, once the map was reached";
+    Steps(2, DT);
+    EXPECT_TRUE(button->alertObject->activeSelf()) << "the alert is lit at once";
+    // Sent to the map for money, the finger points at the button for 2 s.
+    GameUIController::Instance()->InsufficientFundsPanel()->Show();
+    static_cast<InsufficientFundsPanel*>(GameUIController::Instance()->InsufficientFundsPanel())->ShowMapButton();
+    EXPECT_TRUE(button->tutorialFinger->activeSelf());
+    Steps(20, DT);
+    Shot("level-map-button.png");
+    Steps(40, DT);
+    EXPECT_FALSE(button->tutorialFinger->activeSelf());
+
+    // Opened from a building level, the map plays no animation and its button leads back without completing.
+    Tap(button, "MapButton");
+    ASSERT_TRUE(OnMap());
+    EXPECT_FALSE(Map()->IsBuildSequenceRunning());
+    // The biome is past a tenth of its cap: the claim window opens by itself.
+    income = platform::Scene::FindObjectOfType<UiMapBiomIncomePanel>();
+    ASSERT_TRUE(StepUntil([&] { return income->IsClaimWindowOpen(); }, 100));
+    Tap(income, "CloseButton");
+    Steps(2, DT);
+    EXPECT_FALSE(income->IsClaimWindowOpen());
+    buildPanel = platform::Scene::FindObjectOfType<BuildPanel>();
+    ASSERT_TRUE(StepUntil([&] { return buildPanel->IsFullShowed(); }, 100));
+    Tap(buildPanel, "BuildButton");
+    ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == "Level1" && InGame(); }, 2000));
+    EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 5);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// Opened early from the second level: the first level stands built (seen here for the first time, so it builds
+// itself), the current and the next one are sites with their corner markers, the fourth is not shown.
+TEST_F(WorldMapLevelTest, OpenedEarlyTheMapShowsSitesOfTheComingLevels) {
+    platform::LogCapture log;
+    ASSERT_TRUE(StartGameAt(1));
+    drawing = OpenGameWindow(engine);
+    if (drawing) platform::UiSystem::Get().SetScreenSizeSource(nullptr);
+    Game::LevelsController()->LoadMapMeta();
+    ASSERT_TRUE(OnMap());
+    EXPECT_TRUE(BuildingOf("Level1")->IsBuilt());
+    for (const char* site : {"Level2", "Level3"}) {
+        EXPECT_TRUE(BuildingOf(site)->gameObject()->activeSelf()) << site;
+        EXPECT_FALSE(BuildingOf(site)->IsBuilt()) << site;
+        EXPECT_TRUE(BuildingOf(site)->buildingCornersRoot->GetChild(0)->gameObject()->activeSelf()) << site;
+    }
+    EXPECT_FALSE(BuildingOf("Level4")->gameObject()->activeSelf());
+    EXPECT_TRUE(Map()->IsBuildSequenceRunning());
+    // 1 s hidden, the salute at 1.25 s, the glide to the next site from 3.25 s, the panel at 4.4 s.
+    ASSERT_TRUE(StepUntil([] { return !Map()->IsBuildSequenceRunning(); }, 300));
+    EXPECT_EQ(platform::Prefs::GetInt(WorldMapController::LAST_OPENED_KEY), 0);
+    Steps(30, DT);
+    Shot("worldmap-sites.png");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+#include "worldmap/BackEventTrigger.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(BackEventTrigger);
