@@ -119,6 +119,9 @@ bool GameServer::Open(std::string& error) {
     }
 
     http_->set_payload_max_length(options_.maxBodyBytes);
+    // One request per connection: an idle kept-alive connection would hold a worker thread.
+    http_->set_keep_alive_max_count(1);
+    http_->set_read_timeout(5, 0);
     auto send = [](httplib::Response& res, const Reply& reply) {
         res.status = reply.status;
         res.set_content(reply.body.dump(), "application/json");

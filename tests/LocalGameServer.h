@@ -2,9 +2,8 @@
 #include "platform/services/GameServerClient.h"
 #include "server/GameServer.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,7 +25,7 @@ public:
         server_ = std::make_unique<GameServer>(options);
         std::string error;
         ok_ = server_->Open(error);
-        EXPECT_TRUE(ok_) << error;
+        if (!ok_) std::fprintf(stderr, "the local game server did not start: %s\n", error.c_str());
         if (ok_) thread_ = std::thread([this] { server_->Run(); });
     }
     ~LocalGameServer() { Stop(); }
@@ -36,6 +35,7 @@ public:
         if (thread_.joinable()) thread_.join();
         server_.reset();
     }
+    bool Ok() const { return ok_; }
     int Port() const { return port_ ? port_ : (server_ ? server_->Port() : 0); }
 
     platform::GameServerSettings Settings() const {

@@ -7,6 +7,7 @@
 #include "frame/kit/VxManager.h"
 #include "frame/loading/LoadingController.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Time.h"
@@ -212,7 +213,9 @@ void CloudSaveController::Update() {
         case Phase::Choosing:
             return;
         case Phase::WaitingToChoose:
-            if (auto* loading = Game::LoadingController(); loading && (loading->IsLoading() || loading->IsShowed()))
+            if (auto* loading = Game::LoadingController();
+                loading &&
+                (loading->IsLoading() || loading->IsShowed() || (loading->content && loading->content->activeSelf())))
                 return;
             ShowChoice();
             return;

@@ -1,6 +1,6 @@
-#include "frame/cloud/CloudSaveFixture.h"
 #include "frame/PlayerData.h"
 #include "frame/PlayerMoneyController.h"
+#include "frame/cloud/CloudSaveFixture.h"
 #include "frame/levels/LevelsController.h"
 
 using platform::Json;

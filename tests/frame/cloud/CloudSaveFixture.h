@@ -1,6 +1,6 @@
 #pragma once
-#include "frame/GameFixture.h"
 #include "LocalGameServer.h"
+#include "frame/GameFixture.h"
 #include "frame/cloud/AuthenticationController.h"
 #include "frame/cloud/CloudSaveController.h"
 #include "frame/states/InGameController.h"
@@ -22,6 +22,7 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
+        ASSERT_TRUE(server.Ok());
         folders.data.Write("local_account.json",
                            std::string(R"({"userId": "local-test", "secret": ")") + kAccountSecret + "\"}");
     }

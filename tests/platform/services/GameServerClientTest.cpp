@@ -28,6 +28,7 @@ TEST(Sha256Test, MatchesKnownDigests) {
 
 class GameServerClientTest : public ::testing::Test {
 protected:
+    void SetUp() override { ASSERT_TRUE(server.Ok()); }
     platform::GameServerSession SignIn(GameServerClient& client, const std::string& id) {
         auto task = client.AuthenticateCustom(id);
         EXPECT_TRUE(Await(client, task));
