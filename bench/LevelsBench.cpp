@@ -19,12 +19,14 @@
 
 namespace {
 
-// The game started headless at the largest level of the first biome and stepped until the level plays.
+// The game started headless at the largest level of the first biome (or at the level given) and stepped until
+// the level plays.
 class LargestLevel {
 public:
     static constexpr int LEVEL_INDEX = 3;
+    static constexpr int SECOND_BIOME_LEVEL_INDEX = 7;  // Highland4: three islands, a farm with its worker
 
-    explicit LargestLevel(bool rendered) {
+    explicit LargestLevel(bool rendered, int levelIndex = LEVEL_INDEX) {
         platform::Log::SetStderr(false);
         platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
         VxManager::ResetInstance();
@@ -36,8 +38,8 @@ public:
             engine->GetOrAddSystem<platform::RenderSystem>();
             engine->AddSystem(std::unique_ptr<platform::EngineSystem>(window.release()));
         }
-        platform::Prefs::SetInt("PP_CLDNX", LEVEL_INDEX);
-        platform::Prefs::SetInt("BMS_CLDKN", 1);
+        platform::Prefs::SetInt("PP_CLDNX", levelIndex);
+        platform::Prefs::SetInt("BMS_CLDKN", 2);
         TovikApp::init();
         Game::Init();
         engine->Scenes().LoadScene("Init");
@@ -63,9 +65,10 @@ public:
 
 }  // namespace
 
-// One 60 Hz frame of the largest level in play, headless: zones, drops, the site, the player and the interface.
+// One 60 Hz frame of the largest level in play, headless: zones, drops, the site, the player and the interface
+// (in the second biome's, the farm's worker too).
 static void BM_LargestLevelSimulationStep(benchmark::State& state) {
-    LargestLevel level(false);
+    LargestLevel level(false, static_cast<int>(state.range(0)));
     if (!level.ready) {
         state.SkipWithError("the level did not start");
         return;
@@ -73,11 +76,15 @@ static void BM_LargestLevelSimulationStep(benchmark::State& state) {
     for (auto _ : state)
         level.engine->Step(1.0 / 60);
 }
-BENCHMARK(BM_LargestLevelSimulationStep)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_LargestLevelSimulationStep)
+    ->Arg(LargestLevel::LEVEL_INDEX)
+    ->Arg(LargestLevel::SECOND_BIOME_LEVEL_INDEX)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2);
 
 // The same level rendered at 720 × 1280 on the machine's software GL; reports frames per second.
 static void BM_LargestLevelRenderedFrame(benchmark::State& state) {
-    LargestLevel level(true);
+    LargestLevel level(true, static_cast<int>(state.range(0)));
     if (!level.ready) {
         state.SkipWithError("no GL context, or the level did not start");
         return;
@@ -87,7 +94,12 @@ static void BM_LargestLevelRenderedFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = platform::RenderSystem::Get().drawCallsLastFrame();
 }
-BENCHMARK(BM_LargestLevelRenderedFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_LargestLevelRenderedFrame)
+    ->Arg(LargestLevel::LEVEL_INDEX)
+    ->Arg(LargestLevel::SECOND_BIOME_LEVEL_INDEX)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 
 // The largest level rendered at each authored quality step, best first: each step down costs less a frame.
 static void BM_LargestLevelRenderedFrameAtQualityStep(benchmark::State& state) {

@@ -33,7 +33,7 @@ LOOKS = {
 #
 # Room is left for the devices of later work, placed at the merge: boats between the shore islands, sled hills down
 # the snow slopes, spawners of trees and rocks, a trash can, a spawn trigger and a resource generator (see the
-# "later" entries of each level).
+# "Later" comment of each level).
 LEVELS = [
     {
         # A ladder up to the ridge, where the wood and the sawmill are.
@@ -54,7 +54,7 @@ LEVELS = [
         "factories": [{"name": "Sawmill", "on": "Ridge", "at": [-3, 7]}],
         "main": {"name": "Shepherd Hut", "on": "Valley", "at": [5, -3],
                  "nodes": lambda g: g.house(4, 3, 2, "Planks", "Planks", base="Stone")},
-        "later": "a trash can by the stand; a spawn trigger of stone on the valley",
+        # Later, at the merge: a trash can by the stand; a spawn trigger of stone on the valley.
     },
     {
         # An elevator up the crag above the ladder's terrace; the kiln stands by the lake's stone.
@@ -80,7 +80,7 @@ LEVELS = [
                       {"name": "Sawmill", "on": "Crag", "at": [-2, 12]}],
         "main": {"name": "Terrace Lodge", "on": "Terrace", "at": [0, 3],
                  "nodes": lambda g: g.house(5, 3, 2, "Brick", "Planks", frame="Stone")},
-        "later": "a boat across the lake; a resource generator of stone on the terrace",
+        # Later, at the merge: a boat across the lake; a resource generator of stone on the terrace.
     },
     {
         # A teleport up to the snow peak across the water, and a rope ride back down into a camera zone.
@@ -107,7 +107,7 @@ LEVELS = [
                       {"name": "Carpentry", "on": "Peak", "at": [4, 11], "turned": True}],
         "main": {"name": "Stone Keep", "on": "Shore", "at": [3, -3],
                  "nodes": lambda g: g.tower(4, 3, "Stone", "Planks", rim="Stairs", door=True)},
-        "later": "a sled hill down the peak's slope; spawners of trees and rocks on the peak",
+        # Later, at the merge: a sled hill down the peak's slope; spawners of trees and rocks on the peak.
     },
     {
         # A farm whose worker mines wood on its own island; every device of the biome on the way.
@@ -138,7 +138,7 @@ LEVELS = [
         "farms": [{"name": "Wood Farm", "on": "Fields", "at": [-9, 5]}],
         "main": {"name": "Highland Hall", "on": "Meadow", "at": [4, -6],
                  "nodes": lambda g: g.house(6, 4, 2, "Brick", "Planks", frame="Wood", base="Stone")},
-        "later": "a boat to an islet off the meadow; a trash can and a spawn trigger on the fields",
+        # Later, at the merge: a boat to an islet off the meadow; a trash can and a spawn trigger on the fields.
     },
 ]
 
