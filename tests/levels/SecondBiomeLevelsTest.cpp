@@ -160,7 +160,8 @@ protected:
     static int StandingBlocks(MiningZoneSolid* zone) {
         int count = 0;
         for (const auto& layer : zone->Blocks())
-            count += static_cast<int>(std::ranges::count_if(layer, [](const auto& block) { return block.Thing; }));
+            for (const auto& block : layer)
+                count += block.Thing ? 1 : 0;
         return count;
     }
     static int AdsBonusOfTheUpgradePanel() {
@@ -192,7 +193,8 @@ TEST_F(SecondBiomeSavesTest, TheSecondBiomeStartsFreshAndLeavesTheFirstBiomesFil
     EXPECT_EQ(Site()->FillRate(), 0);
     EXPECT_EQ(Backpack()->Count(), 0);
     for (auto* zone : platform::Scene::FindObjectsOfType<MiningZoneSolid>())
-        EXPECT_EQ(StandingBlocks(zone), zone->PointCount() * zone->LayerCount()) << zone->gameObject()->Name();
+        EXPECT_EQ(StandingBlocks(zone), static_cast<int>(zone->SpawnPoints().size() * zone->Blocks().size()))
+            << zone->gameObject()->Name();
     EXPECT_EQ(meadowBonus, 150);
     EXPECT_EQ(AdsBonusOfTheUpgradePanel(), 200);
 

@@ -1,11 +1,10 @@
 #pragma once
+#include "frame/landscape/LandscapeZoneConfig.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "world/environment/EnvironmentConfig.h"
 
 #include <vector>
-
-class EnvironmentConfig;
-class LandscapeZoneConfig;
 
 // One landscape zone's look.
 struct LandscapeZoneLook {

@@ -20,14 +20,16 @@ TEST(LandscapeZoneLooksTest, EnteringAZoneTakesItsLookAndAZoneWithoutOneKeepsThe
     EnvironmentConfig valley, snow;
     valley.UseDefaultFog = snow.UseDefaultFog = true;
     LandscapeZoneConfig low, high, bare, unlisted;
-    auto* environment = GameObject::Create("Environment")->AddComponent<EnvironmentController>();
+    auto* level = GameObject::Create("Environment");
+    level->SetActive(false);
+    auto* environment = level->AddComponent<EnvironmentController>();
     environment->defaultEnvironmentConfig = &valley;
-    auto* looks = environment->gameObject()->AddComponent<LandscapeZoneLooks>();
-    looks->looks = {{&low, &valley}, {&high, &snow}, {&bare, nullptr}};
+    level->AddComponent<LandscapeZoneLooks>()->looks = {{&low, &valley}, {&high, &snow}, {&bare, nullptr}};
     auto* player = GameObject::Create("Player");
     player->AddComponent<UserUnit>();
     auto* zone = player->AddComponent<InLandscapeZoneCharacter>();
     zone->landscapeZoneConfig = &low;
+    level->SetActive(true);
     engine.Step(0.02);
     ASSERT_EQ(environment->CurrentEnvironmentConfig(), &valley);
 
