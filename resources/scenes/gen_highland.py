@@ -70,15 +70,15 @@ LEVELS = [
         ],
         "links": [
             {"kind": "stairs", "x": 6, "low": "Lake", "high": "Terrace"},
-            {"kind": "elevator", "x": -6, "low": "Terrace", "high": "Crag"},
+            {"kind": "elevator", "x": 9, "low": "Terrace", "high": "Crag"},
         ],
         "zones": [
             {"name": "Stone Zone", "on": "Lake", "at": [-9, -8], "size": [3, 3], "layers": ["Stone"] * 3},
-            {"name": "Wood Zone", "on": "Crag", "at": [3, 10], "size": [3, 3], "layers": ["Wood"] * 3},
+            {"name": "Wood Zone", "on": "Crag", "at": [-9, 10], "size": [3, 3], "layers": ["Wood"] * 3},
         ],
         "factories": [{"name": "Kiln", "on": "Lake", "at": [-2, -6]},
-                      {"name": "Sawmill", "on": "Crag", "at": [-2, 12]}],
-        "main": {"name": "Terrace Lodge", "on": "Terrace", "at": [0, 3],
+                      {"name": "Sawmill", "on": "Crag", "at": [-3, 12]}],
+        "main": {"name": "Terrace Lodge", "on": "Terrace", "at": [-3, 3],
                  "nodes": lambda g: g.house(5, 3, 2, "Brick", "Planks", frame="Stone")},
         # Later, at the merge: a boat across the lake; a resource generator of stone on the terrace.
     },
@@ -105,7 +105,7 @@ LEVELS = [
         ],
         "factories": [{"name": "Sawmill", "on": "Peak", "at": [4, 5]},
                       {"name": "Carpentry", "on": "Peak", "at": [4, 11], "turned": True}],
-        "main": {"name": "Stone Keep", "on": "Shore", "at": [3, -3],
+        "main": {"name": "Stone Keep", "on": "Shore", "at": [-3, -2],
                  "nodes": lambda g: g.tower(4, 3, "Stone", "Planks", rim="Stairs", door=True)},
         # Later, at the merge: a sled hill down the peak's slope; spawners of trees and rocks on the peak.
     },
@@ -124,19 +124,19 @@ LEVELS = [
         "links": [
             {"kind": "stairs", "x": -9, "low": "Meadow", "high": "Fields"},
             # Before the elevator, so the way down from the heights to the fields is the ride.
-            {"kind": "rope", "x": -5, "high": "Heights", "low": "Fields", "top_z": 12, "bottom_z": 2},
+            {"kind": "rope", "x": -12, "high": "Heights", "low": "Fields", "top_z": 12, "bottom_z": 2},
             {"kind": "elevator", "x": 11, "low": "Fields", "high": "Heights"},
             {"kind": "teleport", "a": ["Meadow", 10, -8], "b": ["Heights", 8, 15]},
         ],
         "zones": [
             {"name": "Stone Zone", "on": "Meadow", "at": [-11, -12], "size": [3, 3], "layers": ["Stone"] * 3},
             {"name": "Wood Zone", "on": "Fields", "at": [-3, 1], "size": [4, 4], "layers": ["Wood"] * 3},
-            {"name": "North Stone Zone", "on": "Heights", "at": [-10, 13], "size": [3, 3], "layers": ["Stone"] * 3},
+            {"name": "North Stone Zone", "on": "Heights", "at": [-6, 14], "size": [3, 3], "layers": ["Stone"] * 3},
         ],
         "factories": [{"name": "Sawmill", "on": "Fields", "at": [4, 2]},
                       {"name": "Kiln", "on": "Heights", "at": [1, 11]}],
         "farms": [{"name": "Wood Farm", "on": "Fields", "at": [-9, 5]}],
-        "main": {"name": "Highland Hall", "on": "Meadow", "at": [4, -6],
+        "main": {"name": "Highland Hall", "on": "Meadow", "at": [3, -5],
                  "nodes": lambda g: g.house(6, 4, 2, "Brick", "Planks", frame="Wood", base="Stone")},
         # Later, at the merge: a boat to an islet off the meadow; a trash can and a spawn trigger on the fields.
     },

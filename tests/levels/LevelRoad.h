@@ -182,13 +182,13 @@ protected:
             Building* building = lead->gameObject()->GetComponentInParent<Building>(true);
             ::Stairs* stairs = building ? building->Stairs() : nullptr;
             if (!stairs) {
-                pilot.Steer(PlayerPosition(), lead->position(), 0.1f);
+                pilot.Steer(PlayerPosition(), AroundObstacles(lead->position()), 0.1f);
                 return false;
             }
             climb = Climb::Of(stairs, lead);
             climbZone = here;
         }
-        if (!climb->started) climb->started = pilot.Steer(PlayerPosition(), climb->approach, 0.3f);
+        if (!climb->started) climb->started = pilot.Steer(PlayerPosition(), AroundObstacles(climb->approach), 0.3f);
         if (climb->started) pilot.Steer(PlayerPosition(), climb->past, 0.05f);
         return false;
     }
@@ -242,6 +242,26 @@ protected:
             if (!missing.contains(kind)) missing[kind] = std::max(count - backpack->CountOfThings(kind), 0);
         return missing;
     }
+    // The point to walk to on the way to `to`: `to` itself, or, once the player has stood against something for a
+    // while, a point aside and ahead for a moment, so he slides along what stands in his way.
+    platform::Vector3 AroundObstacles(const platform::Vector3& to) {
+        constexpr int STILL_STEPS = 12, DETOUR_STEPS = 30;
+        const platform::Vector3 at = PlayerPosition();
+        if (detour > 0) {
+            --detour;
+            return detourTo;
+        }
+        const platform::Vector3 moved = at - lastAt;
+        lastAt = at;
+        still = moved.x * moved.x + moved.z * moved.z < 1e-4f ? still + 1 : 0;
+        if (still < STILL_STEPS) return to;
+        still = 0;
+        detour = DETOUR_STEPS;
+        const auto side = [](float d) { return std::abs(d) < 0.3f ? -1.0f : (d < 0 ? -1.0f : 1.0f); };
+        detourTo = at + platform::Vector3(side(to.x - at.x), 0, side(to.z - at.z)) * 3.0f;
+        return detourTo;
+    }
+
     // The standing block of the kind nearest to the player, over every zone, those of the player's landscape
     // zone first; `zone` is the block's landscape zone.
     static bool NearestBlock(const ThingConfig* kind, platform::Vector3& out, LandscapeZoneConfig** zone = nullptr) {
@@ -416,6 +436,8 @@ protected:
     std::chrono::system_clock::time_point wallClockStart = std::chrono::system_clock::now();
     std::optional<Climb> climb;
     LandscapeZoneConfig* climbZone = nullptr;
+    platform::Vector3 lastAt{0}, detourTo{0};
+    int still = 0, detour = 0;
     Autopilot pilot;
     Errand errand = Errand::None;
     platform::Ref<FactoryController> factory;

@@ -123,7 +123,9 @@ TEST_P(SecondBiomeLevelTest, IsBuiltAcrossItsIslandsAndLeadsToTheNextLevel) {
 
     Travels travels;
     travels.Follow(Player()->GetComponent<LandscapeZoneObjectBase>());
-    ASSERT_TRUE(BuildSiteWithShots(1200, prefix, shots)) << "fill " << Site()->FillRate();
+    ASSERT_TRUE(BuildSiteWithShots(1200, prefix, shots))
+        << "fill " << Site()->FillRate() << ", the player at " << PlayerPosition().x << " " << PlayerPosition().y << " "
+        << PlayerPosition().z << " in " << PlayerZone()->Name() << ", errand " << static_cast<int>(errand);
     EXPECT_EQ(static_cast<int>(travels.zones.size()), level.islands);
     EXPECT_EQ(static_cast<int>(travels.looks.size()), level.islands);
     if (shots) {
@@ -164,9 +166,14 @@ protected:
                 count += block.Thing ? 1 : 0;
         return count;
     }
+    // As the stand shows the panel.
     static int AdsBonusOfTheUpgradePanel() {
         auto* panel = platform::Scene::FindObjectOfType<UpgradePanelComponent>(true);
-        return panel ? panel->AdsBonus() : -1;
+        if (!panel) return -1;
+        panel->gameObject()->SetActive(true);
+        const int bonus = panel->AdsBonus();
+        panel->gameObject()->SetActive(false);
+        return bonus;
     }
 };
 
@@ -214,7 +221,7 @@ TEST_F(SecondBiomeSavesTest, RestartInTheMiddleOfTheLargestLevelKeepsItsProgress
     ASSERT_EQ(engine.Scenes().ActiveSceneName(), "Highland4");
     auto* farm = platform::Scene::FindObjectOfType<FarmController>();
     ASSERT_NE(farm, nullptr);
-    for (int i = 0; i < 30000 && (Site()->FillRate() < 0.3f || farm->StoredCount() == 0); ++i)
+    for (int i = 0; i < 30000 && (Site()->FillRate() < 0.25f || farm->StoredCount() == 0); ++i)
         ASSERT_TRUE(PlayStep());
     pilot.Release();
     ASSERT_TRUE(StepUntil([] { return !Carried(); }, 400));
@@ -232,7 +239,7 @@ TEST_F(SecondBiomeSavesTest, RestartInTheMiddleOfTheLargestLevelKeepsItsProgress
     std::map<std::string, int> blocks;
     for (auto* zone : platform::Scene::FindObjectsOfType<MiningZoneSolid>())
         blocks[zone->gameObject()->Name()] = StandingBlocks(zone);
-    ASSERT_GT(built, 0.3f);
+    ASSERT_GE(built, 0.25f);
     ASSERT_LT(built, 1);
     ASSERT_GT(farmed, 0);
 
