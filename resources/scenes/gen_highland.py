@@ -101,7 +101,7 @@ LEVELS = [
         ],
         "zones": [
             {"name": "Stone Zone", "on": "Shore", "at": [-7, -9], "size": [3, 3], "layers": ["Stone"] * 3},
-            {"name": "Wood Zone", "on": "Peak", "at": [-3, 7], "size": [4, 3], "layers": ["Wood"] * 3},
+            {"name": "Wood Zone", "on": "Peak", "at": [-3, 10.5], "size": [4, 3], "layers": ["Wood"] * 3},
         ],
         "factories": [{"name": "Sawmill", "on": "Peak", "at": [4, 5]},
                       {"name": "Carpentry", "on": "Peak", "at": [4, 11], "turned": True}],

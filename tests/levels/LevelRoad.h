@@ -253,7 +253,7 @@ protected:
         }
         const platform::Vector3 moved = at - lastAt;
         lastAt = at;
-        still = moved.x * moved.x + moved.z * moved.z < 1e-4f ? still + 1 : 0;
+        still = moved.x * moved.x + moved.z * moved.z < 9e-4f ? still + 1 : 0;
         if (still < STILL_STEPS) return to;
         still = 0;
         detour = DETOUR_STEPS;
