@@ -166,7 +166,7 @@ protected:
         PlayerMovement* movement = Player()->PlayerMovement();
         LandscapeZoneConfig* here = PlayerZone();
         if (here != climbZone) climb.reset();
-        if (Carried()) {
+        if (here && Carried()) {  // levels of one zone walk on as they always did
             pilot.Release();
             return false;
         }

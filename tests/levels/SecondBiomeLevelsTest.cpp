@@ -130,7 +130,7 @@ TEST_P(SecondBiomeLevelTest, IsBuiltAcrossItsIslandsAndLeadsToTheNextLevel) {
     EXPECT_EQ(static_cast<int>(travels.looks.size()), level.islands);
     if (shots) {
         ASSERT_TRUE(StepUntil([] { return Level()->GameState() == GameState::Finished; }, 200));
-        Steps(50, DT);  // the finish camera circles the finished building
+        Steps(25, DT);  // the finish camera circles the finished building, before the level-end panel
         EXPECT_TRUE(TakeScreenshot(engine, DT, prefix + "-finish.png", pixels, width, height));
     }
     EndsAndLeadsTo(level.index, level.next);
