@@ -62,6 +62,10 @@ protected:
         }
         return kind;
     }
+    // Past the fade that a teleport and an elevator start behind, into the ride.
+    static int FramesIntoTheRide(const std::string& kind) {
+        return kind == "elevator" ? 70 : kind == "teleport" ? 45 : 25;
+    }
     // Plays the site to its end; with a window, writes a frame of each kind of device in use, part-way through.
     bool BuildSiteWithShots(double seconds, const std::string& prefix, bool shots) {
         std::set<std::string> shot;
@@ -72,7 +76,7 @@ protected:
             const bool moved = Carried() || Player()->PlayerMovement()->IsVerticalMovementModule();
             if (shots && moved && pending.empty()) {
                 const std::string kind = DeviceNearby();
-                if (!shot.contains(kind)) pending = kind, countdown = kind == "teleport" ? 8 : 25;
+                if (!shot.contains(kind)) pending = kind, countdown = FramesIntoTheRide(kind);
             }
             if (!pending.empty() && --countdown <= 0) {
                 std::vector<unsigned char> pixels;
