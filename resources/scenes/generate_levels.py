@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the building levels of the first biome from the compact descriptions below.
+"""Writes the building levels of the first biome from the compact descriptions below (and, through gen_highland.py,
+those of the second).
 
 For each level it writes the scene (scenes/<Level>.json), the level asset (Levels/<Level>.json) and the layout
 of its main construction (Patterns/<Level>Main.json), then lists the levels in Configs/LevelsWithBiomsConfig.
