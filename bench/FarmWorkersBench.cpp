@@ -12,7 +12,7 @@
 // level without the farm.
 static void BM_FarmLevelStepWith20Workers(benchmark::State& state) {
     constexpr int WORKERS = 20;
-    LargestLevel level(false, "FarmMeadow");
+    LargestLevel level(false, LargestLevel::LEVEL_INDEX, "FarmMeadow");
     auto* farm = level.ready ? platform::Scene::FindObjectOfType<FarmController>() : nullptr;
     if (!farm) {
         state.SkipWithError("the farm level did not start");
@@ -34,7 +34,7 @@ BENCHMARK(BM_FarmLevelStepWith20Workers)->Unit(benchmark::kMicrosecond)->MinTime
 // The path queries of 20 workers at once on the farm level's mesh: from where each stands to the wood zone and back
 // to the farm, as their repathing asks them.
 static void BM_FarmLevel20WorkersPathQueries(benchmark::State& state) {
-    LargestLevel level(false, "FarmMeadow");
+    LargestLevel level(false, LargestLevel::LEVEL_INDEX, "FarmMeadow");
     auto* farm = level.ready ? platform::Scene::FindObjectOfType<FarmController>() : nullptr;
     if (!farm) {
         state.SkipWithError("the farm level did not start");

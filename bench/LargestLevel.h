@@ -16,13 +16,14 @@
 #include <memory>
 #include <string>
 
-// The game started headless at the largest level of the first biome (or from the given scene at its index, as
-// --scene does) and stepped until the level plays.
+// The game started headless at the largest level of the first biome (or at the level given, or from the given scene
+// at its index, as --scene does) and stepped until the level plays.
 class LargestLevel {
 public:
     static constexpr int LEVEL_INDEX = 3;
+    static constexpr int SECOND_BIOME_LEVEL_INDEX = 8;  // Highland4: three islands, a farm with its worker
 
-    explicit LargestLevel(bool rendered, const char* scene = "Init") {
+    explicit LargestLevel(bool rendered, int levelIndex = LEVEL_INDEX, const char* scene = "Init") {
         platform::Log::SetStderr(false);
         platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
         VxManager::ResetInstance();
@@ -34,8 +35,8 @@ public:
             engine->GetOrAddSystem<platform::RenderSystem>();
             engine->AddSystem(std::unique_ptr<platform::EngineSystem>(window.release()));
         }
-        platform::Prefs::SetInt("PP_CLDNX", LEVEL_INDEX);
-        platform::Prefs::SetInt("BMS_CLDKN", 1);
+        platform::Prefs::SetInt("PP_CLDNX", levelIndex);
+        platform::Prefs::SetInt("BMS_CLDKN", 2);
         TovikApp::init();
         Game::Init();
         engine->Scenes().LoadScene(scene);

@@ -96,7 +96,7 @@ void PutResourcesOnMainBuildingQuest::RebuildArrowUsual() {
 }
 
 void PutResourcesOnMainBuildingQuest::RebuildArrowSimple() {
-    if (Arrow()) Arrow()->SetTarget(GetPatternQuestTarget(), nullptr, false);
+    if (Arrow()) Arrow()->SetTarget(GetPatternQuestTarget(), MainZone(), false);
 }
 
 void PutResourcesOnMainBuildingQuest::WorkWithThings() {
@@ -110,7 +110,7 @@ void PutResourcesOnMainBuildingQuest::WorkWithThings() {
     }
     const int carried = backpack ? backpack->CountOfThings(ThingConfig()) : 0;
     if (carried >= 1 && (carried >= need || backpack->IsFull())) {
-        arrow->SetTarget(GetPatternQuestTarget(), nullptr, false);
+        arrow->SetTarget(GetPatternQuestTarget(), MainZone(), false);
         return;
     }
     context.OutCount = 0;
@@ -121,6 +121,11 @@ void PutResourcesOnMainBuildingQuest::WorkWithThings() {
         arrow->Hide(nullptr);
 }
 
+LandscapeZoneConfig* PutResourcesOnMainBuildingQuest::MainZone() const {
+    auto* zone = mainPattern ? mainPattern->GetComponentInParent<IInLandscapeZone>(true) : nullptr;
+    return zone ? zone->CurrentLandscapeZone() : nullptr;
+}
+
 std::optional<CollectResourceQuestResult> PutResourcesOnMainBuildingQuest::GetQuestTarget() {
     auto* unit = platform::Scene::FindObjectOfType<UserUnit>();
     const std::string thingName = ThingConfig() ? ThingConfig()->Name() : std::string("(none)");
@@ -129,10 +134,8 @@ std::optional<CollectResourceQuestResult> PutResourcesOnMainBuildingQuest::GetQu
         return CollectResourceQuestResult(GetPatternQuestTarget(), nullptr);
     }
     auto* backpack = unit->GetComponent<BackPackController>();
-    if (backpack && backpack->CountOfThings(ThingConfig()) >= 1) {
-        auto* zone = mainPattern ? mainPattern->GetComponentInParent<IInLandscapeZone>(true) : nullptr;
-        return CollectResourceQuestResult(GetPatternQuestTarget(), zone ? zone->CurrentLandscapeZone() : nullptr);
-    }
+    if (backpack && backpack->CountOfThings(ThingConfig()) >= 1)
+        return CollectResourceQuestResult(GetPatternQuestTarget(), MainZone());
     if (!collectResourcesHelper) collectResourcesHelper = std::make_unique<CollectResourcesQuestHelper>();
     CollectResourcesContext search;
     search.DestinationCount = 1;

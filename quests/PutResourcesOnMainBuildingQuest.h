@@ -7,6 +7,7 @@
 #include <memory>
 
 class CollectResourcesQuestHelper;
+class LandscapeZoneConfig;
 class QuestsController;
 class ThingsPattern;
 
@@ -37,6 +38,8 @@ protected:
 private:
     int Increased(int nodes) const;
     platform::Transform* GetPatternQuestTarget() const;
+    // The landscape zone the main construction stands in (none in a level of one zone).
+    LandscapeZoneConfig* MainZone() const;
     QuestsController* Controller() const;
 
     std::unique_ptr<CollectResourcesQuestHelper> collectResourcesHelper;

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the building levels of the first biome from the compact descriptions below.
+"""Writes the building levels of the first biome from the compact descriptions below (and, through gen_highland.py,
+those of the second).
 
 For each level it writes the scene (scenes/<Level>.json), the level asset (Levels/<Level>.json) and the layout
 of its main construction (Patterns/<Level>Main.json), then lists the levels in Configs/LevelsWithBiomsConfig.
@@ -10,6 +11,7 @@ import json
 import math
 import os
 import struct
+import sys
 import zlib
 
 import gen_grove
@@ -17,6 +19,7 @@ import gen_yard
 import gen_boats
 import gen_sleds
 import gen_sites
+import gen_highland
 
 RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -661,10 +664,8 @@ def terraces_elevator(ids, oid, name, position, zone_config, exit_id, up):
     ])
 
 
-def terraces_rope_ride(ids, x):
+def terraces_rope_ride(ids, x, top_z=9, bottom_z=-4, h=TERRACE_HEIGHT, upper=UPPER_ZONE, lower=LOWER_ZONE):
     """A one-way rope ride from the upper terrace's back down over the face to the meadow, riders facing -z."""
-    h = TERRACE_HEIGHT
-    top_z, bottom_z = 9, -4
     run = top_z - bottom_z
     controller, rope, pulley = ids(), ids(), ids()
     start, start_attach, start_on, finish, climb_off, rolled_exit = ids(), ids(), ids(), ids(), ids(), ids()
@@ -688,8 +689,8 @@ def terraces_rope_ride(ids, x):
         RolledExitTransform={"ref": rolled_exit}, metersPerSecond=5, movingCurve=[[0, 0, 0, 0], [1, 1, 0, 0]])
     bottom = end(exit_part, "Bottom End", [0, -h, -run], False, exit_attach, 3.2, 3.2, [
         obj(exit_on, "OnRope", position=[0, 1.2, 0])], startTransform={"ref": exit_on})
-    return connector_building(ids(), "Rope Ride", [x, h, top_z], UPPER_ZONE, [
-        obj(controller, "Rope Ride", components=[comp("BungieController", exitZoneConfig=LOWER_ZONE, climbOffTime=0.6,
+    return connector_building(ids(), "Rope Ride", [x, h, top_z], upper, [
+        obj(controller, "Rope Ride", components=[comp("BungieController", exitZoneConfig=lower, climbOffTime=0.6,
                                                       startBungie={"ref": start}, exitBungie={"ref": exit_part},
                                                       rolledParts=[{"ref": pulley}], line={"ref": rope})]),
         obj(rope, "Rope", components=[comp("LineRenderer", materials=["Materials/Plain"], startColor=ROPE_POST,
@@ -839,26 +840,19 @@ def main():
     names = []
     for level in LEVELS:
         write(f"scenes/{level['name']}.json", scene(level), one_object_a_line=True)
-        nodes = pattern_nodes(level["main"]["nodes"])
-        write_text(f"Patterns/{level['name']}Main.json",
-                   '{"type": "ThingsPatternConfig", "fields": {"CustomDescription": ' + json.dumps(level["main"]["name"])
-                   + ', "Nodes": [\n' + ",\n".join("  " + json.dumps(n) for n in nodes) + "\n]}}\n")
-        write(f"Levels/{level['name']}.json", {"type": "LevelInfo", "fields": {
-            "sceneName": level["name"], "GameType": "BuildingGame", "CompletionReward": level.get("reward", 100),
-            "QuestsSummaryReward": level.get("quests_reward", 100), "mainPattern": f"Patterns/{level['name']}Main",
-            "Music": level.get("music", MUSIC)}})
+        write_level_assets(level, level.get("music", MUSIC))
         write_png(f"Textures/Tiles/{level['name']}.png", tile_picture(level))
         write(f"Textures/Tiles/{level['name']}.json", {"type": "Texture2D", "fields": {
             "file": f"Textures/Tiles/{level['name']}.png", "filterMode": "Point", "wrapMode": "Clamp"}})
-        clip, timeline = intro_assets(level)
-        write(f"Animations/{level['name']}Intro.json", clip)
-        write(f"Timelines/{level['name']}Intro.json", timeline)
         names.append("Levels/" + level["name"])
     from gen_worldmap import write_world_map
 
-    world_map = write_world_map(write, [("Meadow", [level["name"] for level in LEVELS])])
+    highland = gen_highland.write_levels(sys.modules[__name__])
+    world_map = write_world_map(write, [("Meadow", [level["name"] for level in LEVELS]),
+                                        (highland["Name"], [name.split("/")[-1] for name in highland["Levels"]])])
     write("Configs/LevelsWithBiomsConfig.json", {"type": "LevelsWithBiomsConfig", "fields": {
-        "gameBioms": [{"Name": "Meadow", "Levels": names + [world_map]}],
+        "gameBioms": [{"Name": "Meadow", "Levels": names + [world_map]},
+                      dict(highland, Levels=highland["Levels"] + [world_map])],
         "endgameBiom": {"Name": "Endgame", "Levels": names},
         "mapMetaInfo": world_map,
         "additionLevelsInBuild": []}})
@@ -868,6 +862,21 @@ def main():
     write_pits()
     write_farm_meadow()
     gen_grove.write_grove()
+
+
+def write_level_assets(level, music):
+    """The level asset, the layout of its main construction and its start intro."""
+    nodes = pattern_nodes(level["main"]["nodes"])
+    write_text(f"Patterns/{level['name']}Main.json",
+               '{"type": "ThingsPatternConfig", "fields": {"CustomDescription": ' + json.dumps(level["main"]["name"])
+               + ', "Nodes": [\n' + ",\n".join("  " + json.dumps(n) for n in nodes) + "\n]}}\n")
+    write(f"Levels/{level['name']}.json", {"type": "LevelInfo", "fields": {
+        "sceneName": level["name"], "GameType": "BuildingGame", "CompletionReward": level.get("reward", 100),
+        "QuestsSummaryReward": level.get("quests_reward", 100), "mainPattern": f"Patterns/{level['name']}Main",
+        "Music": music}})
+    clip, timeline = intro_assets(level)
+    write(f"Animations/{level['name']}Intro.json", clip)
+    write(f"Timelines/{level['name']}Intro.json", timeline)
 
 
 def write_farm_meadow():

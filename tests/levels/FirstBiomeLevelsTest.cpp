@@ -1,13 +1,7 @@
 #include "LevelRoad.h"
 #include "frame/PlayerData.h"
 #include "frame/PlayerMoneyController.h"
-#include "frame/levels/LevelInfo.h"
-#include "frame/levels/LevelsController.h"
 #include "frame/loading/LoadingController.h"
-#include "quests/BaseQuest.h"
-#include "quests/QuestsChain.h"
-#include "quests/QuestsController.h"
-#include "ui/panels/MineGameFinishPanel.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -30,7 +24,8 @@ class FirstBiomeLevelTest : public LevelRoad, public testing::WithParamInterface
 
 // Each level, started at its index as a returning player would: its factories are sites to build first, each
 // asked for by a quest; its zones are mined, the things carried to the site or through the level's factories, whose
-// products the main construction needs, until it is full; the level ends and the next one loads.
+// products the main construction needs, until it is full; the level ends and the next one loads (after the biome's
+// last, the world map).
 TEST_P(FirstBiomeLevelTest, IsBuiltToTheEndAndLeadsToTheNextLevel) {
     const LevelCase level = GetParam();
     platform::LogCapture log;
@@ -69,29 +64,7 @@ TEST_P(FirstBiomeLevelTest, IsBuiltToTheEndAndLeadsToTheNextLevel) {
     std::ranges::sort(sites);
     EXPECT_EQ(built, sites) << "a factory that starts as a site is asked for by its quest";
     EXPECT_FALSE(sites.empty() && !level.factories.empty()) << "the level's factories are built first";
-    ASSERT_TRUE(StepUntil([] { return Level()->GameState() == GameState::Finished; }, 200));
-
-    // The level-end panel pays the completion reward, counts the level as done and offers the next one.
-    auto* panel = platform::Scene::FindObjectOfType<MineGameFinishPanel>(true);
-    ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return panel->gameObject()->activeInHierarchy(); }, 500));
-    int questsPaid = 0;  // the quest HUD paid each quest on the way
-    if (auto* quests = platform::Scene::FindObjectOfType<QuestsController>())
-        for (const auto& chain : quests->QuestChains())
-            for (const auto& quest : chain->Quests)
-                if (quest->IsRewardTaken()) questsPaid += quest->CompletionReward();
-    EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(),
-              questsPaid + Game::LevelsController()->Current()->CompletionReward);
-    EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), level.index + 1);
-    ASSERT_TRUE(StepUntil([&] { return panel->proceedGroup->alpha() >= 1; }, 500));
-    Tap(panel, "NextButton");
-    if (std::string(level.next) == "WorldMap") {  // the biome's end: its buildings stand on the world map
-        ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == level.next; }, 2000));
-        EXPECT_EQ(log.Count(LogLevel::Error), 0);
-        return;
-    }
-    ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == level.next && InGame(); }, 2000));
-    EXPECT_EQ(Site()->FillRate(), 0) << "the next level starts with an empty site";
+    EndsAndLeadsTo(level.index, level.next);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 

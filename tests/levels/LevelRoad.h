@@ -7,7 +7,12 @@
 #include "economy/factories/FactoryController.h"
 #include "economy/things/ThingConfig.h"
 #include "frame/GameFixture.h"
+#include "frame/PlayerMoneyController.h"
 #include "frame/kit/TovikApp.h"
+#include "frame/landscape/LandscapeZoneObjectBase.h"
+#include "frame/levels/LevelInfo.h"
+#include "frame/levels/LevelsController.h"
+#include "frame/levels/LevelsWithBiomsConfig.h"
 #include "frame/pool/ObjectsPoolHelper.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/Prefs.h"
@@ -17,24 +22,34 @@
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "player/units/PlayerMovement.h"
 #include "player/units/UserUnit.h"
+#include "quests/BaseQuest.h"
 #include "quests/CollectResourcesQuest.h"
+#include "quests/QuestsChain.h"
 #include "quests/QuestsController.h"
 #include "ui/panels/AdsItemPanel.h"
 #include "ui/panels/GameUIController.h"
+#include "ui/panels/MineGameFinishPanel.h"
+#include "world/buildings/Building.h"
 #include "world/mining/MiningZoneSolid.h"
+#include "world/routing/LandscapeZonesAnchorSearcher.h"
+#include "world/traversal/Stairs.h"
 
 #include <algorithm>
 #include <chrono>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 // The game started from its start-up scene at a chosen level, and a player who plays it: builds a factory's site
 // first whenever one is open to building, then mines the kinds the main construction still needs, directly or through
 // the level's factories; carries what the site takes to it, feeds the rest to the factory that turns it into something
-// needed, stands at a factory's output for what it made, and waits there when nothing else is left to do.
+// needed, stands at a factory's output for what it made, and waits there when nothing else is left to do. A place in
+// another landscape zone is reached over the devices that join the zones, the way the game's routing leads: into a
+// teleport, an elevator or a rope ride, or up or down a ladder.
 class LevelRoad : public GameFixture {
 protected:
     static constexpr double DT = 0.04;
@@ -74,9 +89,14 @@ protected:
     // Stores the level index as an earlier run would have, starts the game and waits until the level plays.
     bool StartGameAt(int levelIndex) {
         platform::Prefs::SetInt("PP_CLDNX", levelIndex);
-        platform::Prefs::SetInt("BMS_CLDKN", 1);
+        platform::Prefs::SetInt("BMS_CLDKN", BiomCount());
         platform::Prefs::Save();
         return StartGame();
+    }
+    // The game biomes of the level list, as a player who has seen them all would have it stored.
+    static int BiomCount() {
+        auto* config = platform::Resources::Load<LevelsWithBiomsConfig>("Configs/LevelsWithBiomsConfig");
+        return config ? static_cast<int>(config->gameBioms.size()) : 1;
     }
     // From the start-up scene, or from the one given as --scene does.
     bool StartGame(const char* scene = "Init") {
@@ -143,6 +163,48 @@ protected:
         return Site();
     }
     static platform::Vector3 PlayerPosition() { return Player()->transform()->position(); }
+    // The landscape zone of the object or of the nearest one above it that has one.
+    static LandscapeZoneConfig* ZoneOf(platform::Component* part) {
+        auto* zone = part ? part->GetComponentInParent<LandscapeZoneObjectBase>(true) : nullptr;
+        return zone ? zone->CurrentLandscapeZone() : nullptr;
+    }
+    static LandscapeZoneConfig* PlayerZone() { return ZoneOf(Player()); }
+    // A device holds the player (a teleport's fade, an elevator's or a rope ride's trip).
+    static bool Carried() { return Player()->PlayerMovement()->DisableMovement.Value(); }
+
+    // Holds the keys toward the point in the zone for the next frame; true once within reach of it. From another
+    // zone the walk goes to the first device of the route there; a ladder is walked up to from its near end and
+    // climbed past its far end.
+    bool WalkTo(const platform::Vector3& to, LandscapeZoneConfig* zone, float reach) {
+        PlayerMovement* movement = Player()->PlayerMovement();
+        LandscapeZoneConfig* here = PlayerZone();
+        if (here != climbZone) climb.reset();
+        if (here && Carried()) {  // levels of one zone walk on as they always did
+            pilot.Release();
+            return false;
+        }
+        if (movement->IsVerticalMovementModule() && climb) {
+            pilot.Steer(PlayerPosition(), climb->past, 0.05f);
+            return false;
+        }
+        if (!zone || !here || zone == here) return pilot.Steer(PlayerPosition(), to, reach);
+        if (!climb) {
+            LandscapeZonesAnchorSearcher searcher;
+            platform::Transform* lead = searcher.GetClosestTransformToPlayer(nullptr, zone);
+            if (!lead) return pilot.Steer(PlayerPosition(), to, reach);
+            Building* building = lead->gameObject()->GetComponentInParent<Building>(true);
+            ::Stairs* stairs = building ? building->Stairs() : nullptr;
+            if (!stairs) {
+                pilot.Steer(PlayerPosition(), AroundObstacles(lead->position()), 0.1f);
+                return false;
+            }
+            climb = Climb::Of(stairs, lead);
+            climbZone = here;
+        }
+        if (!climb->started) climb->started = pilot.Steer(PlayerPosition(), AroundObstacles(climb->approach), 0.3f);
+        if (climb->started) pilot.Steer(PlayerPosition(), climb->past, 0.05f);
+        return false;
+    }
 
     static int Remaining(ThingsPattern* site, const ThingConfig* kind) {
         const int* count = site->RemainsToBringThingCount().Find(kind);
@@ -193,24 +255,53 @@ protected:
             if (!missing.contains(kind)) missing[kind] = std::max(count - backpack->CountOfThings(kind), 0);
         return missing;
     }
-    // The standing block of the kind nearest to the player, over every zone.
-    static bool NearestBlock(const ThingConfig* kind, platform::Vector3& out) {
+    // The point to walk to on the way to `to`: `to` itself, or, once the player has stood against something for a
+    // while, a point aside and ahead for a moment, so he slides along what stands in his way.
+    platform::Vector3 AroundObstacles(const platform::Vector3& to) {
+        constexpr int STILL_STEPS = 12, DETOUR_STEPS = 30;
+        const platform::Vector3 at = PlayerPosition();
+        if (detour > 0) {
+            --detour;
+            return detourTo;
+        }
+        const platform::Vector3 moved = at - lastAt;
+        lastAt = at;
+        still = moved.x * moved.x + moved.z * moved.z < 9e-4f ? still + 1 : 0;
+        if (still < STILL_STEPS) return to;
+        still = 0;
+        detour = DETOUR_STEPS;
+        const auto side = [](float d) { return std::abs(d) < 0.3f ? -1.0f : (d < 0 ? -1.0f : 1.0f); };
+        detourTo = at + platform::Vector3(side(to.x - at.x), 0, side(to.z - at.z)) * 3.0f;
+        return detourTo;
+    }
+
+    // The standing block of the kind nearest to the player, over every zone, those of the player's landscape
+    // zone first; `zone` is the block's landscape zone.
+    static bool NearestBlock(const ThingConfig* kind, platform::Vector3& out, LandscapeZoneConfig** zone = nullptr) {
+        constexpr float OTHER_ZONE = 1e6f;
         float best = std::numeric_limits<float>::max();
-        for (auto* zone : platform::Scene::FindObjectsOfType<MiningZoneSolid>())
-            for (const auto& layer : zone->Blocks())
+        LandscapeZoneConfig* here = PlayerZone();
+        for (auto* mining : platform::Scene::FindObjectsOfType<MiningZoneSolid>()) {
+            LandscapeZoneConfig* at = ZoneOf(mining);
+            for (const auto& layer : mining->Blocks())
                 for (const auto& block : layer) {
                     if (!block.Thing || block.Thing->Config() != kind) continue;
                     const platform::Vector3 d = block.Position - PlayerPosition();
-                    const float distance = d.x * d.x + d.z * d.z;
-                    if (distance < best) best = distance, out = block.Position;
+                    const float distance = d.x * d.x + d.z * d.z + (at == here ? 0 : OTHER_ZONE);
+                    if (distance < best) {
+                        best = distance, out = block.Position;
+                        if (zone) *zone = at;
+                    }
                 }
+        }
         return best < std::numeric_limits<float>::max();
     }
     // A block of a kind still missing, when the backpack has room.
-    static bool BlockToMine(const Counts& missing, BackPackController* backpack, platform::Vector3& at) {
+    static bool BlockToMine(const Counts& missing, BackPackController* backpack, platform::Vector3& at,
+                            LandscapeZoneConfig** zone = nullptr) {
         if (backpack->IsFull()) return false;
         for (auto& [kind, count] : missing)
-            if (count > 0 && NearestBlock(kind, at)) return true;
+            if (count > 0 && NearestBlock(kind, at, zone)) return true;
         return false;
     }
     static bool HoldsForSite(ThingsPattern* site, BackPackController* backpack) {
@@ -282,10 +373,11 @@ protected:
     }
 
     // A block of the kind the active collect quest still wants, when the backpack has room.
-    static bool QuestKindToMine(BackPackController* backpack, platform::Vector3& at) {
+    static bool QuestKindToMine(BackPackController* backpack, platform::Vector3& at, LandscapeZoneConfig** zone) {
         auto* quests = platform::Scene::FindObjectOfType<QuestsController>();
         auto* collect = quests ? dynamic_cast<CollectResourcesQuest*>(quests->ActiveQuest()) : nullptr;
-        return collect && !collect->IsCompleted() && !backpack->IsFull() && NearestBlock(collect->ThingConfig(), at);
+        return collect && !collect->IsCompleted() && !backpack->IsFull() &&
+               NearestBlock(collect->ThingConfig(), at, zone);
     }
     // Plays one step toward building the site; false once there is nothing left to do. A boost popup that opens
     // on the way is declined.
@@ -300,22 +392,23 @@ protected:
         const Counts missing = Missing(site, backpack);
         if (ErrandDone(site, backpack, missing)) ChooseErrand(site, backpack, missing);
         platform::Vector3 block;
+        LandscapeZoneConfig* blockZone = nullptr;
         switch (errand) {
             case Errand::Mine:
-                if (BlockToMine(missing, backpack, block))
-                    pilot.Steer(PlayerPosition(), block, 1.1f);  // mining reaches blocks beside the player
+                if (BlockToMine(missing, backpack, block, &blockZone))
+                    WalkTo(block, blockZone, 1.1f);  // mining reaches blocks beside the player
                 break;
             case Errand::Feed:
-                if (pilot.Steer(PlayerPosition(), InPoint(factory.Get()), 0.4f)) pilot.Release();
+                if (WalkTo(InPoint(factory.Get()), ZoneOf(factory.Get()), 0.4f)) pilot.Release();
                 break;
             case Errand::Fetch:
-                if (pilot.Steer(PlayerPosition(), OutPoint(factory.Get()), 0.4f)) pilot.Release();
+                if (WalkTo(OutPoint(factory.Get()), ZoneOf(factory.Get()), 0.4f)) pilot.Release();
                 break;
             default:
                 // With nothing to bring, a collect quest that holds the chain is served: its kind is mined.
-                if (!HoldsForSite(site, backpack) && QuestKindToMine(backpack, block))
-                    pilot.Steer(PlayerPosition(), block, 1.1f);
-                else if (pilot.Steer(PlayerPosition(), site->transform()->position(), 1.5f))
+                if (!HoldsForSite(site, backpack) && QuestKindToMine(backpack, block, &blockZone))
+                    WalkTo(block, blockZone, 1.1f);
+                else if (WalkTo(site->transform()->position(), ZoneOf(site), 1.5f))
                     pilot.Release();
         }
         engine.Step(DT);
@@ -328,7 +421,53 @@ protected:
         return Site() && Site()->IsCompleted();
     }
 
+    // A ladder on the way: the point in front of its near end, and one past its far end.
+    struct Climb {
+        platform::Vector3 approach{0}, past{0};
+        bool started = false;
+        static Climb Of(::Stairs* stairs, platform::Transform* farEnd) {
+            platform::Transform* nearEnd =
+                farEnd == stairs->TopTransform() ? stairs->BottomTransform() : stairs->TopTransform();
+            platform::Vector3 along = farEnd->position() - nearEnd->position();
+            along.y = 0;
+            along = glm::length(along) > 1e-4f ? glm::normalize(along) : platform::Vector3(0, 0, 1);
+            return {nearEnd->position() - along * 1.5f, farEnd->position() + along * 2.5f};
+        }
+    };
+
+    // From a filled site to the next level: the level ends, the level-end panel pays the completion reward beside
+    // what the quests paid on the way and counts the level as done, and its NEXT loads the next level, whose site
+    // starts empty.
+    void EndsAndLeadsTo(int index, const std::string& next) {
+        ASSERT_TRUE(StepUntil([] { return Level()->GameState() == GameState::Finished; }, 200));
+
+        // The level-end panel pays the completion reward, counts the level as done and offers the next one.
+        auto* panel = platform::Scene::FindObjectOfType<MineGameFinishPanel>(true);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return panel->gameObject()->activeInHierarchy(); }, 500));
+        int questsPaid = 0;  // the quest HUD paid each quest on the way
+        if (auto* quests = platform::Scene::FindObjectOfType<QuestsController>())
+            for (const auto& chain : quests->QuestChains())
+                for (const auto& quest : chain->Quests)
+                    if (quest->IsRewardTaken()) questsPaid += quest->CompletionReward();
+        EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(),
+                  questsPaid + Game::LevelsController()->Current()->CompletionReward);
+        EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), index + 1);
+        ASSERT_TRUE(StepUntil([&] { return panel->proceedGroup->alpha() >= 1; }, 500));
+        Tap(panel, "NextButton");
+        if (next == "WorldMap") {  // the biome's end: its buildings stand on the world map
+            ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == next; }, 2000));
+            return;
+        }
+        ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == next && InGame(); }, 2000));
+        EXPECT_EQ(Site()->FillRate(), 0) << "the next level starts with an empty site";
+    }
+
     std::chrono::system_clock::time_point wallClockStart = std::chrono::system_clock::now();
+    std::optional<Climb> climb;
+    LandscapeZoneConfig* climbZone = nullptr;
+    platform::Vector3 lastAt{0}, detourTo{0};
+    int still = 0, detour = 0;
     Autopilot pilot;
     Errand errand = Errand::None;
     platform::Ref<FactoryController> factory;

@@ -117,10 +117,10 @@ TEST_F(WorldMapLevelTest, FinishingTheBiomeBuildsItsLastLevelOnTheMapThenPlayGoe
     meadow.LastGetTime.Ticks -= 200 * DateTime::TICKS_PER_SECOND;
     Game::MapBiomIncomeData()->Set(meadow);
 
-    // The build button completes the map level and goes on to the next biome (the endgame after Meadow).
+    // The build button completes the map level and goes on to the next biome.
     ASSERT_TRUE(StepUntil([&] { return buildPanel->IsFullShowed(); }, 100));
     Tap(buildPanel, "BuildButton");
-    ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == "Level1" && InGame(); }, 2000));
+    ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == "Highland1" && InGame(); }, 2000));
     EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 5);
     MapButton* button = HudMapButton();
     ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << "the map button, once the map was reached";
@@ -148,7 +148,7 @@ TEST_F(WorldMapLevelTest, FinishingTheBiomeBuildsItsLastLevelOnTheMapThenPlayGoe
     buildPanel = platform::Scene::FindObjectOfType<BuildPanel>();
     ASSERT_TRUE(StepUntil([&] { return buildPanel->IsFullShowed(); }, 100));
     Tap(buildPanel, "BuildButton");
-    ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == "Level1" && InGame(); }, 2000));
+    ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == "Highland1" && InGame(); }, 2000));
     EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 5);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }

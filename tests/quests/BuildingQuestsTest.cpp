@@ -22,8 +22,8 @@
 
 #include <map>
 
-using platform::GameObject;
 using building_test::FakeConstruction;
+using platform::GameObject;
 
 namespace {
 

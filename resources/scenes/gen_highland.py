@@ -1,0 +1,321 @@
+"""The second biome, Highland: building levels of several islands at different heights, joined by ladders,
+elevators, teleports and rope rides, each island a landscape zone with its own look.
+
+Called by generate_levels.py, which passes itself in as `g` for the shared scene builders; returns the biome's
+entry of Configs/LevelsWithBiomsConfig.
+"""
+
+import copy
+
+MUSIC = "Music/Highland"
+STONE_GREY = "#8d939a"
+HEATHER = "#7f9a5a"
+SNOWFIELD = "#e9eef2"
+MOSS = "#5f8f4a"
+
+# The looks of the islands: sun colour, fog, weather and ambient loop (Configs/Environment/Highland<look>).
+LOOKS = {
+    "Valley": {"LightColor": "#fff4e0", "UseDefaultFog": True, "FogLerpTime": 1.5},
+    "Mist": {"AmbientAudioClip": "audio/wind_loop", "LightColor": "#e4e8ec", "UseDefaultFog": False,
+             "FogLerpTime": 1.5, "FogColor": "#c9d2da", "FogStartDistance": 8, "FogEndDistance": 34},
+    "Rain": {"AmbientAudioClip": "audio/rain_loop", "LightColor": "#d8dde6",
+             "WeatherFxPrefab": "templates/Particles/Rain", "UseDefaultFog": False, "FogLerpTime": 1.5,
+             "FogColor": "#9fb0bf", "FogStartDistance": 10, "FogEndDistance": 40},
+    "Snow": {"AmbientAudioClip": "audio/wind_loop", "LightColor": "#e6eeff",
+             "WeatherFxPrefab": "templates/Particles/Snow", "UseDefaultFog": False, "FogLerpTime": 1.5,
+             "FogColor": "#eef3f8", "FogStartDistance": 8, "FogEndDistance": 36},
+}
+
+# Each level: islands (x and z spans, height of the top, colour, look), the links between them, and what stands on
+# which island. Terraces rise away from the camera (+z); a link of kind "stairs" or "elevator" sits on the face
+# between a lower island and the one behind it, a rope ride runs down over such a face, a teleport pair joins any
+# two islands. Positions are x, z on the island's top.
+#
+# Room is left for the devices of later work, placed at the merge: boats between the shore islands, sled hills down
+# the snow slopes, spawners of trees and rocks, a trash can, a spawn trigger and a resource generator (see the
+# "Later" comment of each level).
+LEVELS = [
+    {
+        # A ladder up to the ridge, where the wood and the sawmill are.
+        "name": "Highland1",
+        "quests_reward": 160,
+        "spawn": [0, -7],
+        "stand": [3, -6.5],
+        "backpackOffer": [-2, -4],
+        "islands": [
+            {"key": "Valley", "x": [-10, 10], "z": [-10, 1], "h": 0, "colour": HEATHER, "look": "Valley"},
+            {"key": "Ridge", "x": [-10, 10], "z": [1, 11], "h": 3, "colour": STONE_GREY, "look": "Mist"},
+        ],
+        "links": [{"kind": "stairs", "x": -3, "low": "Valley", "high": "Ridge"}],
+        "zones": [
+            {"name": "Stone Zone", "on": "Valley", "at": [-8, -6], "size": [3, 3], "layers": ["Stone"] * 3},
+            {"name": "Wood Zone", "on": "Ridge", "at": [4, 6], "size": [3, 3], "layers": ["Wood"] * 3},
+        ],
+        "factories": [{"name": "Sawmill", "on": "Ridge", "at": [-3, 7]}],
+        "main": {"name": "Shepherd Hut", "on": "Valley", "at": [5, -3],
+                 "nodes": lambda g: g.house(4, 3, 2, "Planks", "Planks", base="Stone")},
+        # Later, at the merge: a trash can by the stand; a spawn trigger of stone on the valley.
+    },
+    {
+        # An elevator up the crag above the ladder's terrace; the kiln stands by the lake's stone.
+        "name": "Highland2",
+        "quests_reward": 160,
+        "spawn": [0, -8],
+        "stand": [3, -7.5],
+        "backpackOffer": [-2, -5],
+        "islands": [
+            {"key": "Lake", "x": [-11, 11], "z": [-11, -1], "h": 0, "colour": HEATHER, "look": "Valley"},
+            {"key": "Terrace", "x": [-11, 11], "z": [-1, 7], "h": 3, "colour": MOSS, "look": "Rain"},
+            {"key": "Crag", "x": [-11, 11], "z": [7, 15], "h": 6, "colour": STONE_GREY, "look": "Mist"},
+        ],
+        "links": [
+            {"kind": "stairs", "x": 6, "low": "Lake", "high": "Terrace"},
+            {"kind": "elevator", "x": 9, "low": "Terrace", "high": "Crag"},
+        ],
+        "zones": [
+            {"name": "Stone Zone", "on": "Lake", "at": [-9, -8], "size": [3, 3], "layers": ["Stone"] * 3},
+            {"name": "Wood Zone", "on": "Crag", "at": [-9, 10], "size": [3, 3], "layers": ["Wood"] * 3},
+        ],
+        "factories": [{"name": "Kiln", "on": "Lake", "at": [-2, -6]},
+                      {"name": "Sawmill", "on": "Crag", "at": [-3, 12]}],
+        "main": {"name": "Terrace Lodge", "on": "Terrace", "at": [-3, 3],
+                 "nodes": lambda g: g.house(5, 3, 2, "Brick", "Planks", frame="Stone")},
+        # Later, at the merge: a boat across the lake; a resource generator of stone on the terrace.
+    },
+    {
+        # A teleport up to the snow peak across the water, and a rope ride back down into a camera zone.
+        "name": "Highland3",
+        "quests_reward": 150,
+        "spawn": [0, -9],
+        "stand": [3, -8.5],
+        "backpackOffer": [-2, -6],
+        "islands": [
+            {"key": "Shore", "x": [-12, 12], "z": [-12, 2], "h": 0, "colour": HEATHER, "look": "Valley"},
+            {"key": "Peak", "x": [-12, 12], "z": [2, 14], "h": 5, "colour": SNOWFIELD, "look": "Snow"},
+        ],
+        "links": [
+            # Listed first, so the way down from the peak is the ride.
+            {"kind": "rope", "x": -8, "high": "Peak", "low": "Shore", "top_z": 9, "bottom_z": -3,
+             "camera_zone": True},
+            {"kind": "teleport", "a": ["Shore", 8, -5], "b": ["Peak", 9, 12]},
+        ],
+        "zones": [
+            {"name": "Stone Zone", "on": "Shore", "at": [-7, -9], "size": [3, 3], "layers": ["Stone"] * 3},
+            {"name": "Wood Zone", "on": "Peak", "at": [-3, 10.5], "size": [4, 3], "layers": ["Wood"] * 3},
+        ],
+        "factories": [{"name": "Sawmill", "on": "Peak", "at": [4, 5]},
+                      {"name": "Carpentry", "on": "Peak", "at": [4, 11], "turned": True}],
+        "main": {"name": "Stone Keep", "on": "Shore", "at": [-3, -2],
+                 "nodes": lambda g: g.tower(4, 3, "Stone", "Planks", rim="Stairs", door=True)},
+        # Later, at the merge: a sled hill down the peak's slope; spawners of trees and rocks on the peak.
+    },
+    {
+        # A farm whose worker mines wood on its own island; every device of the biome on the way.
+        "name": "Highland4",
+        "quests_reward": 150,
+        "spawn": [0, -11],
+        "stand": [3, -10.5],
+        "backpackOffer": [-2, -7],
+        "islands": [
+            {"key": "Meadow", "x": [-13, 13], "z": [-14, -2], "h": 0, "colour": HEATHER, "look": "Valley"},
+            {"key": "Fields", "x": [-13, 13], "z": [-2, 8], "h": 3, "colour": MOSS, "look": "Rain"},
+            {"key": "Heights", "x": [-13, 13], "z": [8, 18], "h": 6, "colour": SNOWFIELD, "look": "Snow"},
+        ],
+        "links": [
+            {"kind": "stairs", "x": -9, "low": "Meadow", "high": "Fields"},
+            # Before the elevator, so the way down from the heights to the fields is the ride.
+            {"kind": "rope", "x": -12, "high": "Heights", "low": "Fields", "top_z": 12, "bottom_z": 2},
+            {"kind": "elevator", "x": 11, "low": "Fields", "high": "Heights"},
+            {"kind": "teleport", "a": ["Meadow", 10, -8], "b": ["Heights", 8, 15]},
+        ],
+        "zones": [
+            {"name": "Stone Zone", "on": "Meadow", "at": [-11, -12], "size": [3, 3], "layers": ["Stone"] * 3},
+            {"name": "Wood Zone", "on": "Fields", "at": [-3, 1], "size": [4, 4], "layers": ["Wood"] * 3},
+            {"name": "North Stone Zone", "on": "Heights", "at": [-6, 14], "size": [3, 3], "layers": ["Stone"] * 3},
+        ],
+        "factories": [{"name": "Sawmill", "on": "Fields", "at": [4, 2]},
+                      {"name": "Kiln", "on": "Heights", "at": [1, 11]}],
+        "farms": [{"name": "Wood Farm", "on": "Fields", "at": [-9, 5]}],
+        "main": {"name": "Highland Hall", "on": "Meadow", "at": [3, -5],
+                 "nodes": lambda g: g.house(6, 4, 2, "Brick", "Planks", frame="Wood", base="Stone")},
+        # Later, at the merge: a boat to an islet off the meadow; a trash can and a spawn trigger on the fields.
+    },
+]
+
+
+def island_of(level, key):
+    return next(i for i in level["islands"] if i["key"] == key)
+
+
+def zone_config(key):
+    return "Configs/Landscape/Highland" + key
+
+
+def look_config(look):
+    return "Configs/Environment/Highland" + look
+
+
+def on_island(g, level, o, key, building=True):
+    """Raises the object onto its island's top and puts it in the island's landscape zone."""
+    h = island_of(level, key)["h"]
+    o["position"][1] = h
+    kind = "InLandscapeZoneBuilding" if building else "InLandscapeZoneObject"
+    o.setdefault("components", []).append(g.comp(kind, landscapeZoneConfig=zone_config(key)))
+    return o
+
+
+def island(g, ids, level, i):
+    (x0, x1), (z0, z1), h = i["x"], i["z"], i["h"]
+    # Down into the water, so a face between two islands is a wall and no gap.
+    return g.obj(ids(), i["key"] + " Island", position=[(x0 + x1) / 2, (h - 1) / 2, (z0 + z1) / 2],
+                 scale=[x1 - x0, h + 1, z1 - z0],
+                 components=g.cube(i["colour"]) + [g.comp("BoxCollider", center=[0, 0, 0], size=[1, 1, 1])]
+                 + g.ground_navigation())
+
+
+def stairs(g, ids, level, link):
+    """A ladder against the higher island's face, climbed toward +z."""
+    low, high = island_of(level, link["low"]), island_of(level, link["high"])
+    face, h = high["z"][0], high["h"] - low["h"]
+    top, bottom = ids(), ids()
+    rungs = [g.obj(None, f"Rung{i}", position=[0, -0.5 + (i + 0.5) / (2 * h), -0.6], scale=[1, 0.03, 0.4],
+                   components=g.cube(g.STAIRS_WOOD)) for i in range(2 * h)]
+    building = g.connector_building(ids(), "Stairs", [link["x"], low["h"], 0], zone_config(low["key"]), [
+        g.obj(ids(), "Ladder", position=[0, h / 2, face - 0.25], scale=[1.4, h, 0.5],
+              components=g.cube(g.STAIRS_WOOD) + [
+                  g.comp("Stairs", topTransform={"ref": top}, bottomTransform={"ref": bottom}, offset=0.5)],
+              children=rungs),
+        g.obj(top, "Top", position=[0, h, face - 0.5], components=[
+            g.comp("StairsComponent", onExitLandscapeZone=zone_config(high["key"])), g.end_trigger([0, 0.9, 1.6])]),
+        g.obj(bottom, "Bottom", position=[0, 0, face - 1], components=[
+            g.comp("StairsComponent", onExitLandscapeZone=zone_config(low["key"])), g.end_trigger([0, 0.9, -1.4])]),
+    ])
+    return [building]
+
+
+def elevator(g, ids, level, link):
+    """A cabin at the foot of the face and one on the edge above, each taking its rider to the other."""
+    low, high = island_of(level, link["low"]), island_of(level, link["high"])
+    face, x = high["z"][0], link["x"]
+    lower, upper = ids(), ids()
+    return [
+        g.terraces_elevator(ids, lower, "Lower Elevator", [x, low["h"], face - 1.1], zone_config(low["key"]), upper,
+                            True),
+        g.terraces_elevator(ids, upper, "Upper Elevator", [x, high["h"], face + 1.1], zone_config(high["key"]),
+                            lower, False),
+    ]
+
+
+def teleport(g, ids, level, link):
+    (ka, xa, za), (kb, xb, zb) = link["a"], link["b"]
+    a, b = ids(), ids()
+    ia, ib = island_of(level, ka), island_of(level, kb)
+    return [
+        g.terraces_teleport(ids, a, f"{ka} Teleport", [xa, ia["h"], za], zone_config(ka), look_config(ia["look"]), b,
+                            [0, 0, -2.5]),
+        g.terraces_teleport(ids, b, f"{kb} Teleport", [xb, ib["h"], zb], zone_config(kb), look_config(ib["look"]), a,
+                            [0, 0, -2.5]),
+    ]
+
+
+def rope(g, ids, level, link):
+    """The Terraces level's rope ride, fitted to the two islands' heights and the given ends."""
+    high, low = island_of(level, link["high"]), island_of(level, link["low"])
+    h, top_z, bottom_z = high["h"] - low["h"], link["top_z"], link["bottom_z"]
+    ride = g.terraces_rope_ride(ids, link["x"], top_z=top_z, bottom_z=bottom_z, h=h, upper=zone_config(high["key"]),
+                                lower=zone_config(low["key"]))
+    ride["position"][1] = high["h"]
+    objects = [ride]
+    if link.get("camera_zone"):
+        # The landing seen from the side, the rope running down to it.
+        at = [link["x"], low["h"], bottom_z - 1.5]
+        objects.append(g.terraces_camera_zone(ids, at, [4, 3, 3], [12, 4, 4.5], [17, -111, 0]))
+    return objects
+
+
+LINKS = {"stairs": stairs, "elevator": elevator, "teleport": teleport, "rope": rope}
+
+
+def bounds(level):
+    xs = [x for i in level["islands"] for x in i["x"]]
+    zs = [z for i in level["islands"] for z in i["z"]]
+    return min(xs), max(xs), min(zs), max(zs)
+
+
+def flat(level, g):
+    """The level as the shared builders read it: nodes built, the island's extent as one island."""
+    flat_level = copy.deepcopy({k: v for k, v in level.items() if k != "main"})
+    flat_level["main"] = dict(level["main"], nodes=level["main"]["nodes"](g))
+    x0, x1, z0, z1 = bounds(level)
+    flat_level["island"] = [x1 - x0, z1 - z0]
+    return flat_level
+
+
+def scene(g, level):
+    ids = g.Ids()
+    spawn_island = level["islands"][0]
+    objects = highland_environment(g, ids)
+    x0, x1, z0, z1 = bounds(level)
+    objects.append(g.obj(ids(), "Water", position=[(x0 + x1) / 2, -0.6, (z0 + z1) / 2], scale=[20, 1, 20],
+                         components=[g.comp("MeshFilter", primitive="Plane"),
+                                     g.comp("MeshRenderer", materials=["Materials/Water"])]))
+    objects += [island(g, ids, level, i) for i in level["islands"]]
+    player_id = 1000
+    cameras = g.camera(ids, player_id)
+    cameras[0]["components"].append(g.comp("CameraWeatherFxController"))
+    objects += cameras
+    systems = g.level_systems(ids)
+    systems[0]["components"] += [
+        g.comp("EnvironmentController", defaultEnvironmentConfig=look_config(spawn_island["look"])),
+        g.comp("LandscapeZoneLooks", looks=[{"zone": zone_config(i["key"]), "look": look_config(i["look"])}
+                                            for i in level["islands"]])]
+    objects += systems
+    for z in level["zones"]:
+        objects.append(on_island(g, level, g.zone(ids, z), z["on"], building=False))
+    for f in level.get("factories", []):
+        objects.append(on_island(g, level, g.factory(ids, f), f["on"]))
+    for f in level.get("farms", []):
+        objects.append(on_island(g, level, g.farm(ids, f), f["on"]))
+    for link in level["links"]:
+        objects += LINKS[link["kind"]](g, ids, level, link)
+    objects.append(on_island(g, level, g.main_construction(ids, level), level["main"]["on"]))
+    objects += g.boost_offers(ids, level)
+    sx, sz = level["spawn"]
+    objects.append(g.obj(player_id, "Player", template="templates/Player", position=[sx, spawn_island["h"], sz],
+                         components=[g.comp("InLandscapeZoneCharacter",
+                                            landscapeZoneConfig=zone_config(spawn_island["key"]))]))
+    objects.append(g.hud(ids))
+    objects.append(g.level_ui(ids))
+    pivot = g.finish_camera(level)
+    objects.append(pivot)
+    objects += g.intro(level)
+    objects.append(g.upgrades_stand(ids, level))
+    objects += g.swimmers(ids, level, player_id)
+    arrow_id, arrow = g.destination_arrow(ids)
+    objects.append(arrow)
+    objects.append(g.quests(ids, arrow_id))
+    return {"objects": objects}
+
+
+def highland_environment(g, ids):
+    """A cooler sky than the meadow's, and its fog."""
+    objects = g.environment(ids)
+    settings = objects[1]["components"][0]["fields"]
+    settings.update(ambientLight="#66707c", fogColor="#d6e2ea", fogStartDistance=24, fogEndDistance=60,
+                    skyTopColor="#3d78c4", skyHorizonColor="#d6e2ea")
+    return objects
+
+
+def write_levels(g):
+    for look, fields in LOOKS.items():
+        g.write(look_config(look) + ".json", {"type": "EnvironmentConfig", "fields": fields})
+    keys = sorted({i["key"] for level in LEVELS for i in level["islands"]})
+    for key in keys:
+        g.write(zone_config(key) + ".json", {"type": "LandscapeZoneConfig"})
+    names = []
+    for level in LEVELS:
+        built = flat(level, g)
+        g.write(f"scenes/{level['name']}.json", scene(g, built), one_object_a_line=True)
+        g.write_level_assets(built, MUSIC)
+        names.append("Levels/" + level["name"])
+    return {"Name": "Highland", "Levels": names}
