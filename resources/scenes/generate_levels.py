@@ -840,6 +840,9 @@ def main():
         write(f"Animations/{level['name']}Intro.json", clip)
         write(f"Timelines/{level['name']}Intro.json", timeline)
         names.append("Levels/" + level["name"])
+    import gen_bridgerace
+    gen_bridgerace.write_races()
+    names = gen_bridgerace.with_races(names)
     write("Configs/LevelsWithBiomsConfig.json", {"type": "LevelsWithBiomsConfig", "fields": {
         "gameBioms": [{"Name": "Meadow", "Levels": names}],
         "endgameBiom": {"Name": "Endgame", "Levels": names},
