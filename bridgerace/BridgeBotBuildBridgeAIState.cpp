@@ -63,8 +63,11 @@ void BridgeBotBuildBridgeAIState::CustomUpdate(float deltaTime) {
             if (activeBridge && activeBridge->GetThingsCount(estimatedThingConfig) > 4) researchBridge = false;
         }
     }
-    if (activeBridge && activeBridge->EndPoint() && movementController)
-        movementController->MoveToDestination(activeBridge->EndPoint()->position());
+    if (!activeBridge || !activeBridge->StartPoint() || !activeBridge->EndPoint() || !movementController) return;
+    // Up to the start first, so the path cannot lead onto the far end over a neighbouring bridge.
+    const bool before = activeBridge->GetLineIndex(transform()->position()) < -0.5f;
+    movementController->MoveToDestination(before ? activeBridge->StartPoint()->position()
+                                                 : activeBridge->EndPoint()->position());
 }
 
 void BridgeBotBuildBridgeAIState::MoveOnToNextZone() {

@@ -36,7 +36,7 @@ platform::Collider* BodyOf(BackPackController* backpack) {
 }  // namespace
 
 void BridgeController::Awake() {
-    positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
+    positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>(true);
     if (!trigger) return;
     platform::GameObject* go = trigger->gameObject();
     auto* observer = go->GetComponent<OnTriggerObserver>();

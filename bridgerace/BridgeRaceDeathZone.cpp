@@ -26,10 +26,10 @@ const ThingConfig* OwnKind(platform::GameObject* racer) {
 }  // namespace
 
 void BridgeRaceDeathZone::Awake() {
-    inGameController = platform::Scene::FindObjectOfType<InGameControllerBridge>();
-    thingsPositionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
+    inGameController = platform::Scene::FindObjectOfType<InGameControllerBridge>(true);
+    thingsPositionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>(true);
     groundItemController = platform::Scene::FindObjectOfType<GroundItemController>(true);
-    userUnit = platform::Scene::FindObjectOfType<UserUnit>();
+    userUnit = platform::Scene::FindObjectOfType<UserUnit>(true);
 }
 
 void BridgeRaceDeathZone::OnTriggerEnter(platform::Collider* other) {

@@ -21,7 +21,7 @@ BLOCKYARD_REGISTER(BridgeRaceFinishZone);
 void BridgeRaceFinishZone::Awake() {
     destinationTransform =
         !victoryPedestals.empty() && victoryPedestals.front() ? victoryPedestals.front().Get() : transform();
-    inGameController = platform::Scene::FindObjectOfType<InGameControllerBridge>();
+    inGameController = platform::Scene::FindObjectOfType<InGameControllerBridge>(true);
     if (inGameController)
         stateChanged_ =
             inGameController->OnChangeInGameState.Subscribe([this](::GameState s) { OnChangeInGameState(s); });

@@ -19,13 +19,14 @@ BLOCKYARD_REGISTER(GroundItemController);
 using platform::Vector3;
 
 void GroundItemController::Awake() {
-    positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
+    positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>(true);
     for (GroundItemZone* zone : platform::Scene::FindObjectsOfType<GroundItemZone>(true)) {
         zones.emplace_back(zone);
         subscriptions_.push_back(
             zone->OnNewThing.Subscribe([this](GroundItemZone* z, const ThingPtr& thing) { OnNewThing(z, thing); }));
     }
-    for (BridgeController* bridge : platform::Scene::FindObjectsOfType<BridgeController>())
+    // Objects built with the scene are not all active yet when it wakes.
+    for (BridgeController* bridge : platform::Scene::FindObjectsOfType<BridgeController>(true))
         subscriptions_.push_back(bridge->OnThingPlaced.Subscribe(
             [this](BridgeController* b, const ThingPtr& thing) { BridgeOnOnThingPlaced(b, thing); }));
 }

@@ -24,7 +24,7 @@ BLOCKYARD_REGISTER(GroundItemZone);
 using platform::Vector3;
 
 void GroundItemZone::Awake() {
-    positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
+    positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>(true);
     groundItemController = platform::Scene::FindObjectOfType<GroundItemController>(true);
     if (groundItemController)
         subscriptions_.push_back(groundItemController->OnThingReplaced.Subscribe(
