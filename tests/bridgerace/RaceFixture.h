@@ -1,5 +1,4 @@
 #pragma once
-#include "economy/TestAssets.h"
 #include "bridgerace/BridgeCharacterZoneIdentificator.h"
 #include "bridgerace/BridgeController.h"
 #include "bridgerace/CharacterStunController.h"
@@ -7,6 +6,7 @@
 #include "bridgerace/GroundItemPickUpUnit.h"
 #include "bridgerace/GroundItemZone.h"
 #include "bridgerace/SpawnZoneBounds.h"
+#include "economy/TestAssets.h"
 #include "economy/backpack/BackPackController.h"
 #include "economy/things/ThingConfig.h"
 #include "economy/things/ThingsPositionManager.h"
