@@ -10,6 +10,7 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/CharacterController.h"
+#include "player/units/PlayerMovement.h"
 #include "player/units/UserUnit.h"
 #include "ui/FadeUI.h"
 #include "ui/panels/BaseRewardedFinishPanel.h"
@@ -44,6 +45,10 @@ void BridgeRaceFinishZone::PlaceToPedestal(platform::CharacterController* charac
                                            platform::Transform* pedestal, int place) {
     if (!characterController || !pedestal) return;
     characterController->SetEnabled(false);
+    if (auto* movement = characterController->GetComponent<PlayerMovement>()) {
+        movement->SetInputDirection(platform::Vector3(0));  // it stands still on its pedestal
+        movement->DisableMovement.SetValue(true, pedestal);
+    }
     characterController->transform()->SetPositionAndRotation(pedestal->position(), pedestal->rotation());
     if (auto* animator = characterController->GetComponent<BridgeCharacterAnimatorController>())
         animator->PlayFinish(place);

@@ -24,8 +24,46 @@ RACES = [
         "finish": [14, 8],
         "reward": 150,
         "bots": [{"x": -4, "thing": BOT_THINGS[0]}, {"x": 4, "thing": BOT_THINGS[1]}],
+        "gates": [[1, -3, 3], [1, 3, 3]],  # floor, x, z from the floor's near edge
     },
 ]
+
+# The gates a gate spot draws from, each with its weight.
+GATES = [("Add", "ToAdd", 3, 50), ("Subtract", "ToSubtract", 2, 30), ("Multiply", "Multiply", 2, 30),
+         ("Divide", "Divide", 2, 20)]
+GATE_COLOURS = {"ToAdd": "#3fae4a", "ToSubtract": "#d8483a", "Multiply": "#2f7fd8", "Divide": "#e0a010"}
+LABELS = {"ToAdd": "+", "ToSubtract": "-", "Multiply": "*", "Divide": "/"}
+
+
+def gate_template(operation, number):
+    """An arch with its label over a trigger as wide as a bridge."""
+    colour = GATE_COLOURS[operation]
+    return {"object": {"id": 1, "name": "Gate", "components": [
+        g.comp("GateController", currentOperation=operation, variable=number, trigger={"ref": 2},
+               textOfAktion={"ref": 3})], "children": [
+        g.obj(2, "Trigger", components=[g.comp("BoxCollider", isTrigger=True, center=[0, 1, 0], size=[2.4, 2, 0.6])]),
+        g.obj(3, "Label", position=[0, 2.9, 0], rotation=[25, 0, 0], components=[
+            g.comp("TextMesh", text=LABELS[operation] + str(number), fontSize=40, characterSize=0.12,
+                   anchor="MiddleCenter", alignment="Center", color="#ffffff")]),
+        g.obj(None, "Post Left", position=[-1.3, 1.1, 0], scale=[0.2, 2.2, 0.2], components=g.cube(colour)),
+        g.obj(None, "Post Right", position=[1.3, 1.1, 0], scale=[0.2, 2.2, 0.2], components=g.cube(colour)),
+        g.obj(None, "Bar", position=[0, 2.3, 0], scale=[2.8, 0.35, 0.2], components=g.cube(colour))]}}
+
+
+def gates_spawner(ids, race):
+    spots = []
+    for floor, x, dz in race.get("gates", []):
+        spots.append(g.obj(ids(), f"Gate Spot {len(spots) + 1}", position=[x, FLOOR_TOP, floor_start(race, floor) + dz]))
+    return g.obj(ids(), "[Gates]", components=[g.comp("GatesSpawner", gates=[
+        {"Gate": f"templates/BridgeRace/Gate{name}", "Weight": weight} for name, _, _, weight in GATES],
+        transforms=[{"ref": spot["id"]} for spot in spots])], children=spots)
+
+
+def floor_start(race, floor):
+    z = -race["floors"][0][1] / 2
+    for width, depth in race["floors"][:floor]:
+        z += depth + race["steps"] * STEP
+    return z
 
 
 def floor_object(ids, name, x, z0, width, depth, colour):
@@ -99,7 +137,7 @@ def finish(ids, z0, width, depth):
                 g.obj(None, "Block", position=[0, -y / 2, 0], scale=[1.6, y, 1.6],
                       components=g.cube(["#e8c33a", "#c0c6cc", "#c98a4a"][i]))])
             for i, (pid, (x, y, dz)) in enumerate(zip(pedestal_ids, pedestals))]),
-        g.obj(camera_id, "Finish Camera", active=False, position=[0, 4.5, centre - 6], rotation=[22, 0, 0],
+        g.obj(camera_id, "Finish Camera", active=False, position=[0, 5, centre - 9], rotation=[20, 0, 0],
               components=[g.comp("VirtualCamera", priority=100, followDamping=0)]),
     ]
 
@@ -162,6 +200,7 @@ def scene(race):
     objects += race_camera(ids, PLAYER_ID)
     objects.append(g.hud(ids))
     objects.append(g.obj(ids(), "[RaceUI]", template="templates/ui/BridgeRaceUI"))
+    objects.append(gates_spawner(ids, race))
     return {"objects": objects}
 
 
@@ -174,6 +213,8 @@ def with_races(names):
 
 
 def write_races():
+    for name, operation, number, _ in GATES:
+        g.write(f"templates/BridgeRace/Gate{name}.json", gate_template(operation, number))
     for race in RACES:
         g.write(f"scenes/{race['name']}.json", scene(race), one_object_a_line=True)
         g.write(f"Levels/{race['name']}.json", {"type": "LevelInfo", "fields": {

@@ -18,6 +18,7 @@ protected:
 // level-end panel; the frames go to out/ for a look.
 TEST_F(BridgeRaceScreenshotsTest, StartHalfBuiltBridgeAndFinishPanel) {
     if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    platform::UiSystem::Get().SetScreenSizeSource(nullptr);  // the interface laid out for the window drawn
     ASSERT_TRUE(StartRaceAt(RACE_INDEX));
     Steps(40, DT);  // the loading screen fades out
     std::vector<unsigned char> start, midway, end;
