@@ -82,4 +82,5 @@ static void BM_BridgeRaceFiveBotsStep(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_BridgeRaceFiveBotsStep)->Unit(benchmark::kMicrosecond)->MinTime(2);
+// 15 s of play: the bots are still on the course.
+BENCHMARK(BM_BridgeRaceFiveBotsStep)->Unit(benchmark::kMicrosecond)->Iterations(900);

@@ -22,7 +22,7 @@ namespace {
 // The game started headless at the largest level of the first biome and stepped until the level plays.
 class LargestLevel {
 public:
-    static constexpr int LEVEL_INDEX = 3;
+    static constexpr int LEVEL_INDEX = 4;
 
     explicit LargestLevel(bool rendered) {
         platform::Log::SetStderr(false);

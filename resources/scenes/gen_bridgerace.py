@@ -195,8 +195,12 @@ def scene(race):
     start_z = -race["floors"][0][1] / 2 + 2
     objects.append(g.obj(PLAYER_ID, "Player", template="templates/Player", position=[0, 0, start_z],
                          components=racer_parts(RACER_THING)))
-    for i, b in enumerate(race["bots"]):
-        objects.append(bot(ids, i, b, start_z))
+    bots = [bot(ids, i, b, start_z) for i, b in enumerate(race["bots"])]
+    objects += bots
+    # developer aid: C points the camera at the next racer (with the debug panel on)
+    objects.append(g.obj(ids(), "[RaceDebug]", components=[g.comp(
+        "BridgeDebugHelper", cam={"ref": RACE_CAMERA_COMPONENT_ID},
+        players=[{"ref": PLAYER_ID}] + [{"ref": b["id"]} for b in bots])]))
     objects += race_camera(ids, PLAYER_ID)
     objects.append(g.hud(ids))
     objects.append(g.obj(ids(), "[RaceUI]", template="templates/ui/BridgeRaceUI"))

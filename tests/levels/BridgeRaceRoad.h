@@ -79,6 +79,12 @@ protected:
         }
         return best;
     }
+    static int Filled(const GroundItemZone* zone, const ThingConfig* kind) {
+        int n = 0;
+        for (const auto& slot : zone->AllPositions())
+            n += slot.TargetThing == kind && slot.CurrentThing ? 1 : 0;
+        return n;
+    }
     bool NearestOwnThing(GroundItemZone* zone, platform::Vector3& at) {
         auto slot = zone->GetClosestThingInfo(OwnKind(), PlayerPosition());
         if (!slot) return false;

@@ -98,6 +98,29 @@ TEST_F(BridgeRaceTest, FallingOffOffersARestart) {
     EXPECT_FALSE(RaceUI()->RestartPanel()->gameObject()->activeSelf());
 }
 
+// A bot that drops off the course is out: its carried things shrink away, its floor slots go over to the player's
+// kind and the remark shows.
+TEST_F(BridgeRaceTest, ABotThatFallsIsOutAndItsFloorThingsBecomeThePlayers) {
+    ASSERT_TRUE(StartRaceAt(RACE_INDEX));
+    Touch();
+    BridgeGameBotAIController* bot = Bots().front();
+    const ThingConfig* botKind = bot->GetComponent<BackPackController>()->EstimatedThings().front();
+    GroundItemZone* floor = PlayerZone();
+    const int botSlots = floor->CountOf(botKind), playerSlots = floor->CountOf(OwnKind());
+    ASSERT_GT(botSlots, 0);
+    ASSERT_TRUE(StepUntil([&] { return bot->GetComponent<BackPackController>()->Count() > 0; }, 500));
+    std::vector<ThingPtr> carried = bot->GetComponent<BackPackController>()->MyThings();
+    bot->transform()->SetPosition({-12, -7.5f, 0});
+    ASSERT_TRUE(StepUntil([&] { return !bot->gameObject()->activeSelf(); }, 100));
+    EXPECT_EQ(floor->CountOf(botKind), 0);
+    EXPECT_EQ(floor->CountOf(OwnKind()), playerSlots + botSlots);
+    EXPECT_EQ(Filled(floor, OwnKind()) + Backpack()->Count(), playerSlots + botSlots);
+    for (const ThingPtr& thing : carried)
+        EXPECT_TRUE(thing->IsDestroyed());
+    EXPECT_TRUE(RaceUI()->BridgeDeathCommentPanel()->gameObject()->activeSelf());
+    EXPECT_EQ(Race()->GameState(), GameState::InGame);
+}
+
 // A bot alone on the course runs its states to the end: it gathers, builds both bridges and finishes first.
 TEST_F(BridgeRaceTest, ABotFinishesTheCourseAlone) {
     ASSERT_TRUE(StartRaceAt(RACE_INDEX));

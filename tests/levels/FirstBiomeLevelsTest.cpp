@@ -26,7 +26,14 @@ struct LevelCase {
     std::vector<std::string> factories;
 };
 
-class FirstBiomeLevelTest : public LevelRoad, public testing::WithParamInterface<LevelCase> {};
+class FirstBiomeLevelTest : public LevelRoad, public testing::WithParamInterface<LevelCase> {
+protected:
+    // A building level plays; a race waits for its first touch.
+    static bool Started() {
+        auto* level = platform::Scene::FindObjectOfType<InGameControllerBase>();
+        return InGame() || (level && !Level() && level->GameState() == GameState::PrepareGame);
+    }
+};
 
 // Each level, started at its index as a returning player would: its zones are mined, the things carried to the
 // site or through the level's factories, whose products the main construction needs, until it is full; the level
@@ -72,16 +79,25 @@ TEST_P(FirstBiomeLevelTest, IsBuiltToTheEndAndLeadsToTheNextLevel) {
     EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), level.index + 1);
     ASSERT_TRUE(StepUntil([&] { return panel->proceedGroup->alpha() >= 1; }, 500));
     Tap(panel, "NextButton");
-    ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == level.next && InGame(); }, 2000));
-    EXPECT_EQ(Site()->FillRate(), 0) << "the next level starts with an empty site";
+    int frame = 0;  // a tap that an advertisement took is made again, as a player would
+    platform::Ref<MineGameFinishPanel> board(panel);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (++frame % 100 == 0 && board && board->gameObject()->activeInHierarchy()) Tap(board.Get(), "NextButton");
+            return engine.Scenes().ActiveSceneName() == level.next && Started();
+        },
+        2000));
+    if (Site()) {
+        EXPECT_EQ(Site()->FillRate(), 0) << "the next level starts with an empty site";
+    }
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Meadow, FirstBiomeLevelTest,
                          testing::Values(LevelCase{0, "Level1", "Level2", {}},
-                                         LevelCase{1, "Level2", "Level3", {"Sawmill"}},
-                                         LevelCase{2, "Level3", "Level4", {"Kiln", "Sawmill"}},
-                                         LevelCase{3, "Level4", "Level1", {"Carpentry", "Sawmill"}}),
+                                         LevelCase{1, "Level2", "BridgeRace1", {"Sawmill"}},
+                                         LevelCase{3, "Level3", "Level4", {"Kiln", "Sawmill"}},
+                                         LevelCase{4, "Level4", "Level1", {"Carpentry", "Sawmill"}}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 class FirstBiomeRestartTest : public LevelRoad {};

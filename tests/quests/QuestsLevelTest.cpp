@@ -29,7 +29,7 @@ TEST_P(QuestGenerationTest, Level3ChainsFollowItsStagesAndFactories) {
     const GenerationCase& c = GetParam();
     if (*c.remote) folders.data.Write("kit_remote_config.json", c.remote);
     platform::LogCapture log;
-    ASSERT_TRUE(StartGameAt(2));
+    ASSERT_TRUE(StartGameAt(3));
     ASSERT_EQ(engine.Scenes().ActiveSceneName(), "Level3");
     ASSERT_TRUE(QuestsReady());
     EXPECT_EQ(Chains(), c.chains);
