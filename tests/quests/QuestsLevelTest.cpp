@@ -130,8 +130,10 @@ TEST_P(QuestsPlayTest, PlayedByItsQuestsCompletesEveryQuestInOrder) {
     EXPECT_FALSE(platform::Prefs::HasKey("rewWa" + level));
 }
 
-INSTANTIATE_TEST_SUITE_P(Meadow, QuestsPlayTest, testing::Values(0, 1, 2, 3),
-                         [](const auto& info) { return "Level" + std::to_string(info.param + 1); });
+// The building levels' places in the level list (the race after Level 2 takes index 2).
+INSTANTIATE_TEST_SUITE_P(Meadow, QuestsPlayTest, testing::Values(0, 1, 3, 4), [](const auto& info) {
+    return "Level" + std::to_string(info.param < 2 ? info.param + 1 : info.param);
+});
 
 class QuestProgressTest : public QuestRoad {};
 
