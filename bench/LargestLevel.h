@@ -20,8 +20,8 @@
 // at its index, as --scene does) and stepped until the level plays.
 class LargestLevel {
 public:
-    static constexpr int LEVEL_INDEX = 3;
-    static constexpr int SECOND_BIOME_LEVEL_INDEX = 8;  // Highland4: three islands, a farm with its worker
+    static constexpr int LEVEL_INDEX = 4;
+    static constexpr int SECOND_BIOME_LEVEL_INDEX = 9;  // Highland4: three islands, a farm with its worker
 
     explicit LargestLevel(bool rendered, int levelIndex = LEVEL_INDEX, const char* scene = "Init") {
         platform::Log::SetStderr(false);

@@ -217,3 +217,19 @@ DateTime MathHelper::ToDateTimeFromJavaMilliseconds(int64_t ms) {
 int64_t MathHelper::ToJavaScriptMilliseconds(const DateTime& date) {
     return (date.ToUniversalTime().Ticks - EPOCH_TICKS) / DateTime::TICKS_PER_MILLISECOND;
 }
+
+float MathHelper::SmoothDamp(float current, float target, float& rate, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * dt;
+    const float e = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float c = current - target;
+    const float k = (rate + omega * c) * dt;
+    rate = (rate - omega * k) * e;
+    float result = target + (c + k) * e;
+    if ((target - current > 0) == (result > target)) {
+        result = target;
+        rate = 0;
+    }
+    return result;
+}

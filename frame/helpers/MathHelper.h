@@ -28,6 +28,9 @@ public:
     static bool IsPointOutsideDistance2D(const Vector3& startPoint, const Vector3& endPoint, float distance,
                                          float height);
 
+    // Critically damped smoothing toward target, without a speed limit.
+    static float SmoothDamp(float current, float target, float& rate, float smoothTime, float dt);
+
     static float Double(float value) { return value + value; }
     static float Half(float value) { return value * 0.5f; }
     static float Squared(float value) { return value * value; }

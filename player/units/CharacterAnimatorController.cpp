@@ -1,5 +1,6 @@
 #include "player/units/CharacterAnimatorController.h"
 
+#include "frame/helpers/MathHelper.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registration.h"
@@ -34,23 +35,6 @@ int TemplateLayerOrder(const platform::Template* t) {
     return 0;
 }
 
-// Critically damped smoothing toward target, without a speed limit.
-float SmoothDamp(float current, float target, float& rate, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * dt;
-    const float e = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float c = current - target;
-    const float k = (rate + omega * c) * dt;
-    rate = (rate - omega * k) * e;
-    float result = target + (c + k) * e;
-    if ((target - current > 0) == (result > target)) {
-        result = target;
-        rate = 0;
-    }
-    return result;
-}
-
 }  // namespace
 
 void CharacterAnimatorController::Awake() {
@@ -65,8 +49,8 @@ void CharacterAnimatorController::LateUpdate() {
     if (!active) return;
     platform::Vector3 v = characterController ? characterController->velocity() : platform::Vector3(0);
     v.y = 0;
-    velocitySmooth =
-        SmoothDamp(velocitySmooth, glm::length(v), velocitySmoothVelocity, moveSmoothTime, platform::Time::deltaTime());
+    velocitySmooth = MathHelper::SmoothDamp(velocitySmooth, glm::length(v), velocitySmoothVelocity, moveSmoothTime,
+                                            platform::Time::deltaTime());
     active->SetFloat(SPEED, velocitySmooth);
 }
 

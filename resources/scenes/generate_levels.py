@@ -845,6 +845,9 @@ def main():
         write(f"Textures/Tiles/{level['name']}.json", {"type": "Texture2D", "fields": {
             "file": f"Textures/Tiles/{level['name']}.png", "filterMode": "Point", "wrapMode": "Clamp"}})
         names.append("Levels/" + level["name"])
+    import gen_bridgerace
+    gen_bridgerace.write_races()
+    names = gen_bridgerace.with_races(names)
     from gen_worldmap import write_world_map
 
     highland = gen_highland.write_levels(sys.modules[__name__])

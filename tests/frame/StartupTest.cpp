@@ -57,8 +57,13 @@ TEST_F(StartupTest, WaitsForTheKitThenLoadsTheStoredLevelAndPlays) {
     EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 2);
     EXPECT_TRUE(Game::CloudSaveController()->NeedForceSave());
     Game::LevelsController()->LoadNext(true, true);
-    ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == "Level3" && InGame(); }));
-    EXPECT_EQ(Game::LevelsController()->Current()->Name(), "Level3");
+    // After the second level comes the bridge race, which waits for the first touch.
+    ASSERT_TRUE(StepUntil([&] {
+        auto* race = platform::Scene::FindObjectOfType<InGameControllerBase>();
+        return engine.Scenes().ActiveSceneName() == "BridgeRace1" && race &&
+               race->GameState() == GameState::PrepareGame;
+    }));
+    EXPECT_EQ(Game::LevelsController()->Current()->Name(), "BridgeRace1");
     EXPECT_EQ(AnalyticsCount("application_loaded"), 1) << "once per process";
     ASSERT_TRUE(StepUntil([] { return !Game::LoadingController()->IsShowed(); }));
 }

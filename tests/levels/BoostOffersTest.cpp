@@ -96,7 +96,7 @@ TEST_F(BoostOffersTest, EnchantedToolsOfferTakenWithAWatchedAdvertisementDoubles
     // The interface laid out for the frame the shots are taken of.
     if (window) platform::UiSystem::Get().SetScreenSizeSource([] { return platform::Vector2(720, 1280); });
     platform::Random::Seed(3);  // the same level and drop in every run, for the counts and the shot
-    ASSERT_TRUE(StartGameAt(3));
+    ASSERT_TRUE(StartGameAt(4));
     platform::Random::Seed(3);
     ASSERT_TRUE(Spawner());
     int hits = 0;

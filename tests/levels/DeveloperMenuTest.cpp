@@ -103,7 +103,8 @@ TEST_F(DeveloperMenuTest, PanelButtonsGrantFinishAndJumpToALevel) {
     for (auto* button : Panel()->gameObject()->GetComponentsInChildren<LevelSelectionButton>())
         labels.push_back(button->selfText->text());
     EXPECT_EQ(labels, (std::vector<std::string>{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6",
-                                                "Level 7", "Level 8"}));  // both biomes
+                                                "Level 7", "Level 8", "Level 9"}))
+        << "both biomes; the race after the second level counts as a level";
     std::vector<unsigned char> pixels;
     int width = 0, height = 0;
     EXPECT_TRUE(TakeScreenshot(engine, DT, "developer-menu.png", pixels, width, height));
@@ -126,14 +127,14 @@ TEST_F(DeveloperMenuTest, PanelButtonsGrantFinishAndJumpToALevel) {
     ASSERT_TRUE(Shown());
     LevelSelectionButton* third = nullptr;
     for (auto* button : Panel()->gameObject()->GetComponentsInChildren<LevelSelectionButton>())
-        if (button->Id() == 2) third = button;
+        if (button->Id() == 3) third = button;  // the building level after the race
     ASSERT_NE(third, nullptr);
     const platform::Vector2 at = third->GetComponent<platform::RectTransform>()->ScreenRect().center();
     platform::UiSystem::Get().QueuePointer(0, platform::PointerPhase::Down, at);
     platform::UiSystem::Get().QueuePointer(0, platform::PointerPhase::Up, at);
     ASSERT_TRUE(StepUntil([] { return InGame() && Game::LevelsController()->Current()->sceneName == "Level3"; }, 2000));
-    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 2);
-    EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 2);
+    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 3);
+    EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 3);
     EXPECT_FALSE(Shown()) << "the new level starts with the menu hidden";
 }
 

@@ -41,7 +41,7 @@ protected:
         VxManager::Instance().Kit().Ads().SetPresenter(&presenter);
     }
     bool StartYard() {
-        platform::Prefs::SetInt("PP_CLDNX", 3);
+        platform::Prefs::SetInt("PP_CLDNX", 4);
         platform::Prefs::SetInt("BMS_CLDKN", 1);
         platform::Prefs::Save();
         if (!StartGame("FarmMeadow")) return false;
@@ -61,7 +61,7 @@ protected:
     }
     // The remote texts as the start-up scene reads them once the kit is ready, before the level loads.
     bool StartYardWithRemote(const std::function<void()>& remote) {
-        platform::Prefs::SetInt("PP_CLDNX", 3);
+        platform::Prefs::SetInt("PP_CLDNX", 4);
         TovikApp::init();
         Game::Init();
         remote();

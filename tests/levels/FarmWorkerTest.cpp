@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(FarmWorkerTest, TheWorkerMinesWoodCarriesItHomeAndTheFarmHoldsIt) {
-    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
+    ASSERT_TRUE(StartGameAt(4, "FarmMeadow"));
     KeepPlayerAway();
     FarmController* farm = Farm();
     ASSERT_TRUE(farm);
@@ -88,7 +88,7 @@ TEST_F(FarmWorkerTest, TheWorkerMinesWoodCarriesItHomeAndTheFarmHoldsIt) {
 }
 
 TEST_F(FarmWorkerTest, ThePlayerInTheTriggerTakesFromTheFarmAndAWorkerGives) {
-    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
+    ASSERT_TRUE(StartGameAt(4, "FarmMeadow"));
     FarmController* farm = Farm();
     Fill(farm, 3);
     Player()->GetComponent<PlayerMovement>()->TeleportTo(farm->processingTrigger->transform()->position() -
@@ -99,7 +99,7 @@ TEST_F(FarmWorkerTest, ThePlayerInTheTriggerTakesFromTheFarmAndAWorkerGives) {
 }
 
 TEST_F(FarmWorkerTest, AClaimedOfferBringsTheExtraWorkersOnceWithIndicesFromOne) {
-    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
+    ASSERT_TRUE(StartGameAt(4, "FarmMeadow"));
     FarmController* farm = Farm();
     RewardedFlowingUIElement* offer = farm->OfferWidget();
     ASSERT_TRUE(offer);
@@ -126,7 +126,7 @@ TEST_F(FarmWorkerTest, AClaimedOfferBringsTheExtraWorkersOnceWithIndicesFromOne)
 
 // A full farm sends its worker to sit; one whose index has no sit spot of its own sits at the spot it was sent to.
 TEST_F(FarmWorkerTest, AWorkerSitsWhileTheFarmIsFullEvenPastTheSitSpots) {
-    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
+    ASSERT_TRUE(StartGameAt(4, "FarmMeadow"));
     KeepPlayerAway();
     FarmController* farm = Farm();
     StorageFarmerAIController* worker = Worker();
@@ -146,7 +146,7 @@ TEST_F(FarmWorkerTest, AWorkerSitsWhileTheFarmIsFullEvenPastTheSitSpots) {
 
 // Out of its farm's zone with nothing that leads home, the worker holds still and asks again later.
 TEST_F(FarmWorkerTest, AWorkerWithNoWayHomeStandsStill) {
-    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
+    ASSERT_TRUE(StartGameAt(4, "FarmMeadow"));
     KeepPlayerAway();
     FarmController* farm = Farm();
     StorageFarmerAIController* worker = Worker();
@@ -169,7 +169,7 @@ TEST_F(FarmWorkerTest, AWorkerWithNoWayHomeStandsStill) {
 }
 
 TEST_F(FarmWorkerTest, TheFarmCountSurvivesInItsRecordAndATamperedCountIsCut) {
-    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
+    ASSERT_TRUE(StartGameAt(4, "FarmMeadow"));
     FarmController* farm = Farm();
     Fill(farm, 4);
     farm->UpdateSavableData();
@@ -190,7 +190,7 @@ TEST_F(FarmWorkerTest, TheFarmCountSurvivesInItsRecordAndATamperedCountIsCut) {
 }
 
 TEST_F(FarmWorkerTest, AnInterstitialsSecondsAddOneThingPerThreeUpToTheCapacity) {
-    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
+    ASSERT_TRUE(StartGameAt(4, "FarmMeadow"));
     KeepPlayerAway();
     FarmController* farm = Farm();
     Worker()->SetEnabled(false);
@@ -207,7 +207,7 @@ TEST_F(FarmWorkerTest, AnInterstitialsSecondsAddOneThingPerThreeUpToTheCapacity)
 
 TEST_F(FarmWorkerTest, AWorkerCarryingItsPileHome) {
     if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
-    ASSERT_TRUE(StartGameAt(3, "FarmMeadow"));
+    ASSERT_TRUE(StartGameAt(4, "FarmMeadow"));
     StorageFarmerAIController* worker = Worker();
     ASSERT_TRUE(StepUntil(
         [&] {

@@ -70,9 +70,9 @@ TEST_P(FirstBiomeLevelTest, IsBuiltToTheEndAndLeadsToTheNextLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Meadow, FirstBiomeLevelTest,
                          testing::Values(LevelCase{0, "Level1", "Level2", {}},
-                                         LevelCase{1, "Level2", "Level3", {"Sawmill"}},
-                                         LevelCase{2, "Level3", "Level4", {"Kiln", "Sawmill"}},
-                                         LevelCase{3, "Level4", "WorldMap", {"Carpentry", "Sawmill"}}),
+                                         LevelCase{1, "Level2", "BridgeRace1", {"Sawmill"}},
+                                         LevelCase{3, "Level3", "Level4", {"Kiln", "Sawmill"}},
+                                         LevelCase{4, "Level4", "WorldMap", {"Carpentry", "Sawmill"}}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 class FirstBiomeRestartTest : public LevelRoad {};

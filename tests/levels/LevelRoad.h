@@ -438,6 +438,11 @@ protected:
     // From a filled site to the next level: the level ends, the level-end panel pays the completion reward beside
     // what the quests paid on the way and counts the level as done, and its NEXT loads the next level, whose site
     // starts empty.
+    // A building level plays; a race waits for its first touch.
+    static bool Started() {
+        auto* level = platform::Scene::FindObjectOfType<InGameControllerBase>();
+        return InGame() || (level && !Level() && level->GameState() == GameState::PrepareGame);
+    }
     void EndsAndLeadsTo(int index, const std::string& next) {
         ASSERT_TRUE(StepUntil([] { return Level()->GameState() == GameState::Finished; }, 200));
 
@@ -455,12 +460,19 @@ protected:
         EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), index + 1);
         ASSERT_TRUE(StepUntil([&] { return panel->proceedGroup->alpha() >= 1; }, 500));
         Tap(panel, "NextButton");
-        if (next == "WorldMap") {  // the biome's end: its buildings stand on the world map
-            ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == next; }, 2000));
-            return;
+        int frame = 0;  // a tap that an advertisement took is made again, as a player would
+        platform::Ref<MineGameFinishPanel> board(panel);
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (++frame % 100 == 0 && board && board->gameObject()->activeInHierarchy())
+                    Tap(board.Get(), "NextButton");
+                // the world map has no game state; a race waits for its first touch
+                return engine.Scenes().ActiveSceneName() == next && (next == "WorldMap" || Started());
+            },
+            2000));
+        if (Site() && next != "WorldMap") {
+            EXPECT_EQ(Site()->FillRate(), 0) << "the next level starts with an empty site";
         }
-        ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == next && InGame(); }, 2000));
-        EXPECT_EQ(Site()->FillRate(), 0) << "the next level starts with an empty site";
     }
 
     std::chrono::system_clock::time_point wallClockStart = std::chrono::system_clock::now();

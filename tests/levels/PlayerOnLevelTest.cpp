@@ -162,8 +162,12 @@ TEST_P(MainBuildingOnLevelTest, MainConstructionIsAMainBuilding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstBiome, MainBuildingOnLevelTest,
-                         testing::Values(MainCase{0, "Stone Hut"}, MainCase{1, "Cabin"}, MainCase{2, "Brick House"},
-                                         MainCase{3, "Watch Tower"}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level + 1); });
+                         // the race after Level 2 takes index 2
+                         testing::Values(MainCase{0, "Stone Hut"}, MainCase{1, "Cabin"}, MainCase{3, "Brick House"},
+                                         MainCase{4, "Watch Tower"}),
+                         [](const auto& info) {
+                             const int level = info.param.level;
+                             return "Level" + std::to_string(level < 2 ? level + 1 : level);
+                         });
 
 }  // namespace

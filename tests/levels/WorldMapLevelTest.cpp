@@ -53,7 +53,7 @@ protected:
 
 TEST_F(WorldMapLevelTest, FinishingTheBiomeBuildsItsLastLevelOnTheMapThenPlayGoesOn) {
     platform::LogCapture log;
-    ASSERT_TRUE(StartGameAt(3));
+    ASSERT_TRUE(StartGameAt(4));
     EXPECT_FALSE(HudMapButton()->gameObject()->activeSelf()) << "no map button before the first map level";
     HudMapButton()->ShowFinger();  // the insufficient-funds panel finds no button to point at
     ASSERT_TRUE(BuildSite(900));
@@ -63,7 +63,7 @@ TEST_F(WorldMapLevelTest, FinishingTheBiomeBuildsItsLastLevelOnTheMapThenPlayGoe
     ASSERT_TRUE(StepUntil([&] { return finish->proceedGroup->alpha() >= 1; }, 500));
     Tap(finish, "NextButton");
     ASSERT_TRUE(OnMap()) << engine.Scenes().ActiveSceneName() << (Map() ? " with" : " without") << " its controller";
-    EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 4) << "the map is the player's level now";
+    EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 5) << "the map is the player's level now";
     drawing = OpenGameWindow(engine);
     if (drawing) platform::UiSystem::Get().SetScreenSizeSource(nullptr);  // the interface as the window shows it
 
@@ -121,7 +121,7 @@ TEST_F(WorldMapLevelTest, FinishingTheBiomeBuildsItsLastLevelOnTheMapThenPlayGoe
     ASSERT_TRUE(StepUntil([&] { return buildPanel->IsFullShowed(); }, 100));
     Tap(buildPanel, "BuildButton");
     ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == "Highland1" && InGame(); }, 2000));
-    EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 5);
+    EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 6);
     MapButton* button = HudMapButton();
     ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << "the map button, once the map was reached";
     Steps(2, DT);
@@ -149,7 +149,7 @@ TEST_F(WorldMapLevelTest, FinishingTheBiomeBuildsItsLastLevelOnTheMapThenPlayGoe
     ASSERT_TRUE(StepUntil([&] { return buildPanel->IsFullShowed(); }, 100));
     Tap(buildPanel, "BuildButton");
     ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == "Highland1" && InGame(); }, 2000));
-    EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 5);
+    EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 6);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 

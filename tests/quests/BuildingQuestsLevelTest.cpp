@@ -18,7 +18,7 @@ protected:
 // (wood mined, sawn into planks, joined into stairs); a kind nothing in it yields has none, with a logged error.
 TEST_F(BuildingQuestsLevelTest, Level4LocksItsSitesAndEstimatesItsChain) {
     platform::LogCapture log;
-    ASSERT_TRUE(StartGameAt(3));
+    ASSERT_TRUE(StartGameAt(4));
     ASSERT_TRUE(QuestsReady());
     const auto locks = Quests()->BuildingsLockController()->LockInfos();
     std::vector<std::string> asked;

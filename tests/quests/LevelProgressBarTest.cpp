@@ -30,7 +30,7 @@ TEST_F(LevelProgressBarTest, FillsWithTheQuestsAndMarksEachStage) {
         "patternStagesData": {"Patterns": [{"Name": "Level3Main", "Stages": [
             {"CompleteThings": [{"Thing": "Planks", "Factor": 0.5, "GenerateChildQuests": true}]},
             {"CompleteThings": [{"Thing": "Brick", "Factor": 1, "GenerateChildQuests": false}]}]}]}})");
-    ASSERT_TRUE(StartGameAt(2));
+    ASSERT_TRUE(StartGameAt(3));
     ASSERT_TRUE(QuestsReady());
     UiMaintTarget* bar = Bar();
     ASSERT_TRUE(bar);

@@ -29,7 +29,7 @@ TEST_P(QuestGenerationTest, Level3ChainsFollowItsStagesAndFactories) {
     const GenerationCase& c = GetParam();
     if (*c.remote) folders.data.Write("kit_remote_config.json", c.remote);
     platform::LogCapture log;
-    ASSERT_TRUE(StartGameAt(2));
+    ASSERT_TRUE(StartGameAt(3));
     ASSERT_EQ(engine.Scenes().ActiveSceneName(), "Level3");
     ASSERT_TRUE(QuestsReady());
     EXPECT_EQ(Chains(), c.chains);
@@ -134,8 +134,10 @@ TEST_P(QuestsPlayTest, PlayedByItsQuestsCompletesEveryQuestInOrder) {
     EXPECT_FALSE(platform::Prefs::HasKey("rewWa" + level));
 }
 
-INSTANTIATE_TEST_SUITE_P(Meadow, QuestsPlayTest, testing::Values(0, 1, 2, 3),
-                         [](const auto& info) { return "Level" + std::to_string(info.param + 1); });
+// The building levels' places in the level list (the race after Level 2 takes index 2).
+INSTANTIATE_TEST_SUITE_P(Meadow, QuestsPlayTest, testing::Values(0, 1, 3, 4), [](const auto& info) {
+    return "Level" + std::to_string(info.param < 2 ? info.param + 1 : info.param);
+});
 
 class QuestProgressTest : public QuestRoad {};
 

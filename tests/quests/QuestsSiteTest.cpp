@@ -47,7 +47,7 @@ protected:
 TEST_F(QuestsSiteTest, SiteTakesTheKindsOfTheActiveStage) {
     const bool window = OpenGameWindow(engine);
     folders.data.Write("kit_remote_config.json", TWO_STAGES);
-    ASSERT_TRUE(StartGameAt(2));
+    ASSERT_TRUE(StartGameAt(3));
     ASSERT_TRUE(QuestsReady());
     EXPECT_FALSE(Site()->AllowToGrabThings().has_value()) << "without an active quest the site takes everything";
 

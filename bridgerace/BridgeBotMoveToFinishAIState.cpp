@@ -1,0 +1,18 @@
+#include "bridgerace/BridgeBotMoveToFinishAIState.h"
+
+#include "bridgerace/BridgeBotMovementController.h"
+#include "bridgerace/BridgeRaceFinishZone.h"
+#include "platform/core/Registration.h"
+#include "platform/core/Scene.h"
+
+BLOCKYARD_REGISTER(BridgeBotMoveToFinishAIState);
+
+void BridgeBotMoveToFinishAIState::Initialize(BridgeGameBotAIController* controller) {
+    BridgeBotBaseState::Initialize(controller);
+    finishZone = platform::Scene::FindObjectOfType<BridgeRaceFinishZone>();
+}
+
+void BridgeBotMoveToFinishAIState::CustomUpdate(float) {
+    if (finishZone && finishZone->DestinationTransform() && movementController)
+        movementController->MoveToDestination(finishZone->DestinationTransform()->position());
+}

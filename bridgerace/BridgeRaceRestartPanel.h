@@ -1,0 +1,8 @@
+#pragma once
+#include "ui/panels/CanvasGroupPanel.h"
+
+// Offered when the player falls off the course: its button loads the race again from its start.
+class BridgeRaceRestartPanel : public CanvasGroupPanel {
+public:
+    void RestartLevel();
+};

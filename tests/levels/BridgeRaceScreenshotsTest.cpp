@@ -1,0 +1,40 @@
+#include "BridgeRaceRoad.h"
+#include "ScreenshotSupport.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class BridgeRaceScreenshotsTest : public BridgeRaceRoad {
+protected:
+    bool Shot(const std::string& name, std::vector<unsigned char>& pixels) {
+        return TakeScreenshot(engine, DT, name, pixels, width, height);
+    }
+    int width = 0, height = 0;
+};
+
+// The race as a player sees it in portrait: waiting for the first touch, with a bridge half built, and the
+// level-end panel; the frames go to out/ for a look.
+TEST_F(BridgeRaceScreenshotsTest, StartHalfBuiltBridgeAndFinishPanel) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    platform::UiSystem::Get().SetScreenSizeSource(nullptr);  // the interface laid out for the window drawn
+    ASSERT_TRUE(StartRaceAt(RACE_INDEX));
+    Steps(40, DT);  // the loading screen fades out
+    std::vector<unsigned char> start, midway, end;
+    ASSERT_TRUE(Shot("race-start.png", start));
+    EXPECT_EQ(width, 720);
+
+    Touch();
+    for (int frame = 0; frame < 6000 && !(bridge && bridge->GetThingsCount(OwnKind()) >= 5); ++frame)
+        ASSERT_TRUE(RaceStep());
+    ASSERT_TRUE(Shot("race-bridge-half-built.png", midway));
+
+    ASSERT_TRUE(RaceToTheEnd(240));
+    BasePanel* panel = RaceUI()->finishPanel.Get();
+    ASSERT_TRUE(StepUntil([&] { return panel->gameObject()->activeInHierarchy(); }, 500));
+    Steps(150, DT);  // the coins fly and the way on shows
+    ASSERT_TRUE(Shot("race-finish-panel.png", end));
+}
+
+}  // namespace
