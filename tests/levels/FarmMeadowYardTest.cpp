@@ -200,7 +200,7 @@ TEST_F(FarmMeadowYardTest, TheGeneratorCountSurvivesInItsRecordAndATamperedCount
 
 TEST_F(FarmMeadowYardTest, TheRemoteCountOfTheLevelSetsTheGrantAndRaisesTheCapacity) {
     ASSERT_TRUE(StartYardWithRemote(
-        [] { Game::AbController()->Apply(R"({"generatorsData": [{"levels": [3], "count": 70}]})"); }));
+        [] { Game::AbController()->Apply(R"({"generatorsData": [{"levels": [4], "count": 70}]})"); }));
     auto* generator = Find<ResourcesGenerator>();
     ASSERT_TRUE(generator);
     EXPECT_EQ(generator->ItemsPerAsk(), 70);

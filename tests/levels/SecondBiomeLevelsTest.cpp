@@ -196,8 +196,7 @@ TEST_F(SecondBiomeSavesTest, TheSecondBiomeStartsFreshAndLeavesTheFirstBiomesFil
     ASSERT_FALSE(meadow.empty());
     EXPECT_TRUE(SaveFiles(folders.data.path(), 1).empty());
 
-    platform::Prefs::SetInt("PP_CLDNX",
-                            5);  // as the first biome's level-end panels and its world map would have left it
+    platform::Prefs::SetInt("PP_CLDNX", 6);  // as the first biome's level-end panels and its map would leave it
     platform::Prefs::Save();
     ASSERT_TRUE(RestartProcess(folders.data.File("prefs.json")));
     ASSERT_EQ(engine.Scenes().ActiveSceneName(), "Highland1");
@@ -250,7 +249,7 @@ TEST_F(SecondBiomeSavesTest, RestartInTheMiddleOfTheLargestLevelKeepsItsProgress
 
     ASSERT_TRUE(RestartProcess(folders.data.File("prefs.json")));
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Highland4");
-    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 7);
+    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 9);
     EXPECT_NEAR(Site()->FillRate(), built, 1e-4f);
     EXPECT_EQ(Backpack()->Count(), carried);
     EXPECT_EQ(platform::Scene::FindObjectOfType<FarmController>()->StoredCount(), farmed);

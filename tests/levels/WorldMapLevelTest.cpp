@@ -86,7 +86,7 @@ TEST_F(WorldMapLevelTest, FinishingTheBiomeBuildsItsLastLevelOnTheMapThenPlayGoe
     Shot("worldmap-building.png");
     ASSERT_TRUE(StepUntil([] { return !Map()->IsBuildSequenceRunning(); }, 200));
     EXPECT_TRUE(slide->enabled());
-    EXPECT_EQ(platform::Prefs::GetInt(WorldMapController::LAST_OPENED_KEY), 3);
+    EXPECT_EQ(platform::Prefs::GetInt(WorldMapController::LAST_OPENED_KEY), 4);
     EXPECT_EQ(fresh->Anchor()->childCount(), static_cast<int>(fresh->GetLevelInfo()->MainPattern()->Nodes.size()));
     Steps(40, DT);
     EXPECT_NEAR(fresh->Anchor()->localScale().x, 1, 0.01f);
@@ -154,7 +154,8 @@ TEST_F(WorldMapLevelTest, FinishingTheBiomeBuildsItsLastLevelOnTheMapThenPlayGoe
 }
 
 // Opened early from the second level: the first level stands built (seen here for the first time, so it builds
-// itself), the current and the next one are sites with their corner markers, the fourth is not shown.
+// itself), the current one is a site with its corner markers; the next level is the race, which has no building,
+// so the third and the fourth are not shown yet.
 TEST_F(WorldMapLevelTest, OpenedEarlyTheMapShowsSitesOfTheComingLevels) {
     platform::LogCapture log;
     ASSERT_TRUE(StartGameAt(1));
@@ -163,11 +164,12 @@ TEST_F(WorldMapLevelTest, OpenedEarlyTheMapShowsSitesOfTheComingLevels) {
     Game::LevelsController()->LoadMapMeta();
     ASSERT_TRUE(OnMap());
     EXPECT_TRUE(BuildingOf("Level1")->IsBuilt());
-    for (const char* site : {"Level2", "Level3"}) {
+    for (const char* site : {"Level2"}) {
         EXPECT_TRUE(BuildingOf(site)->gameObject()->activeSelf()) << site;
         EXPECT_FALSE(BuildingOf(site)->IsBuilt()) << site;
         EXPECT_TRUE(BuildingOf(site)->buildingCornersRoot->GetChild(0)->gameObject()->activeSelf()) << site;
     }
+    EXPECT_FALSE(BuildingOf("Level3")->gameObject()->activeSelf());
     EXPECT_FALSE(BuildingOf("Level4")->gameObject()->activeSelf());
     EXPECT_TRUE(Map()->IsBuildSequenceRunning());
     // 1 s hidden, the salute at 1.25 s, the glide to the next site from 3.25 s, the panel at 4.4 s.

@@ -34,7 +34,7 @@ TEST_F(LevelProgressBarTest, FillsWithTheQuestsAndMarksEachStage) {
     ASSERT_TRUE(QuestsReady());
     UiMaintTarget* bar = Bar();
     ASSERT_TRUE(bar);
-    EXPECT_EQ(bar->levelCounter->text(), "Level 3");
+    EXPECT_EQ(bar->levelCounter->text(), "Level 4");
     const int total = static_cast<int>(Flat().size());
     const int first = static_cast<int>(Quests()->QuestChains().front()->Quests.size());
     ASSERT_EQ(bar->TottalCount(), total);

@@ -25,7 +25,7 @@ TEST_F(SaveChoosePanelTest, TheChoiceShowsBothSnapshotsPausesAndClosesOnAPress) 
     const int64_t ticks = 621355968000000000LL + int64_t(1772600760) * 10000000LL;
     Seed({{"save", "SaveMeta", Json{{"DeviceId", "another-device"}, {"SaveTime", ticks | (int64_t(1) << 62)}}.dump(),
            "", ""},
-          {"save", "MainData", Json{{"LevelIndex", 2}, {"Money", 35}}.dump(), "", ""}});
+          {"save", "MainData", Json{{"LevelIndex", 3}, {"Money", 35}}.dump(), "", ""}});
     platform::Prefs::SetInt("PP_CLDNX", 1);
     platform::Prefs::SetInt("BMS_CLDKN", 1);
     platform::Prefs::SetInt("Fpsfmnk", 120);
@@ -43,7 +43,7 @@ TEST_F(SaveChoosePanelTest, TheChoiceShowsBothSnapshotsPausesAndClosesOnAPress) 
     EXPECT_TRUE(device->lowPriorityObjects[0]->activeSelf());
     EXPECT_FALSE(device->hiPriorityObjects[0]->activeSelf());
     EXPECT_EQ(cloud->saveTypeText->text(), "Cloud");
-    EXPECT_EQ(cloud->levelIndexText->text(), "Level 3");
+    EXPECT_EQ(cloud->levelIndexText->text(), "Level 4");
     EXPECT_EQ(cloud->moneyText->text(), "35");
     EXPECT_TRUE(cloud->hiPriorityObjects[0]->activeSelf());
     std::time_t seconds = 1772600760;

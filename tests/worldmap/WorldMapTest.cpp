@@ -98,8 +98,10 @@ TEST_F(WorldMapFixture, BuildingsAreClassifiedByThePlayersLevelIndex) {
         int last;            // level of the last finished buildings, -1 for none
         int next;            // level of the next buildings, -1 for none
     };
-    for (const Case& c : {Case{0, "PPHHHH", -1, 0}, Case{2, "BBPPHH", 1, 2}, Case{4, "BBBBPH", 3, -1},
-                          Case{5, "BBBBPH", 3, -1}, Case{9, "BBBBHH", 3, -1}}) {
+    // Level1 0, Level2 1, the race 2, Level3 3, Level4 4, the map 5, the second biome from 6, the endgame from 11.
+    for (const Case& c :
+         {Case{0, "PPHHHH", -1, 0}, Case{2, "BBPHHH", 1, 3}, Case{3, "BBPPHH", 1, 3}, Case{4, "BBBPHH", 3, 4},
+          Case{5, "BBBBHH", 4, -1}, Case{6, "BBBBHH", 4, -1}, Case{12, "BBBBHH", 4, -1}}) {
         LevelInfo outside;
         outside.mainPattern = Level("Level1")->mainPattern;
         std::vector<WorldMapBuilding*> buildings{Building(Level("Level1")), Building(Level("Level2")),
@@ -456,12 +458,12 @@ TEST_F(WorldMapFixture, ALockedBiomeShowsTheLevelItOpensAt) {
     auto* go = platform::GameObject::Create("Label");
     auto* text = go->AddComponent<platform::TextMesh>();
     auto* label = go->AddComponent<BiomOpenController>();
-    label->biomIndex = 2;
+    label->biomIndex = 1;
     label->textMesh = text;
-    label->Initialize(1);
+    label->Initialize(0);
     EXPECT_TRUE(go->activeSelf());
-    EXPECT_EQ(text->text, "Level 5") << "four building levels before it; the map level has no number";
-    label->Initialize(2);
+    EXPECT_EQ(text->text, "Level 6") << "four building levels and the race before it; the map level has no number";
+    label->Initialize(1);
     EXPECT_FALSE(go->activeSelf());
 }
 

@@ -73,13 +73,13 @@ TEST_F(CloudSaveControllerTest, TheSameDeviceBehindIsNotOfferedAndIsOverwrittenB
 }
 
 TEST_F(CloudSaveControllerTest, ChoosingTheCloudWithLessMoneyBooksTheDifferenceAndLoadsItsLevel) {
-    Seed({Meta("another-device", 42), Main(2, 10)});
+    Seed({Meta("another-device", 42), Main(3, 10)});
     StartAtSecondLevel(100);
     ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }));
     pending(&shown[0].second);
     pending(&shown[0].second);  // a second answer is ignored
     EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), 10);
-    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 2);
+    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 3);
     EXPECT_FALSE(Cloud_().NeedForceSave());
     EXPECT_EQ(AnalyticsCount("soft_outcome"), 0) << "the booking sends no currency analytics";
     ASSERT_TRUE(RunUntil([&] { return engine.Scenes().ActiveSceneName() == "Level3" && InGame(); }));

@@ -41,7 +41,7 @@ public:
         folders.data.Write("kit_settings.json", "{" + server.KitSettingsMembers() + "}");
         folders.data.Write("local_account.json", account);
         engine.emplace();
-        platform::Prefs::SetInt("PP_CLDNX", 1);
+        platform::Prefs::SetInt("PP_CLDNX", 3);
         platform::Prefs::SetInt("BMS_CLDKN", 1);
         platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
         TovikApp::init();
@@ -81,11 +81,11 @@ TEST(CloudSaveTwoDevicesTest, TheSecondDeviceTakesTheFirstDevicesLevelFromTheClo
         ASSERT_TRUE(first.RunUntil([] { return InGame() && Game::CloudSaveController()->IsRunning(); }));
         Level()->SetInGameState(GameState::Finished);
         Game::LevelsController()->CompleteCurrent();
-        ASSERT_EQ(Game::PlayerData()->CurrentLevelIndex(), 2);
+        ASSERT_EQ(Game::PlayerData()->CurrentLevelIndex(), 4);
         ASSERT_TRUE(first.RunUntil([] {
             auto* cloud = Game::CloudSaveController();
             return !cloud->NeedForceSave() && cloud->PendingUploads() == 0 && cloud->LastCloudSave() &&
-                   cloud->LastCloudSave()->MainData.LevelIndex == 2;
+                   cloud->LastCloudSave()->MainData.LevelIndex == 4;
         }));
     }
     platform::LogCapture log;
@@ -94,12 +94,12 @@ TEST(CloudSaveTwoDevicesTest, TheSecondDeviceTakesTheFirstDevicesLevelFromTheClo
     Game::CloudSaveController()->chooser = [&](const CloudSave& device, const CloudSave& cloud,
                                                std::function<void(const CloudSave*)> callBack) {
         offered = true;
-        EXPECT_EQ(device.MainData.LevelIndex, 1);
-        EXPECT_EQ(cloud.MainData.LevelIndex, 2);
+        EXPECT_EQ(device.MainData.LevelIndex, 3);
+        EXPECT_EQ(cloud.MainData.LevelIndex, 4);
         callBack(&cloud);
     };
-    ASSERT_TRUE(second.RunUntil([&] { return offered && second.SceneName() == "Level3" && InGame(); }));
-    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 2);
+    ASSERT_TRUE(second.RunUntil([&] { return offered && second.SceneName() == "Level4" && InGame(); }));
+    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 4);
     // Secrets stay out of the log.
     const std::string token = Game::CloudSaveController()->Session()->token;
     for (const auto& entry : log.Entries()) {
