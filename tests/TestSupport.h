@@ -4,21 +4,24 @@
 #include "platform/core/Resources.h"
 
 #include <unistd.h>
-#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 namespace testing_support {
 
 // A fresh folder under the system's temporary folder, removed with the object.
 class TempDir {
 public:
+    // A name no other folder has: one left behind by a killed run of another process must not be reused.
     TempDir() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("blockyard-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(path_);
+        std::string name = (std::filesystem::temp_directory_path() / "blockyard-test-XXXXXX").string();
+        if (!::mkdtemp(name.data()))
+            throw std::filesystem::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+        path_ = name;
     }
     ~TempDir() {
         std::error_code ec;
