@@ -13,8 +13,8 @@
 
 namespace {
 
-// The application's version text, as kept in the snapshot's meta.
-constexpr const char* kApplicationVersion = "1.0";
+// The application's version text, as kept in the snapshot's meta: the build's project version.
+constexpr const char* kApplicationVersion = BLOCKYARD_VERSION;
 
 platform::StorageObject Object(const char* key, const platform::Json& value) {
     platform::StorageObject object;

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// SHA-256 and HMAC-SHA-256, for deriving account ids and signing session tokens.
+// SHA-256 and HMAC-SHA-256 (OpenSSL), for deriving account ids and signing session tokens.
 class Sha256 {
 public:
     using Digest = std::array<uint8_t, 32>;
