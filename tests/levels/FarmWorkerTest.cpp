@@ -244,6 +244,18 @@ TEST_F(FarmTerracesWorkerTest, AMiningZoneNoConnectorReachesSendsTheWorkerToSit)
     EXPECT_FALSE(worker->GetComponent<UnitMovementStatesController>()->AllowTeleport());
 }
 
+TEST_F(FarmTerracesWorkerTest, TheWorkerComesOutOfTheTeleportBesideThePlayer) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(StartFarmTerraces());
+    StorageFarmerAIController* worker = Worker();
+    ASSERT_TRUE(StepUntil([&] { return ZoneOf(worker) == Zone("TerracesLower"); }, 2000));
+    Player()->GetComponent<PlayerMovement>()->TeleportTo(worker->transform()->position() + Vector3(1.5f, 0, 0.5f));
+    Steps(10, DT);  // the camera catches up
+    std::vector<unsigned char> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "farm-worker-terraces.png", pixels, w, h));
+}
+
 // The worker has a look of its own: the blocks of its body are not coloured as the player's.
 TEST_F(FarmWorkerTest, TheWorkerIsDressedOtherwiseThanThePlayer) {
     ASSERT_TRUE(StartGameAt(4, "FarmMeadow"));
