@@ -1,7 +1,9 @@
 #pragma once
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
+#include <memory>
 #include <optional>
 
 class AINavmeshMovementController;
@@ -9,18 +11,24 @@ class BackPackController;
 class FarmController;
 class IInLandscapeZone;
 class LandscapeZoneConfig;
+class LandscapeZonesAnchorSearcher;
 class UnitMovementStatesController;
 namespace platform {
 class GameObject;
-}
+class Transform;
+}  // namespace platform
 
-// One of a farm worker's two alternating steps, with the routing they share: the farm's stand and sit spots.
+// One of a farm worker's two alternating steps, with the routing they share: the farm's stand and sit spots and the
+// way over the connectors to another zone.
 class BaseFarmerAIStep {
 public:
-    virtual ~BaseFarmerAIStep() = default;
+    BaseFarmerAIStep();
+    virtual ~BaseFarmerAIStep();
 
     virtual void Initialize(FarmController* originFarm, platform::GameObject* unit, BaseFarmerAIStep* newNextStep,
                             int farmerIndex, float thinkDelay);
+    // Both steps of a worker hear the unit's permission, so either may take back what the other gave.
+    virtual void OnTeleportStateChanged(bool state) { lastTeleportableState = state; }
     virtual bool AbleExit() = 0;
     virtual void Enter() {}
     virtual void Think() = 0;
@@ -38,9 +46,11 @@ public:
     std::optional<platform::Vector3> GetFarmSitPoint();
     // The sit point the worker's index selects, when the farm has one.
     std::optional<platform::Vector3> OwnSitPoint() const;
-    // The next point on the way to another zone; none (logged) while no traversal leads there, so the caller holds
-    // its worker where it is and asks again at its next think.
-    std::optional<platform::Vector3> GetDestinationZonesPoint(LandscapeZoneConfig* zone);
+    // The next point on the way to the zone of the target (the worker's own transform heading out, the farm's heading
+    // home): the entry of the first teleport of the route, the teleport permission given. Without a usable route
+    // (none, an unbuilt building on it, a connector workers don't use) the sit point in the farm's zone; elsewhere
+    // none, so the caller holds its worker where it is and asks again at its next think.
+    std::optional<platform::Vector3> GetDestinationZonesPoint(platform::Transform* target, LandscapeZoneConfig* zone);
     bool InFarmZone() const;
     LandscapeZoneConfig* CurrentZone() const;
 
@@ -49,6 +59,7 @@ protected:
     void SteerTo(const std::optional<platform::Vector3>& point);
     platform::Vector3 Position() const;
     void SetTeleportableUnitState(bool state);
+    void SetUnitStateForClimbing(bool state);
 
     platform::Ref<FarmController> farm;
     platform::Ref<BackPackController> backPack;
@@ -62,7 +73,18 @@ protected:
     int farmerIndex = 0;
     bool workEveryFrame = false;
     bool lastTeleportableState = false;
-    // The zone last found without a way to it, logged once.
+    bool lastClimbingState = false;
+    std::unique_ptr<LandscapeZonesAnchorSearcher> zonesSearcher;
+    platform::Subscription teleportStateSubscription;
+    platform::Subscription climbStateSubscription;
+    // The last pair of zones found without a route between them: logged once, not searched again.
+    LandscapeZoneConfig* unroutedFrom = nullptr;
     LandscapeZoneConfig* unroutedZone = nullptr;
     bool unroutedZoneReported = false;
+
+private:
+    // Where a worker without a usable route goes: its sit point in the farm's zone, else nowhere.
+    std::optional<platform::Vector3> FallbackPoint();
+    bool KnownUnrouted(LandscapeZoneConfig* zone) const;
+    void ReportUnrouted(LandscapeZoneConfig* zone);
 };

@@ -143,7 +143,7 @@ void CollectingResourcesAIStep::UpdateMovement() {
         NearestBlock block = candidate.zone->GetNearest(reference, FLT_MAX);
         if (!block.Successes) continue;
         if (!chosen && landscapeZone && CurrentZone() != ZoneOf(candidate.zone)) {
-            SteerTo(GetDestinationZonesPoint(ZoneOf(candidate.zone)));
+            SteerTo(GetDestinationZonesPoint(owner->transform(), ZoneOf(candidate.zone)));
             return;
         }
         if (!chosen) chosen = block;

@@ -864,6 +864,7 @@ def main():
     write_terraces()
     write_pits()
     write_farm_meadow()
+    write_farm_terraces()
     gen_grove.write_grove()
 
 
@@ -889,6 +890,25 @@ def write_farm_meadow():
     document = scene(level)
     document["objects"] += gen_yard.yard_objects()
     write("scenes/FarmMeadow.json", document, one_object_a_line=True)
+
+
+def write_farm_terraces():
+    """A test level: the terraces with a wood farm on the upper one and its wood on the lower, the teleports between
+    (`--scene FarmTerraces`); both terraces carry navigation."""
+    document = terraces_scene()
+    objects = document["objects"]
+    for o in objects:
+        if o["name"] in ("Lower Terrace", "Upper Terrace"):
+            o["components"] += ground_navigation()
+    ids = Ids()
+    ids.next = 5000
+    wood = zone(ids, {"name": "Wood Zone", "at": [1, -10], "size": [3, 3], "layers": ["Wood", "Wood", "Wood"]})
+    wood["components"].append(comp("InLandscapeZoneObject", landscapeZoneConfig=LOWER_ZONE))
+    home = farm(ids, {"name": "Wood Farm", "at": [0, 11]})
+    home["position"][1] = TERRACE_HEIGHT
+    home["components"] = [comp("InLandscapeZoneBuilding", landscapeZoneConfig=UPPER_ZONE)]
+    objects += [wood, home]
+    write("scenes/FarmTerraces.json", document, one_object_a_line=True)
 
 
 if __name__ == "__main__":

@@ -11,12 +11,16 @@
 #include "frame/save/ItemsCountSaveData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/services/KitStandIn.h"
 #include "player/units/PlayerMovement.h"
+#include "player/units/UnitMovementStatesController.h"
 #include "progression/RewardedController.h"
 #include "progression/boosts/CharacterAspectsController.h"
 #include "ui/widgets/RewardedFlowingUIElement.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -166,6 +170,104 @@ TEST_F(FarmWorkerTest, AWorkerWithNoWayHomeStandsStill) {
     EXPECT_LT(glm::length(worker->transform()->position() - at), 0.05f);
     EXPECT_EQ(worker->CurrentStep(), worker->Unloading());
     EXPECT_FALSE(worker->Unloading()->IsSit());
+}
+
+// The terraces with the farm on the upper one and its wood on the lower: the worker goes down and comes home
+// through the teleports, as the player does.
+class FarmTerracesWorkerTest : public FarmWorkerTest {
+protected:
+    bool StartFarmTerraces() {
+        if (!StartGame("FarmTerraces")) return false;
+        Player()->GetComponent<PlayerMovement>()->TeleportTo({-6, 0, -12});
+        Steps(2, DT);
+        return Farm() && Worker();
+    }
+    static LandscapeZoneConfig* Zone(const char* name) {
+        return platform::Resources::Load<LandscapeZoneConfig>(std::string("Configs/Landscape/") + name);
+    }
+    static LandscapeZoneConfig* ZoneOf(platform::Component* unit) {
+        return unit->GetComponent<LandscapeZoneObjectBase>()->CurrentLandscapeZone();
+    }
+    static int Lines(const platform::LogCapture& log, const std::string& text) {
+        return static_cast<int>(std::count_if(log.Entries().begin(), log.Entries().end(), [&](const auto& e) {
+            return e.message.find(text) != std::string::npos;
+        }));
+    }
+};
+
+TEST_F(FarmTerracesWorkerTest, TheWorkerFetchesWoodFromTheOtherTerraceOverTheTeleports) {
+    platform::LogCapture log;
+    ASSERT_TRUE(StartFarmTerraces());
+    FarmController* farm = Farm();
+    StorageFarmerAIController* worker = Worker();
+    ASSERT_EQ(farm->LandscapeConfig(), Zone("TerracesUpper"));
+    EXPECT_EQ(ZoneOf(worker), Zone("TerracesUpper")) << "the worker starts in its farm's zone";
+    ASSERT_TRUE(StepUntil([&] { return ZoneOf(worker) == Zone("TerracesLower"); }, 2000))
+        << "down through the upper teleport";
+    EXPECT_LT(worker->transform()->position().y, 0.5f);
+
+    const int capacity = Pack(worker)->MaxThingsCount();
+    bool wentHomeFull = false;
+    for (int i = 0; i < 8000 && farm->StoredCount() < capacity; ++i) {
+        engine.Step(DT);
+        wentHomeFull |= ZoneOf(worker) == Zone("TerracesUpper") && Pack(worker)->Count() == capacity;
+    }
+    EXPECT_TRUE(wentHomeFull) << "up through the lower teleport with a full backpack";
+    ASSERT_GE(farm->StoredCount(), capacity) << "the farm holds what was mined below";
+    for (const ThingPtr& thing : farm->Things())
+        EXPECT_EQ(thing->Config(), Wood());
+    EXPECT_FALSE(worker->GetComponent<UnitMovementStatesController>()->AllowTeleport())
+        << "at home the teleport permission is taken back";
+    EXPECT_FALSE(log.Contains("Didn't find teleport for zone"));
+
+    ASSERT_TRUE(StepUntil([&] { return ZoneOf(worker) == Zone("TerracesLower"); }, 2000)) << "and down again";
+}
+
+// A mining zone that nothing leads to: the worker waits at a sit spot of its farm, logged once, and never spins.
+TEST_F(FarmTerracesWorkerTest, AMiningZoneNoConnectorReachesSendsTheWorkerToSit) {
+    ASSERT_TRUE(StartFarmTerraces());
+    FarmController* farm = Farm();
+    StorageFarmerAIController* worker = Worker();
+    auto* woodZone = platform::Scene::Find("Wood Zone");
+    ASSERT_TRUE(woodZone);
+    platform::LogCapture log;
+    woodZone->GetComponent<LandscapeZoneObjectBase>()->SetCurrentLandscapeZone(Zone("HighlandHeights"));
+    Steps(600, DT);
+    EXPECT_EQ(Lines(log, "Didn't find teleport for zone"), 1);
+    EXPECT_EQ(ZoneOf(worker), Zone("TerracesUpper"));
+    EXPECT_EQ(worker->CurrentStep(), worker->Collecting());
+    const Vector3 at = worker->transform()->position();
+    const bool nearASitSpot = std::any_of(farm->SitPoints().begin(), farm->SitPoints().end(), [&](const Vector3& p) {
+        return glm::length(Vector3(p.x - at.x, 0, p.z - at.z)) < 1.0f;
+    });
+    EXPECT_TRUE(nearASitSpot);
+    EXPECT_FALSE(worker->GetComponent<UnitMovementStatesController>()->AllowTeleport());
+}
+
+TEST_F(FarmTerracesWorkerTest, TheWorkerComesOutOfTheTeleportBesideThePlayer) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(StartFarmTerraces());
+    StorageFarmerAIController* worker = Worker();
+    ASSERT_TRUE(StepUntil([&] { return ZoneOf(worker) == Zone("TerracesLower"); }, 2000));
+    Player()->GetComponent<PlayerMovement>()->TeleportTo(worker->transform()->position() + Vector3(1.5f, 0, 0.5f));
+    Steps(10, DT);  // the camera catches up
+    std::vector<unsigned char> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "farm-worker-terraces.png", pixels, w, h));
+}
+
+// The worker has a look of its own: the blocks of its body are not coloured as the player's.
+TEST_F(FarmWorkerTest, TheWorkerIsDressedOtherwiseThanThePlayer) {
+    ASSERT_TRUE(StartGameAt(4, "FarmMeadow"));
+    auto colourOf = [](platform::Component* unit, const char* part) {
+        for (auto* renderer : unit->gameObject()->GetComponentsInChildren<platform::MeshRenderer>(true))
+            if (renderer->gameObject()->Name() == part && renderer->authoredColor) return *renderer->authoredColor;
+        ADD_FAILURE() << part;
+        return platform::Color{};
+    };
+    for (const char* part : {"Body", "HairTop", "LegLBlock"})
+        EXPECT_NE(colourOf(Worker(), part), colourOf(Player(), part)) << part;
+    EXPECT_EQ(colourOf(Worker(), "Head"), colourOf(Player(), "Head")) << "the same kind of character";
 }
 
 TEST_F(FarmWorkerTest, TheFarmCountSurvivesInItsRecordAndATamperedCountIsCut) {
