@@ -172,7 +172,7 @@ def income_button(ids, panel, fill, coin):
         obj(fill, "Fill", components=[rect((0, 0), (1, 1)), comp("Image", color="#3fae4a", type="Filled",
                                                                  fillAmount=0, raycastTarget=False)])]))
     made["children"].append(obj(coin, "TickCoin", components=[
-        rect((0, 0.5), (0, 0.5), (0, 0), (64, 64)), comp("Image", sprite="Sprites/Coin", raycastTarget=False),
+        rect((1, 0.5), (1, 0.5), (44, 0), (64, 64)), comp("Image", sprite="Sprites/Coin", raycastTarget=False),
         comp("Animator", controller="Animations/MapIncomeTick")]))
     made["children"].append(obj(alert, "Alert", components=[
         rect((1, 1), (1, 1), (-6, -6), (52, 52)), comp("Image", sprite="Sprites/Rounded", color="#e03a2e",

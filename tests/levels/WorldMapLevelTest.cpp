@@ -257,6 +257,8 @@ TEST_F(WorldMapLevelTest, TheMouseWheelZoomsTheMapOverOpenGround) {
 TEST_F(WorldMapLevelTest, TheBuildButtonPopsInAndTheIncomeButtonFollowsTheTicks) {
     platform::LogCapture log;
     ASSERT_TRUE(OpenMapEarly());
+    drawing = OpenGameWindow(engine);
+    if (drawing) platform::UiSystem::Get().SetScreenSizeSource(nullptr);
     auto* buildPanel = platform::Scene::FindObjectOfType<BuildPanel>();
     ASSERT_TRUE(buildPanel->showBuildButtonAnimator);
     ASSERT_TRUE(StepUntil([] { return !Map()->IsBuildSequenceRunning(); }, 300));
@@ -276,6 +278,10 @@ TEST_F(WorldMapLevelTest, TheBuildButtonPopsInAndTheIncomeButtonFollowsTheTicks)
         Steps(1, DT);
         const bool now = income->diamondTickAnimator->GetCurrentAnimatorStateInfo(0).IsName("Tick");
         if (now && !pulsing) ticks.push_back(biom->CurrentSeconds());
+        if (now && !pulsing && ticks.size() == 2) {
+            Steps(2, DT);  // at the top of the pulse
+            Shot("worldmap-income-tick.png");
+        }
         pulsing = now;
     }
     ASSERT_GE(ticks.size(), 2u);
