@@ -2,12 +2,15 @@
 
 #include "frame/helpers/CameraExtensions.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UiSystem.h"
 #include "worldmap/BackEventTrigger.h"
 
 #include <algorithm>
@@ -27,11 +30,24 @@ void CameraZoomFromUI::Awake() {
 // The scene's pointer receiver may come later in the scene than the camera: it is looked up once all are awake.
 void CameraZoomFromUI::Start() {
     auto* trigger = platform::Scene::FindObjectOfType<BackEventTrigger>();
+    trigger_ = trigger;
     if (!trigger) return;
     subscriptions_.push_back(
         trigger->onPointerDown.Subscribe([this](platform::PointerEventData& e) { OnPointerDown(e); }));
     subscriptions_.push_back(trigger->onDrag.Subscribe([this](platform::PointerEventData& e) { OnDrag(e); }));
     subscriptions_.push_back(trigger->onPointerUp.Subscribe([this](platform::PointerEventData& e) { OnPointerUp(e); }));
+}
+
+void CameraZoomFromUI::Update() {
+    const float notches = platform::Input::mouseScrollDelta().y;
+    if (notches != 0 && PointerOverMap()) Zoom(notches * wheelZoomStep);
+}
+
+// The mouse is over the map's pointer receiver, or over no interface at all.
+bool CameraZoomFromUI::PointerOverMap() const {
+    const platform::Vector3 mouse = platform::Input::mousePosition();
+    platform::GameObject* hit = platform::UiSystem::Get().Raycast(platform::Vector2(mouse));
+    return !hit || (trigger_ && hit == trigger_->gameObject());
 }
 
 void CameraZoomFromUI::OnPointerDown(const platform::PointerEventData& e) {

@@ -4,6 +4,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/ui/PointerEvents.h"
+#include "worldmap/BackEventTrigger.h"
 
 #include <map>
 #include <vector>
@@ -13,7 +14,8 @@ class VirtualCamera;
 }
 
 // Two-finger pinch zoom of the map's camera: along its view direction between two heights, or by the
-// orthographic lens size. It has no frame work, so a pinch zooms whether or not it is enabled.
+// orthographic lens size. A pinch zooms whether or not it is enabled; the mouse wheel, read every frame, only
+// while it is, and only over the map, not over its interface.
 class CameraZoomFromUI : public platform::Component {
 public:
     bool moveZoom = false;
@@ -24,6 +26,8 @@ public:
     float ortoZoomStrength = 30;
     float ortoMinSize = 10;
     float ortoMaxSize = 20;
+    // Pinch factor of one wheel notch away from the user (zooms in).
+    float wheelZoomStep = 0.05f;
 
     template <class V>
     void Fields(V& v) {
@@ -35,10 +39,12 @@ public:
         v("ortoZoomStrength", ortoZoomStrength);
         v("ortoMinSize", ortoMinSize);
         v("ortoMaxSize", ortoMaxSize);
+        v("wheelZoomStep", wheelZoomStep);
     }
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     // One pinch step: positive zooms in.
     void Zoom(float deltaFactor);
@@ -56,10 +62,12 @@ private:
         platform::Vector2 LastPosition{0};
         float StartTime = 0;
     };
+    bool PointerOverMap() const;
     void MoveZoom(float deltaFactor);
     void OrtoZoom(float deltaFactor);
 
     std::map<int, PointerData> activePointers;
     platform::Ref<platform::VirtualCamera> virtualCamera;
+    platform::Ref<BackEventTrigger> trigger_;
     std::vector<platform::Subscription> subscriptions_;
 };

@@ -3,6 +3,7 @@
 #include "frame/kit/Tovik.h"
 #include "frame/kit/TovikSceneAnalHelper.h"
 #include "frame/remote/MetaRemoteData.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -23,12 +24,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 BLOCKYARD_REGISTER(UiMapBiomIncomePanel);
 BLOCKYARD_REGISTER_METHOD(UiMapBiomIncomePanel, ShowClaimWindow);
 BLOCKYARD_REGISTER_METHOD(UiMapBiomIncomePanel, HideClaimWindow);
 BLOCKYARD_REGISTER_METHOD(UiMapBiomIncomePanel, ClaimMoney);
 BLOCKYARD_REGISTER_METHOD(UiMapBiomIncomePanel, ClaimWithAds);
+
+const int UiMapBiomIncomePanel::ANIMATOR_KEY_TICK = platform::Animator::StringToHash("Tick");
 
 void UiMapBiomIncomePanel::Awake() {
     if (!buttonsRoot) buttonsRoot = transform();
@@ -40,6 +44,7 @@ void UiMapBiomIncomePanel::Awake() {
 
 void UiMapBiomIncomePanel::OnEnable() {
     StartRoutine(ShowWindowWhenShown());
+    StartRoutine(TickWithIncome());
 }
 
 void UiMapBiomIncomePanel::AddMapBiomIncomeController(MapBiomIncomeController* controller) {
@@ -172,6 +177,26 @@ platform::Routine UiMapBiomIncomePanel::ShowWindowWhenShown() {
     if (GetHightProgress() > MapBiomIncomeData::Tuning().show_popup_edge) ShowClaimWindow();
 }
 
+// The first biome's whole ticks: none while it is full.
+platform::Routine UiMapBiomIncomePanel::TickWithIncome() {
+    if (!diamondTickAnimator) co_return;
+    co_await platform::NextFrame{};
+    if (allControllers.empty()) co_return;
+    while (true) {
+        const MapBiomIncomeController* first = allControllers.front().Get();
+        const double tick = MapBiomIncomeData::Tuning().money_tik_seconds;
+        if (!first || !(tick > 0)) co_return;
+        if (first->CurrentProgress() >= 1) {
+            co_await platform::RealSeconds{tick};
+            continue;
+        }
+        const double into = std::fmod(std::max(0.0, static_cast<double>(first->CurrentSeconds())), tick);
+        co_await platform::RealSeconds{tick - into};
+        if (diamondTickAnimator) diamondTickAnimator->SetTrigger(ANIMATOR_KEY_TICK);
+        co_await platform::NextFrame{};
+    }
+}
+
 void UiMapBiomIncomePanel::LateUpdate() {
     if (waitRotation && Tovik::isRewardedAvailable(ADS_PLACEMENT)) ShowRewardButton();
     if (rectTransform)
@@ -181,6 +206,7 @@ void UiMapBiomIncomePanel::LateUpdate() {
                     rectTransform.Get(), button->Controller()->ButtonTarget()->position());
                 button->transform()->SetLocalPosition(platform::Vector3(at.x, at.y, 0));
             }
+    if (alwaysUpdateProgress) alwaysUpdateProgress->SetFillAmount(GetMediumProgress());
     if (allControllers.empty() || !IsClaimWindowOpen()) return;
     int claimable = 0, full = 0, built = 0;
     float perMinute = 0;

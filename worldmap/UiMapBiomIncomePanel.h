@@ -12,6 +12,7 @@ class SoundEventConfig;
 class SoundEventReceiver;
 class UiMapBiomIncomeButton;
 namespace platform {
+class Animator;
 class Button;
 class GameObject;
 class Image;
@@ -27,6 +28,7 @@ class UiMapBiomIncomePanel : public platform::Component {
 public:
     static constexpr const char* ADS_PLACEMENT = "ad_rewarded_meta_3x_money";
     static constexpr float ADS_FACTOR = 3;
+    static const int ANIMATOR_KEY_TICK;  // the trigger "Tick"
 
     bool createMapButtons = true;
     platform::Template* buttonTemplate = nullptr;
@@ -39,12 +41,14 @@ public:
     platform::Ref<platform::Text> builtCountText;
     platform::Ref<platform::Transform> moneySpawnPoint;
     platform::Ref<platform::Image> progress;
+    platform::Ref<platform::Image> alwaysUpdateProgress;  // the mean progress, also with the window closed
     platform::Ref<MoneyInfoBlock> moneyInfoBlock;
     SoundEventConfig* gemsConfig = nullptr;
     platform::Ref<SoundEventReceiver> sountEventReceiver;
     platform::Ref<platform::Button> adsButton;
     platform::Ref<platform::GameObject> adsElement;
     platform::Ref<platform::GameObject> rotationElement;
+    platform::Ref<platform::Animator> diamondTickAnimator;  // triggered on each whole tick of the first biome
 
     template <class V>
     void Fields(V& v) {
@@ -59,12 +63,14 @@ public:
         v("builtCountText", builtCountText);
         v("moneySpawnPoint", moneySpawnPoint);
         v("progress", progress);
+        v("alwaysUpdateProgress", alwaysUpdateProgress);
         v("moneyInfoBlock", moneyInfoBlock);
         v("gemsConfig", gemsConfig);
         v("sountEventReceiver", sountEventReceiver);
         v("adsButton", adsButton);
         v("adsElement", adsElement);
         v("rotationElement", rotationElement);
+        v("diamondTickAnimator", diamondTickAnimator);
     }
 
     void Awake() override;
@@ -94,6 +100,7 @@ private:
     int ClaimAll(float factor);
     void PayOut(const platform::Vector3& from, int amount);
     platform::Routine ShowWindowWhenShown();
+    platform::Routine TickWithIncome();
 
     std::vector<platform::Ref<UiMapBiomIncomeButton>> buttons;
     std::vector<platform::Ref<MapBiomIncomeController>> allControllers;

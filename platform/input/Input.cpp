@@ -22,6 +22,7 @@ struct State {
     std::array<bool, kButtons> buttonHeld{}, buttonDown{}, buttonUp{};
     Vector2 mouse{0};
     Vector2 mouseDelta{0};
+    Vector2 scroll{0};
     std::vector<Touch> touches;
     bool realTouches = false;
     std::set<std::string, std::less<>> unknownAxes;
@@ -102,6 +103,9 @@ void Apply(const InputEvent& e) {
             }
             if (e.button == 0 && !s.realTouches) TouchUp(kMouseFinger, e.position, true);
             break;
+        case InputEvent::Type::Wheel:
+            s.scroll += e.scroll;
+            break;
         case InputEvent::Type::TouchDown:
             if (!s.realTouches) {
                 // Real fingers replace the mouse's stand-in finger.
@@ -138,6 +142,7 @@ void Input::BeginFrame() {
     s.buttonDown.fill(false);
     s.buttonUp.fill(false);
     s.mouseDelta = Vector2(0);
+    s.scroll = Vector2(0);
     // Touches that ended last frame are gone; the rest stand still until an event moves them.
     std::erase_if(s.touches,
                   [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -186,6 +191,10 @@ bool Input::GetMouseButtonUp(int button) {
 }
 Vector3 Input::mousePosition() {
     return Vector3(S().mouse, 0);
+}
+
+Vector2 Input::mouseScrollDelta() {
+    return S().scroll;
 }
 
 int Input::touchCount() {

@@ -29,6 +29,7 @@ struct InputEvent {
         TouchDown,
         TouchMove,
         TouchUp,
+        Wheel,
         Focus,
         Pause
     };
@@ -36,7 +37,8 @@ struct InputEvent {
     KeyCode key = KeyCode::None;
     int button = 0;  // pointer button, or finger id for touches
     Vector2 position{0};
-    bool on = false;  // focus gained, paused
+    Vector2 scroll{0};  // wheel notches: y away from the user, x to the right
+    bool on = false;    // focus gained, paused
 };
 
 // Keyboard, mouse and touches of the current run as game code reads them in a frame. Events queued between frames take
@@ -54,6 +56,8 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
+    // This frame's mouse wheel movement in notches: y positive away from the user, x to the right.
+    static Vector2 mouseScrollDelta();
 
     static int touchCount();
     static Touch GetTouch(int index);

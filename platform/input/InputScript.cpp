@@ -90,6 +90,12 @@ bool InputScript::Parse(const std::string& text, const std::string& source) {
             if (!(in >> e.button)) e.button = 0;
             return true;
         };
+        auto readWheel = [&] {
+            e.type = T::Wheel;
+            if (!(in >> e.scroll.y)) return false;
+            if (!(in >> e.scroll.x)) e.scroll.x = 0;
+            return true;
+        };
         auto readTouch = [&](T type) {
             e.type = type;
             return static_cast<bool>(in >> e.button >> e.position.x >> e.position.y);
@@ -101,6 +107,8 @@ bool InputScript::Parse(const std::string& text, const std::string& source) {
                 ok = readPointer(T::PointerMove);
             else if (verb == "up")
                 ok = readPointer(T::PointerUp);
+            else if (verb == "wheel")
+                ok = readWheel();
             else if (verb == "key")
                 ok = readKey(T::KeyDown), step.releaseNextFrame = true;
             else if (verb == "keydown")

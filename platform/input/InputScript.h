@@ -10,6 +10,7 @@ namespace platform {
 // Timed input for headless runs, one event a line; "#" starts a comment. A line starts with the unscaled time in
 // seconds ("1.5") or a frame number ("f90"), then one of:
 //   down X Y [BUTTON] | move X Y | up X Y [BUTTON]      pointer, pixels from the bottom-left corner
+//   wheel DY [DX]                                       mouse wheel notches, DY positive away from the user
 //   key NAME (pressed, released a frame later) | keydown NAME | keyup NAME
 //   touchdown ID X Y | touchmove ID X Y | touchup ID X Y
 //   focus on|off | pause on|off | quit

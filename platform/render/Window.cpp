@@ -198,6 +198,13 @@ void Window::OnInput() {
                 e.position = toScreen(ev.motion.x, ev.motion.y);
                 Input::Queue(e);
                 break;
+            case SDL_MOUSEWHEEL:
+                if (ev.wheel.which == SDL_TOUCH_MOUSEID) break;
+                e.type = InputEvent::Type::Wheel;
+                e.scroll = Vector2(ev.wheel.preciseX, ev.wheel.preciseY) *
+                           (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+                Input::Queue(e);
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP:

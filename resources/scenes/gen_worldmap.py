@@ -153,18 +153,27 @@ BUILD_PANEL_ID = 2002
 def build_panel(ids):
     panel = BUILD_PANEL_ID
     group = ids()
+    build = ids()
     return obj(panel, "BuildPanel", components=[
         rect((0, 0), (1, 0), (0, 0), (0, 300), pivot=(0.5, 0)), comp("CanvasGroup", group),
-        comp("BuildPanel", startFromHiden=False)],
-        children=[button(ids(), "BuildButton", (0.5, 0.5), (0, 40), (560, 160), "#3fae4a", panel, "LoadNextLevel",
-                         "Next level", 64)])
+        comp("BuildPanel", startFromHiden=False, showBuildButtonAnimator={"ref": build})],
+        children=[button(build, "BuildButton", (0.5, 0.5), (0, 40), (560, 160), "#3fae4a", panel, "LoadNextLevel",
+                         "Next level", 64, extra=[comp("Animator", controller="Animations/MapBuildButton")])])
 
 
-def income_button(ids, panel):
-    """The button that opens the claim window, with its alert mark."""
+def income_button(ids, panel, fill, coin):
+    """The button that opens the claim window, with its alert mark, the islands' mean progress below it and a coin
+    that pulses on every tick of income."""
     alert = ids()
     made = button(ids(), "IncomeButton", (0, 1), (150, -150), (220, 120), "#e0a21e", panel, "ShowClaimWindow",
                   "Income", 46, extra=[comp("UiMapIncomeButton", alertObject={"ref": alert})])
+    made["children"].append(obj(ids(), "ProgressBack", components=[
+        rect((0, 0), (1, 0), (0, -22), (0, 18)), comp("Image", color="#00000055", raycastTarget=False)], children=[
+        obj(fill, "Fill", components=[rect((0, 0), (1, 1)), comp("Image", color="#3fae4a", type="Filled",
+                                                                 fillAmount=0, raycastTarget=False)])]))
+    made["children"].append(obj(coin, "TickCoin", components=[
+        rect((1, 0.5), (1, 0.5), (44, 0), (64, 64)), comp("Image", sprite="Sprites/Coin", raycastTarget=False),
+        comp("Animator", controller="Animations/MapIncomeTick")]))
     made["children"].append(obj(alert, "Alert", components=[
         rect((1, 1), (1, 1), (-6, -6), (52, 52)), comp("Image", sprite="Sprites/Rounded", color="#e03a2e",
                                                        raycastTarget=False)],
@@ -184,6 +193,8 @@ def income_panel(ids):
     ads_mark = ids()
     spinner = ids()
     spawn = ids()
+    always_fill = ids()
+    tick_coin = ids()
     claim_window = obj(window, "ClaimWindow", active=False, components=[
         rect((0, 0), (1, 1)), comp("Image", color="#10203099")], children=[
         obj(ids(), "Board", components=[rect((0.5, 0.5), (0.5, 0.5), (0, 0), (860, 760)),
@@ -224,11 +235,12 @@ def income_panel(ids):
              amountText={"ref": amount},
              revenueText={"ref": revenue}, builtCountText={"ref": built}, progress={"ref": fill},
              moneySpawnPoint={"ref": spawn}, gemsConfig="Sounds/Coins", adsButton={"ref": ads_button},
-             adsElement={"ref": ads_mark}, rotationElement={"ref": spinner})],
+             adsElement={"ref": ads_mark}, rotationElement={"ref": spinner}, alwaysUpdateProgress={"ref": always_fill},
+             diamondTickAnimator={"ref": tick_coin})],
         children=[
             obj(buttons_root, "BiomButtons", components=[rect((0, 0), (1, 1)), comp("CanvasGroup"),
                                                          comp("PanelHider", startFromHiden=False)]),
-            income_button(ids, panel),
+            income_button(ids, panel, always_fill, tick_coin),
             claim_window,
         ])
 

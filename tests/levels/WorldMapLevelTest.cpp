@@ -5,9 +5,14 @@
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
 #include "frame/loading/LoadingController.h"
+#include "platform/anim/Animator.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Graphic.h"
 #include "ui/panels/InsufficientFundsPanel.h"
 #include "ui/panels/MineGameFinishPanel.h"
+#include "worldmap/BackEventTrigger.h"
 #include "worldmap/BuildPanel.h"
+#include "worldmap/CameraZoomFromUI.h"
 #include "worldmap/MapBiomIncomeController.h"
 #include "worldmap/MapBiomIncomeData.h"
 #include "worldmap/MapButton.h"
@@ -16,6 +21,7 @@
 #include "worldmap/WorldMapBuilding.h"
 #include "worldmap/WorldMapController.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -47,6 +53,33 @@ protected:
         std::vector<unsigned char> pixels;
         int w = 0, h = 0;
         EXPECT_TRUE(TakeScreenshot(engine, DT, name, pixels, w, h)) << name;
+    }
+    // Opened from the second level, the map builds the first level's building, then hands the controls back.
+    bool OpenMapEarly() {
+        if (!StartGameAt(1)) return false;
+        Game::LevelsController()->LoadMapMeta();
+        return OnMap();
+    }
+    // The mouse moved to a point and the wheel turned there, as a desktop sends it.
+    static void Wheel(const platform::Vector2& at, float notches) {
+        platform::InputEvent move{platform::InputEvent::Type::PointerMove};
+        move.position = at;
+        platform::Input::Queue(move);
+        platform::InputEvent wheel{platform::InputEvent::Type::Wheel};
+        wheel.scroll = platform::Vector2(0, notches);
+        platform::Input::Queue(wheel);
+    }
+    // A screen point where nothing of the interface but the map's pointer receiver lies.
+    static platform::Vector2 OpenGround() {
+        auto* back = platform::Scene::FindObjectOfType<BackEventTrigger>();
+        const platform::UiRect screen = back->GetComponent<platform::RectTransform>()->ScreenRect();
+        for (float fy : {0.45f, 0.55f, 0.35f, 0.65f})
+            for (float fx : {0.5f, 0.3f, 0.7f}) {
+                const platform::Vector2 at(screen.x + screen.width * fx, screen.y + screen.height * fy);
+                if (platform::UiSystem::Get().Raycast(at) == back->gameObject()) return at;
+            }
+        ADD_FAILURE() << "no open ground on the map's screen";
+        return screen.center();
     }
     bool drawing = false;
 };
@@ -177,6 +210,86 @@ TEST_F(WorldMapLevelTest, OpenedEarlyTheMapShowsSitesOfTheComingLevels) {
     EXPECT_EQ(platform::Prefs::GetInt(WorldMapController::LAST_OPENED_KEY), 0);
     Steps(30, DT);
     Shot("worldmap-sites.png");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// On a desktop the wheel zooms the map between its heights, but not during the build animation and not over the
+// map's buttons.
+TEST_F(WorldMapLevelTest, TheMouseWheelZoomsTheMapOverOpenGround) {
+    platform::LogCapture log;
+    ASSERT_TRUE(OpenMapEarly());
+    auto* zoom = platform::Scene::FindObjectOfType<CameraZoomFromUI>();
+    ASSERT_NE(zoom, nullptr);
+    platform::Transform* camera = zoom->transform();
+    ASSERT_TRUE(Map()->IsBuildSequenceRunning());
+    float height = camera->position().y;
+    Wheel(OpenGround(), 3);
+    Steps(2, DT);
+    EXPECT_FLOAT_EQ(camera->position().y, height) << "no zoom while the buildings build";
+    ASSERT_TRUE(StepUntil([] { return !Map()->IsBuildSequenceRunning(); }, 300));
+    Steps(10, DT);
+
+    height = camera->position().y;
+    const platform::Vector3 forward = camera->forward();
+    Wheel(OpenGround(), 1);
+    Steps(1, DT);
+    const float step = zoom->moveZoomStrength * zoom->wheelZoomStep;
+    EXPECT_NEAR(camera->position().y, height + forward.y * step, 1e-3f) << "a notch away zooms in along the view";
+    Wheel(OpenGround(), 100);
+    Steps(1, DT);
+    EXPECT_NEAR(camera->position().y, zoom->minY, 1e-3f);
+    Wheel(OpenGround(), -100);
+    Steps(1, DT);
+    EXPECT_NEAR(camera->position().y, zoom->maxY, 1e-3f);
+
+    height = camera->position().y;
+    auto* buildButton = platform::Scene::FindObjectOfType<BuildPanel>();
+    for (auto* t : buildButton->gameObject()->GetComponentsInChildren<platform::Transform>())
+        if (t->gameObject()->Name() == "BuildButton")
+            Wheel(t->gameObject()->GetComponent<platform::RectTransform>()->ScreenRect().center(), 2);
+    Steps(1, DT);
+    EXPECT_FLOAT_EQ(camera->position().y, height) << "the wheel over a button leaves the view";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// The build button pops in as the map hands the controls back; the income button's coin pulses on each whole
+// tick of the biome and the bar under it follows the biome's progress with the claim window closed.
+TEST_F(WorldMapLevelTest, TheBuildButtonPopsInAndTheIncomeButtonFollowsTheTicks) {
+    platform::LogCapture log;
+    ASSERT_TRUE(OpenMapEarly());
+    drawing = OpenGameWindow(engine);
+    if (drawing) platform::UiSystem::Get().SetScreenSizeSource(nullptr);
+    auto* buildPanel = platform::Scene::FindObjectOfType<BuildPanel>();
+    ASSERT_TRUE(buildPanel->showBuildButtonAnimator);
+    ASSERT_TRUE(StepUntil([] { return !Map()->IsBuildSequenceRunning(); }, 300));
+    EXPECT_TRUE(buildPanel->showBuildButtonAnimator->GetCurrentAnimatorStateInfo(0).IsName("Show"));
+    Steps(20, DT);
+    EXPECT_TRUE(buildPanel->showBuildButtonAnimator->GetCurrentAnimatorStateInfo(0).IsName("Shown"));
+    EXPECT_NEAR(buildPanel->showBuildButtonAnimator->transform()->localScale().x, 1, 1e-3f);
+
+    auto* income = platform::Scene::FindObjectOfType<UiMapBiomIncomePanel>();
+    ASSERT_EQ(income->Controllers().size(), 1u);
+    ASSERT_TRUE(income->diamondTickAnimator);
+    ASSERT_TRUE(income->alwaysUpdateProgress);
+    const MapBiomIncomeController* biom = income->Controllers()[0].Get();
+    std::vector<float> ticks;  // the biome's seconds at each pulse
+    bool pulsing = false;
+    for (int i = 0; i < 25 / DT; ++i) {
+        Steps(1, DT);
+        const bool now = income->diamondTickAnimator->GetCurrentAnimatorStateInfo(0).IsName("Tick");
+        if (now && !pulsing) ticks.push_back(biom->CurrentSeconds());
+        if (now && !pulsing && ticks.size() == 2) {
+            Steps(2, DT);  // at the top of the pulse
+            Shot("worldmap-income-tick.png");
+        }
+        pulsing = now;
+    }
+    ASSERT_GE(ticks.size(), 2u);
+    for (float at : ticks)
+        EXPECT_NEAR(std::remainder(at, 10.0f), 0, 2 * DT) << at << " s: on a whole tick";
+    EXPECT_FALSE(income->IsClaimWindowOpen());
+    EXPECT_GT(income->alwaysUpdateProgress->fillAmount(), 0);
+    EXPECT_NEAR(income->alwaysUpdateProgress->fillAmount(), income->GetMediumProgress(), 1e-3f);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 

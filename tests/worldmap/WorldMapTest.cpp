@@ -7,6 +7,8 @@
 #include "frame/kit/VxManager.h"
 #include "frame/levels/LevelInfo.h"
 #include "frame/remote/ParsedRemoteData.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
@@ -18,6 +20,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/TextMesh.h"
 #include "platform/services/KitStandIn.h"
+#include "platform/ui/Graphic.h"
 #include "worldmap/BackEventTrigger.h"
 #include "worldmap/BiomOpenController.h"
 #include "worldmap/CameraZoomFromUI.h"
@@ -30,6 +33,7 @@
 #include "worldmap/WorldMapBuildingsController.h"
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -325,6 +329,46 @@ TEST_F(IncomeClaimTest, TripledClaimIsPaidOnlyForAWatchedAdvertisement) {
     EXPECT_EQ(Money(), before + 3 * 3 * 40);
     for (auto* biom : bioms)
         EXPECT_EQ(biom->CurrentMoneyForAdd(1), 0);
+}
+
+// The panel's coin pulses on the first biome's whole ticks, pauses while that biome is full and picks up again
+// after a claim.
+TEST_F(BiomIncomeTest, TheTickPulsePausesWhileTheFirstBiomIsFull) {
+    auto* go = platform::GameObject::Create("Panel");
+    go->SetActive(false);
+    auto* panel = go->AddComponent<UiMapBiomIncomePanel>();
+    auto* coin = platform::GameObject::Create("Coin");
+    coin->transform()->SetParent(go->transform(), false);
+    auto* animator = coin->AddComponent<platform::Animator>();
+    animator->controller = platform::Resources::Load<platform::AnimatorController>("Animations/MapIncomeTick");
+    panel->diamondTickAnimator = animator;
+    go->SetActive(true);
+    MapBiomIncomeController* biom = OpenBioms({"A", "B"}).front();
+    std::vector<float> ticks;
+    bool pulsing = false;
+    auto play = [&](double seconds) {
+        ticks.clear();
+        for (double t = 0; t < seconds; t += 0.05) {
+            Steps(1, 0.05);
+            clock.Advance(0.05);
+            const bool now = animator->GetCurrentAnimatorStateInfo(0).IsName("Tick");
+            if (now && !pulsing) ticks.push_back(biom->CurrentSeconds());
+            pulsing = now;
+        }
+    };
+    play(25);
+    ASSERT_EQ(ticks.size(), 2u);
+    EXPECT_NEAR(ticks[0], 10, 0.15f);
+    EXPECT_NEAR(ticks[1], 20, 0.15f);
+    clock.Advance(1800);
+    play(12);  // the wait under way ends first
+    play(40);
+    EXPECT_TRUE(ticks.empty()) << "no pulse while the biome is full";
+    biom->ClaimMoney(1);
+    play(25);
+    ASSERT_FALSE(ticks.empty()) << "a claim starts the ticks again";
+    for (float at : ticks)
+        EXPECT_NEAR(std::remainder(at, 10.0f), 0, 0.15f) << at;
 }
 
 TEST(IncomeCoinsTest, CoinValueOfAClaim) {

@@ -68,6 +68,21 @@ TEST_F(InputScriptTest, KeysFramesTouchesFocusAndQuit) {
     EXPECT_TRUE(Application::QuitRequested());
 }
 
+// Wheel notches of one frame add up and last that frame only; a line without a number is refused.
+TEST_F(InputScriptTest, WheelNotchesAddUpWithinTheirFrame) {
+    LogCapture log;
+    InputScript& s = Script("f1 wheel 1\nf1 wheel 2 -0.5\nf2 move 5 5\nf3 wheel -1.5\nf3 wheel up\n");
+    EXPECT_EQ(s.StepCount(), 4u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "test.script:5"));
+    engine.Step(0.01);
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(-0.5f, 3));
+    engine.Step(0.01);
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0)) << "gone the next frame";
+    engine.Step(0.01);
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, -1.5f));
+    EXPECT_FALSE(Input::anyKeyDown()) << "the wheel is no key or button";
+}
+
 TEST_F(InputScriptTest, BadLinesAndMissingFilesAreLoggedAndSkipped) {
     LogCapture log;
     InputScript& s = Script("0.1 down 1 2\nsoon down 1 2\n0.2 jump\n0.3 key nosuchkey\n0.4 up 1\n0.5 up 1 2\n");
