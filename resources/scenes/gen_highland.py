@@ -51,7 +51,7 @@ LEVELS = [
             {"name": "Stone Zone", "on": "Valley", "at": [-8, -6], "size": [3, 3], "layers": ["Stone"] * 3},
         ],
         # The sawmill's wood grows on the ridge: trees, felled crown first, a new one standing for each.
-        "spawners": [{"name": "Ridge Wood", "kind": "Tree", "on": "Ridge", "at": [1, 4], "size": [9, 6], "count": 5}],
+        "spawners": [{"name": "Ridge Wood", "kind": "Tree", "on": "Ridge", "at": [1, 4], "size": [8, 6], "count": 5}],
         "factories": [{"name": "Sawmill", "on": "Ridge", "at": [-3, 7]}],
         "main": {"name": "Shepherd Hut", "on": "Valley", "at": [5, -3],
                  "nodes": lambda g: g.house(4, 3, 2, "Planks", "Planks", base="Stone")},
@@ -105,9 +105,9 @@ LEVELS = [
         "zones": [
         ],
         # Rocks on the shore come back two at a time; trees on the peak by the sawmill.
-        "spawners": [{"name": "Shore Rocks", "kind": "Rock", "on": "Shore", "at": [-10, -12], "size": [9, 6],
+        "spawners": [{"name": "Shore Rocks", "kind": "Rock", "on": "Shore", "at": [-10, -12], "size": [8, 6],
                       "count": 5, "portion": 2},
-                     {"name": "Peak Wood", "kind": "Tree", "on": "Peak", "at": [-5, 7.5], "size": [6, 6], "count": 3}],
+                     {"name": "Peak Wood", "kind": "Tree", "on": "Peak", "at": [-5, 8], "size": [5, 6], "count": 3}],
         "factories": [{"name": "Sawmill", "on": "Peak", "at": [4, 5]},
                       {"name": "Carpentry", "on": "Peak", "at": [4, 11], "turned": True}],
         "main": {"name": "Stone Keep", "on": "Shore", "at": [-3, -2],
