@@ -114,7 +114,7 @@ LEVELS = [
                  "nodes": lambda g: g.tower(4, 3, "Stone", "Planks", rim="Stairs", door=True)},
         # Stone for a watched advertisement, by the start.
         "devices": [{"name": "StoneGenerator", "template": "templates/Generators/StoneGenerator", "on": "Shore",
-                     "at": [9, -10]}],
+                     "at": [9, -10], "building": True}],
         # Later, at the merge: a sled hill down the peak's slope.
     },
     {
@@ -300,8 +300,9 @@ def scene(g, level):
         objects.append(on_island(g, level, spawner(g, ids, s), s["on"], building=False))
     for d in level.get("devices", []):
         x, z = d["at"]
+        # A generator's offer shows in the zone of its building.
         objects.append(on_island(g, level, g.obj(ids(), d["name"], template=d["template"], position=[x, 0, z]), d["on"],
-                                 building=False))
+                                 building=d.get("building", False)))
     for f in level.get("farms", []):
         objects.append(on_island(g, level, g.farm(ids, f), f["on"]))
     for link in level["links"]:

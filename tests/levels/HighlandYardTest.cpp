@@ -93,7 +93,7 @@ TEST_F(HighlandYardTest, TheShoresGeneratorPaysStoneForAWatchedAdvertisement) {
     ResourceGeneratorUIElement* widget = generator->OfferWidget();
     ASSERT_TRUE(widget);
 
-    StandAt(generator->transform()->position() + Vector3(2.4f, 0, -0.5f), 30);
+    StandAt(generator->transform()->position() + Vector3(-2.4f, 0, -0.5f), 30);
     EXPECT_GT(widget->mineGroup->alpha(), 0.9f) << "the offer shows";
     RewardedController* rewarded = Game::RewardedController();
     ASSERT_TRUE(
