@@ -49,12 +49,15 @@ LEVELS = [
         "links": [{"kind": "stairs", "x": -3, "low": "Valley", "high": "Ridge"}],
         "zones": [
             {"name": "Stone Zone", "on": "Valley", "at": [-8, -6], "size": [3, 3], "layers": ["Stone"] * 3},
-            {"name": "Wood Zone", "on": "Ridge", "at": [4, 6], "size": [3, 3], "layers": ["Wood"] * 3},
         ],
+        # The sawmill's wood grows on the ridge: trees, felled crown first, a new one standing for each.
+        "spawners": [{"name": "Ridge Wood", "kind": "Tree", "on": "Ridge", "at": [1, 4], "size": [8, 6], "count": 5}],
         "factories": [{"name": "Sawmill", "on": "Ridge", "at": [-3, 7]}],
         "main": {"name": "Shepherd Hut", "on": "Valley", "at": [5, -3],
                  "nodes": lambda g: g.house(4, 3, 2, "Planks", "Planks", base="Stone")},
-        # Later, at the merge: a trash can by the stand; a spawn trigger of stone on the valley.
+        "devices": [{"name": "TrashCan", "template": "templates/Triggers/TrashCan", "on": "Valley", "at": [7, -8.5]},
+                    {"name": "StoneSpawner", "template": "templates/Triggers/StoneSpawner", "on": "Valley",
+                     "at": [-3, -8.5]}],
     },
     {
         # An elevator up the crag above the ladder's terrace; the kiln stands by the lake's stone.
@@ -100,14 +103,19 @@ LEVELS = [
             {"kind": "teleport", "a": ["Shore", 8, -5], "b": ["Peak", 9, 12]},
         ],
         "zones": [
-            {"name": "Stone Zone", "on": "Shore", "at": [-7, -9], "size": [3, 3], "layers": ["Stone"] * 3},
-            {"name": "Wood Zone", "on": "Peak", "at": [-3, 10.5], "size": [4, 3], "layers": ["Wood"] * 3},
         ],
+        # Rocks on the shore come back two at a time; trees on the peak by the sawmill.
+        "spawners": [{"name": "Shore Rocks", "kind": "Rock", "on": "Shore", "at": [-10, -12], "size": [8, 6],
+                      "count": 5, "portion": 2},
+                     {"name": "Peak Wood", "kind": "Tree", "on": "Peak", "at": [-5, 8], "size": [5, 6], "count": 3}],
         "factories": [{"name": "Sawmill", "on": "Peak", "at": [4, 5]},
                       {"name": "Carpentry", "on": "Peak", "at": [4, 11], "turned": True}],
         "main": {"name": "Stone Keep", "on": "Shore", "at": [-3, -2],
                  "nodes": lambda g: g.tower(4, 3, "Stone", "Planks", rim="Stairs", door=True)},
-        # Later, at the merge: a sled hill down the peak's slope; spawners of trees and rocks on the peak.
+        # Stone for a watched advertisement, by the start.
+        "devices": [{"name": "StoneGenerator", "template": "templates/Generators/StoneGenerator", "on": "Shore",
+                     "at": [9, -10], "building": True}],
+        # Later, at the merge: a sled hill down the peak's slope.
     },
     {
         # A farm whose worker mines wood on its own island; every device of the biome on the way.
@@ -233,6 +241,20 @@ def rope(g, ids, level, link):
     return objects
 
 
+def spawner(g, ids, s):
+    """Trees or rocks of the grove's models standing on a spawner's cells; with a portion, rocks come back by it."""
+    (x, z), (w, d) = s["at"], s["size"]
+    bounds = g.comp("SpawnZoneBounds", cellSize=3, spawnBoundsCenter=[w / 2, 0, d / 2],
+                    spawnBoundsExtents=[w / 2, 0, d / 2])
+    prefabs = ["templates/Grove/" + s["kind"]]
+    if "portion" in s:
+        kind = g.comp("MiningZoneDelayPartSpawner", count=s["count"], portionToSpawn=s["portion"], spawnDelay=10,
+                      zonePrefabs=prefabs)
+    else:
+        kind = g.comp("MiningZoneSpawner", count=s["count"], zonePrefabs=prefabs)
+    return g.obj(ids(), s["name"], position=[x, 0, z], components=[bounds, kind])
+
+
 LINKS = {"stairs": stairs, "elevator": elevator, "teleport": teleport, "rope": rope}
 
 
@@ -274,6 +296,13 @@ def scene(g, level):
         objects.append(on_island(g, level, g.zone(ids, z), z["on"], building=False))
     for f in level.get("factories", []):
         objects.append(on_island(g, level, g.factory(ids, f), f["on"]))
+    for s in level.get("spawners", []):
+        objects.append(on_island(g, level, spawner(g, ids, s), s["on"], building=False))
+    for d in level.get("devices", []):
+        x, z = d["at"]
+        # A generator's offer shows in the zone of its building.
+        objects.append(on_island(g, level, g.obj(ids(), d["name"], template=d["template"], position=[x, 0, z]), d["on"],
+                                 building=d.get("building", False)))
     for f in level.get("farms", []):
         objects.append(on_island(g, level, g.farm(ids, f), f["on"]))
     for link in level["links"]:

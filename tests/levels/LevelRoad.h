@@ -33,6 +33,7 @@
 #include "ui/panels/MineGameFinishPanel.h"
 #include "world/buildings/Building.h"
 #include "world/mining/MiningZoneSolid.h"
+#include "world/mining/MiningZoneSpawner.h"
 #include "world/routing/LandscapeZonesAnchorSearcher.h"
 #include "world/traversal/Stairs.h"
 
@@ -275,24 +276,33 @@ protected:
         return detourTo;
     }
 
-    // The standing block of the kind nearest to the player, over every zone, those of the player's landscape
-    // zone first; `zone` is the block's landscape zone.
+    // The standing block, tree or rock of the kind nearest to the player, over every zone and spawner, those of the
+    // player's landscape zone first; `zone` is its landscape zone.
     static bool NearestBlock(const ThingConfig* kind, platform::Vector3& out, LandscapeZoneConfig** zone = nullptr) {
         constexpr float OTHER_ZONE = 1e6f;
         float best = std::numeric_limits<float>::max();
         LandscapeZoneConfig* here = PlayerZone();
+        const auto consider = [&](const platform::Vector3& position, LandscapeZoneConfig* at) {
+            const platform::Vector3 d = position - PlayerPosition();
+            const float distance = d.x * d.x + d.z * d.z + (at == here ? 0 : OTHER_ZONE);
+            if (distance < best) {
+                best = distance, out = position;
+                if (zone) *zone = at;
+            }
+        };
         for (auto* mining : platform::Scene::FindObjectsOfType<MiningZoneSolid>()) {
             LandscapeZoneConfig* at = ZoneOf(mining);
             for (const auto& layer : mining->Blocks())
-                for (const auto& block : layer) {
-                    if (!block.Thing || block.Thing->Config() != kind) continue;
-                    const platform::Vector3 d = block.Position - PlayerPosition();
-                    const float distance = d.x * d.x + d.z * d.z + (at == here ? 0 : OTHER_ZONE);
-                    if (distance < best) {
-                        best = distance, out = block.Position;
-                        if (zone) *zone = at;
-                    }
-                }
+                for (const auto& block : layer)
+                    if (block.Thing && block.Thing->Config() == kind) consider(block.Position, at);
+        }
+        for (auto* spawner : platform::Scene::FindObjectsOfType<MiningZoneSpawner>()) {
+            LandscapeZoneConfig* at = ZoneOf(spawner);
+            for (const auto& entry : spawner->CurrentZones()) {
+                IMiningObject* object = entry.MiningObject.Get();
+                if (object && object->CanMine() && object->ExpectedThings().contains(const_cast<ThingConfig*>(kind)))
+                    consider(object->SceneObject()->transform()->position(), at);
+            }
         }
         return best < std::numeric_limits<float>::max();
     }

@@ -121,6 +121,15 @@ TEST_P(SecondBiomeLevelTest, IsBuiltAcrossItsIslandsAndLeadsToTheNextLevel) {
     }
     for (auto* zone : platform::Scene::FindObjectsOfType<MiningZoneSolid>())
         sources.insert(ZoneOf(zone));
+    // Trees and rocks count too; each spawner's objects are mined on the way.
+    std::map<std::string, int> hits;
+    std::vector<platform::Subscription> mined;
+    for (auto* spawner : platform::Scene::FindObjectsOfType<MiningZoneSpawner>()) {
+        sources.insert(ZoneOf(spawner));
+        hits[spawner->gameObject()->Name()] = 0;
+        mined.push_back(spawner->OnMined().Subscribe(
+            [&hits, name = spawner->gameObject()->Name()](const MiningResult&) { ++hits[name]; }));
+    }
     std::ranges::sort(factories);
     EXPECT_EQ(factories, level.factories);
     EXPECT_GE(sources.size(), 2u) << "the kinds lie on more than one island";
@@ -130,6 +139,8 @@ TEST_P(SecondBiomeLevelTest, IsBuiltAcrossItsIslandsAndLeadsToTheNextLevel) {
     ASSERT_TRUE(BuildSiteWithShots(1200, prefix, shots))
         << "fill " << Site()->FillRate() << ", the player at " << PlayerPosition().x << " " << PlayerPosition().y << " "
         << PlayerPosition().z << " in " << PlayerZone()->Name() << ", errand " << static_cast<int>(errand);
+    for (const auto& [name, count] : hits)
+        EXPECT_GT(count, 0) << name << " was never mined";
     EXPECT_EQ(static_cast<int>(travels.zones.size()), level.islands);
     EXPECT_EQ(static_cast<int>(travels.looks.size()), level.islands);
     if (shots) {
