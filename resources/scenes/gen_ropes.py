@@ -31,8 +31,8 @@ def pulley_template(kind):
     return {"object": g.obj(1, kind + "RopePulley", children=[
         g.obj(None, "Wheel", position=[0, -0.12, 0], scale=[0.12, 0.36, 0.36],
               components=[g.comp("MeshFilter", primitive="Sphere"), g.comp("MeshRenderer", color=wheel)]),
-        g.obj(None, "Hanger", position=[0, -0.9, 0], scale=[0.06, 1.3, 0.06], components=g.cube(bracket)),
-        g.obj(None, "Grip", position=[0, -1.55, 0], scale=[0.5, 0.06, 0.06], components=g.cube(bracket))])}
+        g.obj(None, "Hanger", position=[0, -0.4, 0], scale=[0.06, 0.36, 0.06], components=g.cube(bracket)),
+        g.obj(None, "Grip", position=[0, -0.58, 0], scale=[0.5, 0.06, 0.06], components=g.cube(bracket))])}
 
 
 def visuals():
