@@ -16,15 +16,47 @@ LAKE_Z = (-10, -2)
 BOAT_AT = [13.6, 0, -6]
 
 
+HEEL_CONTROLLER = "Animations/BoatHeel"
+# Bands of the heel angle (degrees between the steering and the facing) and the roll the hull shows in each.
+HEEL_BANDS = [("HardLeft", -180, -35, 16), ("Left", -35, -8, 8), ("Upright", -8, 8, 0), ("Right", 8, 35, -8),
+              ("HardRight", 35, 180, -16)]
+
+
 def boat_module_template():
-    """What the sailing player shows: the hull under his feet, long along his facing."""
-    return {"object": g.obj(1, "BoatModule", components=[comp_boat_module()], children=[
-        g.obj(None, "Hull", position=[0, -0.12, 0], scale=[1.1, 0.35, 2.1], components=g.cube(HULL)),
-        g.obj(None, "Bow", position=[0, -0.05, 1.15], scale=[0.6, 0.3, 0.4], components=g.cube(HULL))])}
+    """What the sailing player shows: the hull under his feet, long along his facing, on a keel that rolls toward
+    the side he steers to."""
+    return {"object": g.obj(1, "BoatModule", components=[comp_boat_module(2)], children=[
+        g.obj(2, "Keel", components=[g.comp("Animator", controller=HEEL_CONTROLLER)], children=[
+            g.obj(None, "Hull", position=[0, -0.12, 0], scale=[1.1, 0.35, 2.1], components=g.cube(HULL)),
+            g.obj(None, "Bow", position=[0, -0.05, 1.15], scale=[0.6, 0.3, 0.4], components=g.cube(HULL))])])}
 
 
-def comp_boat_module():
-    return g.comp("CharacterAnimatorBoatModule", raiseSpeed=45, slowDownSpeed=20)
+def comp_boat_module(heel_animator):
+    return g.comp("CharacterAnimatorBoatModule", raiseSpeed=45, slowDownSpeed=20,
+                  heelAnimator={"ref": heel_animator})
+
+
+def heel(angle):
+    """The "Heel" value of an angle: -180..180 degrees onto 0..1, upright 0.5."""
+    return round((angle / 180 + 1) * 0.5, 4)
+
+
+def heel_controller():
+    """One state per band, each holding the keel at its roll; the heel moving into a band fades over to it."""
+    clips, states, transitions = [], [], []
+    for name, low, high, roll in HEEL_BANDS:
+        clips.append({"name": name, "length": 1, "loop": True, "curves": [
+            {"path": "", "property": "rotation", "keys": [{"time": 0, "value": [0, 0, roll]}]}]})
+        states.append({"name": name, "clip": name})
+        conditions = []
+        if low > -180:
+            conditions.append({"parameter": "Heel", "mode": "Greater", "threshold": heel(low)})
+        if high < 180:
+            conditions.append({"parameter": "Heel", "mode": "Less", "threshold": heel(high)})
+        transitions.append({"from": "Any", "to": name, "duration": 0.25, "conditions": conditions})
+    return {"type": "AnimatorController", "fields": {
+        "parameters": [{"name": "Heel", "type": "float", "default": 0.5}], "clips": clips,
+        "layers": [{"name": "Base", "defaultState": "Upright", "states": states, "transitions": transitions}]}}
 
 
 def mount_button_template():
@@ -135,5 +167,6 @@ def write_lake():
         "rotationSpeed": [40, 15], "screenInnerEdge": [0.15, 0.15], "screenOuterEdge": [0.95, 0.95],
         "clampRotationX": [15, 60], "manualModeSpeed": [300, 200]}})
     g.write("templates/BoatModule.json", boat_module_template())
+    g.write(HEEL_CONTROLLER + ".json", heel_controller())
     g.write("templates/ui/MountButton.json", mount_button_template())
     g.write(FAR_ZONE + ".json", {"type": "LandscapeZoneConfig"})

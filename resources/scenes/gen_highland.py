@@ -231,7 +231,7 @@ def rope(g, ids, level, link):
     high, low = island_of(level, link["high"]), island_of(level, link["low"])
     h, top_z, bottom_z = high["h"] - low["h"], link["top_z"], link["bottom_z"]
     ride = g.terraces_rope_ride(ids, link["x"], top_z=top_z, bottom_z=bottom_z, h=h, upper=zone_config(high["key"]),
-                                lower=zone_config(low["key"]))
+                                lower=zone_config(low["key"]), look="Iron")
     ride["position"][1] = high["h"]
     objects = [ride]
     if link.get("camera_zone"):

@@ -18,6 +18,7 @@ import gen_grove
 import gen_yard
 import gen_boats
 import gen_sleds
+import gen_ropes
 import gen_sites
 import gen_highland
 
@@ -607,7 +608,6 @@ SNOW = "#e9eef2"
 STAIRS_WOOD = "#8a5a2b"
 TELEPORT_PAD = "#8c52d9"
 ELEVATOR_CABIN = "#9aa3ad"
-ROPE_POST = "#5b4632"
 ROPE_PULLEY = "#c9b037"
 
 
@@ -664,39 +664,42 @@ def terraces_elevator(ids, oid, name, position, zone_config, exit_id, up):
     ])
 
 
-def terraces_rope_ride(ids, x, top_z=9, bottom_z=-4, h=TERRACE_HEIGHT, upper=UPPER_ZONE, lower=LOWER_ZONE):
+def terraces_rope_ride(ids, x, top_z=9, bottom_z=-4, h=TERRACE_HEIGHT, upper=UPPER_ZONE, lower=LOWER_ZONE,
+                       look="Wooden"):
     """A one-way rope ride from the upper terrace's back down over the face to the meadow, riders facing -z."""
     run = top_z - bottom_z
     controller, rope, pulley = ids(), ids(), ids()
     start, start_attach, start_on, finish, climb_off, rolled_exit = ids(), ids(), ids(), ids(), ids(), ids()
     exit_part, exit_attach, exit_on = ids(), ids(), ids()
+    wheel, sparks, source, receiver = ids(), ids(), ids(), ids()
 
-    def end(pid, name, at, use, attach, attach_y, post_height, children, **fields):
+    def end(pid, name, at, use, attach, attach_y, children, **fields):
         return obj(pid, name, position=at, rotation=[0, 180, 0], components=[
             comp("BoxCollider", isTrigger=True, center=[0, 0.9, 0], size=[1.4, 1.8, 1.4]),
             comp("BungiePart", use=use, bungie={"ref": controller}, lineAttachmentPoint={"ref": attach}, **fields)],
-            children=[obj(attach, "Attach", position=[0, attach_y, 0]),
-                      obj(None, "Post", position=[0, post_height / 2, 0], scale=[0.3, post_height, 0.3],
-                          components=cube(ROPE_POST))] + children)
+            children=[obj(attach, "Attach", position=[0, attach_y, 0])] + children)
 
     # The end's children are in its own turned space: +z there runs down the rope.
-    top = end(start, "Top End", [0, 0, 0], True, start_attach, 4.2, 4.2, [
+    top = end(start, "Top End", [0, 0, 0], True, start_attach, 4.2, [
         obj(start_on, "OnRope", position=[0, 2.3, 0]),
         obj(finish, "Finish", position=[0, 1.2 - h, run - 0.8]),
         obj(rolled_exit, "PulleyExit", position=[0, 3.1 - h, run - 0.8]),
         obj(climb_off, "ClimbOff", position=[0, 0.05 - h, run + 1.5])],
         startTransform={"ref": start_on}, finishTransform={"ref": finish}, climbOffPosition={"ref": climb_off},
         RolledExitTransform={"ref": rolled_exit}, metersPerSecond=5, movingCurve=[[0, 0, 0, 0], [1, 1, 0, 0]])
-    bottom = end(exit_part, "Bottom End", [0, -h, -run], False, exit_attach, 3.2, 3.2, [
+    bottom = end(exit_part, "Bottom End", [0, -h, -run], False, exit_attach, 3.2, [
         obj(exit_on, "OnRope", position=[0, 1.2, 0])], startTransform={"ref": exit_on})
     return connector_building(ids(), "Rope Ride", [x, h, top_z], upper, [
-        obj(controller, "Rope Ride", components=[comp("BungieController", exitZoneConfig=lower, climbOffTime=0.6,
-                                                      startBungie={"ref": start}, exitBungie={"ref": exit_part},
-                                                      rolledParts=[{"ref": pulley}], line={"ref": rope})]),
-        obj(rope, "Rope", components=[comp("LineRenderer", materials=["Materials/Plain"], startColor=ROPE_POST,
-                                           endColor=ROPE_POST)]),
-        obj(pulley, "Pulley", components=[comp("RolledBungiePart")], children=[
-            obj(None, "Wheel", position=[0, -0.15, 0], scale=[0.35, 0.35, 0.35], components=cube(ROPE_PULLEY))]),
+        obj(controller, "Rope Ride", components=gen_ropes.sound_receiver(source, receiver) + [
+            comp("BungieController", exitZoneConfig=lower, climbOffTime=0.6, startBungie={"ref": start},
+                 exitBungie={"ref": exit_part}, rolledParts=[{"ref": pulley}], line={"ref": rope},
+                 soundReceiver={"ref": receiver}, soundLoop=gen_ropes.SLIDE_SOUND, stopSound=gen_ropes.STOP_SOUND,
+                 bungieType=look, visuals=gen_ropes.visuals())]),
+        obj(rope, "Rope", components=[comp("LineRenderer", startColor="#ffffff", endColor="#ffffff")]),
+        obj(pulley, "Pulley", components=[
+            comp("RolledBungiePart", visual={"ref": wheel}, bungieSparks=[{"ref": sparks}])], children=[
+            obj(wheel, "Wheel", position=[0, -0.15, 0], scale=[0.35, 0.35, 0.35], components=cube(ROPE_PULLEY)),
+            gen_ropes.sparks(sparks)]),
         top,
         bottom,
     ])
@@ -756,6 +759,7 @@ def write_terraces():
     write("scenes/Terraces.json", terraces_scene(), one_object_a_line=True)
     gen_boats.write_lake()
     gen_sleds.write_sled_hill()
+    gen_ropes.write_looks()
     for zone_config in (LOWER_ZONE, UPPER_ZONE):
         write(zone_config + ".json", {"type": "LandscapeZoneConfig"})
 

@@ -10,6 +10,9 @@
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -18,6 +21,7 @@
 #include "player/units/UnitMovementStatesController.h"
 #include "ui/FadeUI.h"
 #include "ui/panels/BackPackPanel.h"
+#include "ui/sound/SoundEventReceiver.h"
 #include "world/cameras/CameraZone.h"
 #include "world/cameras/RotationCamera.h"
 #include "world/environment/AmbientController.h"
@@ -27,11 +31,14 @@
 #include "world/routing/LandscapeZonesAnchorSearcher.h"
 #include "world/traversal/BoatController.h"
 #include "world/traversal/BungieController.h"
+#include "world/traversal/BungiePart.h"
 #include "world/traversal/ElevatorController.h"
+#include "world/traversal/RolledBungiePart.h"
 #include "world/traversal/SledHill.h"
 #include "world/traversal/Teleport.h"
 #include "world/traversal/VehiclesMountButton.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -266,6 +273,43 @@ TEST_F(TerracesSceneTest, RopeRideCarriesThePlayerDownIntoTheCameraZone) {
     EXPECT_FALSE(backpack->ForcefullyHidden());
 }
 
+// The ride's posts, pulley and rope take the wooden look it names; while the player slides the pulley throws sparks
+// and the sliding loop plays at the ride; at the far end both stop and the end sound plays.
+TEST_F(TerracesSceneTest, RopeRideShowsItsLookAndSparksAndSoundsWhileThePlayerSlides) {
+    ASSERT_TRUE(StartTerraces());
+    auto* ride = platform::Scene::FindObjectOfType<BungieController>();
+    ASSERT_NE(ride, nullptr);
+    ASSERT_EQ(ride->bungieType, BungieType::Wooden);
+    for (BungiePart* end : {ride->startBungie.Get(), ride->exitBungie.Get()})
+        EXPECT_NE(end->transform()->Find("WoodenRopePost(Clone)"), nullptr) << end->gameObject()->Name();
+    ASSERT_EQ(ride->rolledParts.size(), 1u);
+    RolledBungiePart* pulley = ride->rolledParts[0].Get();
+    ASSERT_TRUE(pulley->visual);
+    EXPECT_EQ(pulley->visual->Name(), "WoodenRopePulley(Clone)");
+    EXPECT_EQ(ride->line->sharedMaterial(), platform::Resources::Load<platform::Material>("Materials/Ropes/Hemp"));
+    ASSERT_FALSE(pulley->bungieSparks.empty());
+    platform::ParticleSystem* sparks = pulley->bungieSparks[0].Get();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_FALSE(sparks->isPlaying());
+
+    ASSERT_TRUE(BoardTheRopeRide());
+    SoundEventReceiver* receiver = ride->soundReceiver.Get();
+    ASSERT_NE(receiver, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return sparks->isPlaying(); }, 200));
+    EXPECT_TRUE(receiver->IsPlay(ride->soundLoop));
+    platform::AudioSource* source = receiver->DefaultChannel()->AudioSource();
+    ASSERT_NE(source->clip(), nullptr) << "the sliding loop's clip";
+    EXPECT_TRUE(source->loop());
+    Steps(20, DT);
+    EXPECT_GT(sparks->particleCount(), 0);
+
+    ASSERT_TRUE(StepUntil([&] { return !sparks->isPlaying(); }, 400));
+    EXPECT_FALSE(receiver->IsPlay(ride->soundLoop));
+    EXPECT_EQ(receiver->Active(), ride->stopSound);
+    EXPECT_NE(ride->stopSound, nullptr);
+    EXPECT_FALSE(pulley->ActiveState());
+}
+
 // A ride switched off while the player hangs on the rope (its building taken away as the level ends) lets him go
 // with no hold left on him.
 TEST_F(TerracesSceneTest, ARideCutShortByTheLevelEndLeavesNoLock) {
@@ -319,6 +363,40 @@ TEST_F(TerracesSceneTest, BoatSailsThePlayerAcrossTheLake) {
     auto* target = platform::GameObject::Create("Target");
     EXPECT_EQ(searcher.GetClosestTransformToPlayer(target->transform(), Zone("TerracesUpper")), boat->transform())
         << "back over the lake, then up";
+}
+
+// Sailing, the hull rolls toward the side the player steers to, and rights itself once he holds the course. The
+// keel is what the sailing player shows under his feet: its right side dips in a turn to the right.
+TEST_F(TerracesSceneTest, BoatHullHeelsIntoTheTurn) {
+    ASSERT_TRUE(StartTerraces());
+    Steps(20, DT);
+    ASSERT_TRUE(BoardTheBoatFrom({11.5f, 0, -6}));
+    ASSERT_TRUE(SailTo(14.5f));
+    platform::Transform* keel = Player()->transform()->Find("BoatModule(Clone)/Keel");
+    ASSERT_NE(keel, nullptr);
+    const float upright = keel->right().y;
+    EXPECT_NEAR(upright, 0, 0.01f);
+    // Holds the keys toward a side of the boat for a while and gives the lowest and highest roll seen.
+    auto steer = [&](float dz, int frames, float& low, float& high) {
+        low = high = keel->right().y;
+        for (int i = 0; i < frames; ++i) {
+            const Vector3 at = PlayerPosition();
+            pilot.Steer(at, {at.x, 0, at.z + dz}, 0.1f);
+            engine.Step(DT);
+            low = std::min(low, keel->right().y);
+            high = std::max(high, keel->right().y);
+        }
+    };
+    float low = 0, high = 0;
+    steer(-5, 40, low, high);  // facing +x, -z is to the right
+    EXPECT_LT(low, -0.1f) << "the right side dips";
+    EXPECT_LT(high, 0.01f);
+    steer(5, 60, low, high);
+    EXPECT_GT(high, 0.1f) << "turned back to the left, the left side dips";
+    pilot.Release();
+    Steps(200, DT);
+    ASSERT_TRUE(Sailing()) << "mid-lake, no shore to land on";
+    EXPECT_NEAR(keel->right().y, 0, 0.01f) << "upright again";
 }
 
 // The sled lift from the meadow up to the snowfield, and the slope back down: each ride holds the player seated on
@@ -513,6 +591,13 @@ TEST_F(TerracesSceneTest, ScreenshotsOfTheBoat) {
     Steps(10, DT);
     ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-boat.png", pixels, width, height));
     EXPECT_TRUE(Sailing());
+    for (int i = 0; i < 35; ++i) {  // a turn to the right, the hull heeling into it
+        const Vector3 at = PlayerPosition();
+        pilot.Steer(at, {at.x, 0, at.z - 5}, 0.1f);
+        engine.Step(DT);
+    }
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "terraces-boat-heel.png", pixels, width, height));
+    pilot.Release();
 }
 
 // The player sliding down the snowfield's slope on his sled.

@@ -2,7 +2,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
 #include "tests/world/traversal/TraversalTestKit.h"
+#include "ui/sound/SoundEventConfig.h"
+#include "ui/sound/SoundEventReceiver.h"
 #include "world/traversal/BungieController.h"
 #include "world/traversal/BungiePart.h"
 #include "world/traversal/RolledBungiePart.h"
@@ -177,6 +181,53 @@ TEST_F(BungieTest, AThirdPulleyIsMadeForAThirdRiderAndReused) {
     ASSERT_TRUE(FramesUntil([&] { return !Held(units[0]) && !Held(units[1]) && !Held(units[2]); }, 400));
     Frames(30);
     boardAll("later rides");
+}
+
+// The look is the one of the ride's type, the first one when no look has that type, none without looks.
+TEST_F(BungieTest, TheLookIsTheOneOfTheRidesType) {
+    BungieController* ride = MakeRide();
+    EXPECT_EQ(ride->GetBungieVisual(), nullptr);
+    ride->visuals = {BungieVisual{BungieType::Iron}, BungieVisual{BungieType::Wooden}};
+    ride->bungieType = BungieType::Wooden;
+    EXPECT_EQ(ride->GetBungieVisual(), &ride->visuals[1]);
+    ride->visuals.erase(ride->visuals.begin() + 1);
+    EXPECT_EQ(ride->GetBungieVisual(), &ride->visuals[0]);
+}
+
+// The pulley's sparks and the sliding loop are the player's alone: a farm worker rides in silence; the player's
+// slide starts both, and its end stops them and plays the end sound.
+TEST_F(BungieTest, OnlyThePlayerGetsSparksAndTheSlidingSound) {
+    SoundEventConfig loop, stop;
+    for (Who who : {Who::Farmer, Who::Player}) {
+        const char* name = who == Who::Player ? "player" : "farm worker";
+        BungieController* ride = MakeRide();
+        auto* go = GameObject::Create("Pulley");
+        go->transform()->SetParent(ride->transform(), false);
+        RolledBungiePart* pulley = go->AddComponent<RolledBungiePart>();
+        auto* sparksObject = GameObject::Create("Sparks");
+        sparksObject->transform()->SetParent(go->transform(), false);
+        auto* sparks = sparksObject->AddComponent<platform::ParticleSystem>();
+        sparks->Stop();
+        pulley->bungieSparks.emplace_back(sparks);
+        ride->rolledParts.emplace_back(pulley);
+        ride->soundReceiver = ride->gameObject()->AddComponent<SoundEventReceiver>();
+        ride->soundLoop = &loop;
+        ride->stopSound = &stop;
+        PlayerMovement* unit = Rider(who);
+        Frames(2);
+        unit->TeleportTo({0, 0.02f, 0});
+        Frames(3);
+        ASSERT_TRUE(FramesUntil([&] { return pulley->ActiveState() && unit->transform()->position().x > 1; }, 200))
+            << name;
+        const bool player = who == Who::Player;
+        EXPECT_EQ(sparks->isPlaying(), player) << name;
+        EXPECT_EQ(ride->soundReceiver->Active(), player ? &loop : nullptr) << name;
+        ASSERT_TRUE(FramesUntil([&] { return !pulley->ActiveState(); }, 400)) << name;
+        EXPECT_FALSE(sparks->isPlaying()) << name;
+        EXPECT_EQ(ride->soundReceiver->Active(), player ? &stop : nullptr) << name;
+        for (GameObject* g : {ride->Building()->gameObject(), unit->gameObject()})
+            platform::DestroyImmediate(g);
+    }
 }
 
 // A ride with one end logs its error and takes nobody; a ride switched off mid-way lets its rider go where he is.
