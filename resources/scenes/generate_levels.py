@@ -110,6 +110,7 @@ MUSIC = "Music/Meadow"
 LEVELS = [
     {
         "name": "Level1",
+        "tutorial": True,  # the first level's guidance and its visit of the main construction
         "backpackOffer": [-2, -1],
         "stand": [2.5, -3.5],
         "quests_reward": 150,  # a whole share for each of its quests
@@ -258,7 +259,8 @@ def level_systems(ids):
     return [
         obj(ids(), "[InGameController]",
             components=[comp("InGameController"), comp("FinishingController", finishBoardDelay=2,
-                                                                  finishCamera={"ref": FINISH_CAMERA_COMPONENT_ID})]),
+                                                                  finishCamera={"ref": FINISH_CAMERA_COMPONENT_ID}),
+                        comp("TovikSceneAnalHelper")]),
         obj(ids(), "ThingsPositionManager", template="templates/Things/ThingsPositionManager"),
         obj(ids(), "[Economy]", components=[comp("DropItemController"), comp("MiningController")]),
     ]
@@ -550,6 +552,18 @@ def destination_arrow(ids):
         children=[sprite])
 
 
+def first_tutorial(ids, level, arrow_id):
+    """The first level's guidance; its camera looks at the main construction from the intro's opening pose."""
+    start, _ = intro_poses(level)
+    camera_id = ids()
+    return [
+        obj(camera_id, "Main Building Camera", active=False, position=start, rotation=[CAMERA_PITCH - 10, 0, 0],
+            components=[comp("VirtualCamera", priority=INTRO_PRIORITY, followDamping=0)]),
+        obj(ids(), "[FirstTutorial]", components=[
+            comp("FirstTutorialController", destinationArrow={"ref": arrow_id}, mainBuildingCamera={"ref": camera_id})]),
+    ]
+
+
 def scene(level):
     ids = Ids()
     objects = environment(ids)
@@ -578,6 +592,8 @@ def scene(level):
     arrow_id, arrow = destination_arrow(ids)
     objects.append(arrow)
     objects.append(quests(ids, arrow_id))
+    if level.get("tutorial"):
+        objects += first_tutorial(ids, level, arrow_id)
     return {"objects": objects}
 
 
