@@ -553,11 +553,12 @@ def destination_arrow(ids):
 
 
 def first_tutorial(ids, level, arrow_id):
-    """The first level's guidance; its camera looks at the main construction from the intro's opening pose."""
-    start, _ = intro_poses(level)
+    """The first level's guidance; its camera frames the main construction as the follow camera frames the player."""
+    x, z = level["main"]["at"]
     camera_id = ids()
     return [
-        obj(camera_id, "Main Building Camera", active=False, position=start, rotation=[CAMERA_PITCH - 10, 0, 0],
+        obj(camera_id, "Main Building Camera", active=False,
+            position=[x + CAMERA_OFFSET[0], CAMERA_OFFSET[1], z + CAMERA_OFFSET[2]], rotation=[CAMERA_PITCH, 0, 0],
             components=[comp("VirtualCamera", priority=INTRO_PRIORITY, followDamping=0)]),
         obj(ids(), "[FirstTutorial]", components=[
             comp("FirstTutorialController", destinationArrow={"ref": arrow_id}, mainBuildingCamera={"ref": camera_id})]),

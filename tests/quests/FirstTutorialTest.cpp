@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         QuestRoad::SetUp();
         standInHud = false;
+        keepTutorial = true;
     }
 
     static FirstTutorialController* Tutorial() { return platform::Scene::FindObjectOfType<FirstTutorialController>(); }
@@ -52,6 +53,7 @@ protected:
 // then closes on the first drag.
 TEST_F(FirstTutorialTest, HintArrowThenDragHintUntilThePlayerDrags) {
     const bool window = OpenGameWindow(engine);
+    if (window) platform::UiSystem::Get().SetScreenSizeSource(nullptr);  // the HUD as the window shows it
     platform::Prefs::SetInt("smhfcntk", 99);
     ASSERT_TRUE(StartGameAt(0));
     ASSERT_NE(Tutorial(), nullptr);
@@ -93,6 +95,7 @@ TEST_F(FirstTutorialTest, AnEarlyDragSkipsTheDragHint) {
 // held; the panel's continue button brings the camera back and lets the chain go on.
 TEST_F(FirstTutorialTest, MainBuildingTourHoldsTheChainUntilThePanelCloses) {
     const bool window = OpenGameWindow(engine);
+    if (window) platform::UiSystem::Get().SetScreenSizeSource(nullptr);  // the HUD as the window shows it
     ASSERT_TRUE(StartGameAt(0));
     ASSERT_TRUE(StepUntil([] { return Quests()->ActiveQuest() != nullptr; }, 200));
     BaseQuest* first = Quests()->ActiveQuest();
