@@ -3,97 +3,9 @@
 #include "frame/Game.h"
 #include "frame/PlayerData.h"
 #include "frame/kit/Tovik.h"
-#include "frame/levels/LevelInfo.h"
-#include "frame/levels/LevelsController.h"
-#include "frame/states/InGameControllerBase.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
-#include "platform/core/Registration.h"
-#include "platform/core/Scene.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
 
 #include <fmt/format.h>
-
-#include <cmath>
-
-BLOCKYARD_REGISTER(TovikSceneAnalHelper);
-
-namespace {
-constexpr const char* GAME_TIME_KEY = "PP_Agt";
-constexpr const char* TIMED_LEVEL_KEY = "PP_AgtLv";
-
-int LevelIndex() {
-    const ::PlayerData* player = Game::PlayerData();
-    return player ? player->CurrentLevelIndex() : 0;
-}
-}  // namespace
-
-void TovikSceneAnalHelper::Start() {
-    auto* controller = platform::Scene::FindObjectOfType<InGameControllerBase>();
-    if (!controller) return;
-    stateChanged = controller->OnChangeInGameState.Subscribe([this](::GameState s) { ApplyState(s); });
-    ApplyState(controller->GameState());
-}
-
-void TovikSceneAnalHelper::ApplyState(::GameState state) {
-    if (state == ::GameState::PrepareGame || state == ::GameState::InGame)
-        SendLevelStarted();
-    else if (state == ::GameState::Finished)
-        SendLevelCompleted();
-}
-
-void TovikSceneAnalHelper::LateUpdate() {
-    if (!isStarted) return;
-    const float dt = platform::Time::unscaledDeltaTime();
-    currentGameTime += dt;
-    timeToNextGameTimeSave -= dt;
-    if (timeToNextGameTimeSave > 0) return;
-    timeToNextGameTimeSave = TIME_SAVE_DELAY;
-    platform::Prefs::SetFloat(GAME_TIME_KEY, currentGameTime);
-    platform::Prefs::Save();
-}
-
-void TovikSceneAnalHelper::ResetStatic() {
-    isStarted = false;
-    currentIndex = 0;
-    currentGameTime = 0;
-}
-
-std::string TovikSceneAnalHelper::GetLevelName() {
-    auto* levels = Game::LevelsController();
-    const LevelInfo* level = levels ? levels->Current() : nullptr;
-    std::string name = level ? level->Name() : "";
-    if (name.empty()) name = platform::Engine::Current().Scenes().ActiveSceneName();
-    return fmt::format("{0}_{1}", LevelIndex(), name);
-}
-
-void TovikSceneAnalHelper::SendLevelStarted() {
-    if (isStarted) return;
-    isStarted = true;
-    currentIndex = LevelIndex() + 1;
-    const std::string name = GetLevelName();
-    if (platform::Prefs::GetString(TIMED_LEVEL_KEY, "") != name || !platform::Prefs::HasKey(TIMED_LEVEL_KEY)) {
-        platform::Prefs::SetString(TIMED_LEVEL_KEY, name);
-        currentGameTime = 0;
-        platform::Prefs::SetFloat(GAME_TIME_KEY, 0);
-        platform::Prefs::Save();
-    } else if (platform::Prefs::HasKey(GAME_TIME_KEY)) {
-        currentGameTime = platform::Prefs::GetFloat(GAME_TIME_KEY);
-    }
-    Tovik::trackEvent("stage_started", currentIndex, 0, name);
-}
-
-void TovikSceneAnalHelper::SendLevelCompleted() {
-    if (!isStarted) return;
-    isStarted = false;
-    platform::Prefs::DeleteKey(GAME_TIME_KEY);
-    platform::Prefs::DeleteKey(TIMED_LEVEL_KEY);
-    platform::Prefs::Save();
-    // Halves go to the even neighbour.
-    const int seconds = static_cast<int>(std::nearbyint(currentGameTime));
-    Tovik::trackEvent("stage_completed", currentIndex, seconds, GetLevelName());
-}
 
 void TovikSceneAnalHelper::SoftIncome(int amount, int total, const std::string& place) {
     if (place.empty())

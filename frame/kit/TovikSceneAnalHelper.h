@@ -1,28 +1,9 @@
 #pragma once
-#include "frame/states/GameState.h"
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
-
 #include <string>
 
-// Scene analytics reported to the publisher's kit. As a component of a level scene it times the level from its
-// start to its finish; the timer is shared by all scenes of a run and resumes from the stored time after a restart.
-class TovikSceneAnalHelper : public platform::Component {
+// Scene analytics reported to the publisher's kit.
+class TovikSceneAnalHelper {
 public:
-    static constexpr float TIME_SAVE_DELAY = 2;
-
-    void Start() override;
-    void LateUpdate() override;
-
-    // A new run: no level is being timed.
-    static void ResetStatic();
-    static void SendLevelStarted();
-    static void SendLevelCompleted();
-    // "<level index>_<level name>"; the active scene's name when the level has none.
-    static std::string GetLevelName();
-    static bool IsStarted() { return isStarted; }
-    static float CurrentGameTime() { return currentGameTime; }
-
     // Soft-currency income and spending; the place is passed on only when it is not empty.
     static void SoftIncome(int amount, int total, const std::string& place);
     static void SoftOutcome(int amount, int total, const std::string& place);
@@ -33,13 +14,4 @@ public:
     // row is sent once.
     static void QuestStart(const std::string& questName);
     static void QuestComplete(const std::string& questName);
-
-private:
-    void ApplyState(::GameState state);
-
-    static inline bool isStarted = false;
-    static inline int currentIndex = 0;
-    static inline float currentGameTime = 0;
-    float timeToNextGameTimeSave = TIME_SAVE_DELAY;
-    platform::Subscription stateChanged;
 };

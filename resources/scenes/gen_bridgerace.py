@@ -165,8 +165,7 @@ def scene(race):
     ids = g.Ids()
     objects = g.environment(ids)
     objects += [
-        g.obj(ids(), "[InGameController]",
-              components=[g.comp("InGameControllerBridge"), g.comp("TovikSceneAnalHelper")]),
+        g.obj(ids(), "[InGameController]", components=[g.comp("InGameControllerBridge")]),
         g.obj(ids(), "ThingsPositionManager", template="templates/Things/ThingsPositionManager"),
         g.obj(ids(), "[GroundItems]", components=[g.comp("GroundItemController", universalThing=NEUTRAL_THING)]),
         # the player's drop pick-up looks for the drops' controller; nothing drops in a race

@@ -259,8 +259,7 @@ def level_systems(ids):
     return [
         obj(ids(), "[InGameController]",
             components=[comp("InGameController"), comp("FinishingController", finishBoardDelay=2,
-                                                                  finishCamera={"ref": FINISH_CAMERA_COMPONENT_ID}),
-                        comp("TovikSceneAnalHelper")]),
+                                                                  finishCamera={"ref": FINISH_CAMERA_COMPONENT_ID})]),
         obj(ids(), "ThingsPositionManager", template="templates/Things/ThingsPositionManager"),
         obj(ids(), "[Economy]", components=[comp("DropItemController"), comp("MiningController")]),
     ]
