@@ -111,6 +111,7 @@ MUSIC = "Music/Meadow"
 LEVELS = [
     {
         "name": "Level1",
+        "tutorial": True,  # the first level's guidance and its visit of the main construction
         "backpackOffer": [-2, -1],
         "stand": [2.5, -3.5],
         "quests_reward": 150,  # a whole share for each of its quests
@@ -551,6 +552,19 @@ def destination_arrow(ids):
         children=[sprite])
 
 
+def first_tutorial(ids, level, arrow_id):
+    """The first level's guidance; its camera frames the main construction as the follow camera frames the player."""
+    x, z = level["main"]["at"]
+    camera_id = ids()
+    return [
+        obj(camera_id, "Main Building Camera", active=False,
+            position=[x + CAMERA_OFFSET[0], CAMERA_OFFSET[1], z + CAMERA_OFFSET[2]], rotation=[CAMERA_PITCH, 0, 0],
+            components=[comp("VirtualCamera", priority=INTRO_PRIORITY, followDamping=0)]),
+        obj(ids(), "[FirstTutorial]", components=[
+            comp("FirstTutorialController", destinationArrow={"ref": arrow_id}, mainBuildingCamera={"ref": camera_id})]),
+    ]
+
+
 def scene(level):
     ids = Ids()
     objects = environment(ids)
@@ -579,6 +593,8 @@ def scene(level):
     arrow_id, arrow = destination_arrow(ids)
     objects.append(arrow)
     objects.append(quests(ids, arrow_id))
+    if level.get("tutorial"):
+        objects += first_tutorial(ids, level, arrow_id)
     return {"objects": objects}
 
 

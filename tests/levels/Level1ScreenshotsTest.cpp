@@ -70,6 +70,8 @@ TEST_F(Level1ScreenshotsTest, StartMidwayAndEndFrames) {
 TEST_F(Level1ScreenshotsTest, MiningWithThePileOnTheBack) {
     if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
     platform::UiSystem::Get().SetScreenSizeSource(nullptr);  // the HUD as the window shows it, over the head
+    // No visit of the main building when the first quest is done: the camera stays on the player.
+    folders.data.Write("kit_remote_config.json", R"({"abInfo": {"shipTutorIndex": 99}})");
     ASSERT_TRUE(StartGameAt(0));
     auto* unit = Player()->GetComponent<MiningUnit>();
     platform::GameObject* pickaxe = Player()->transform()->Find("Model/ArmR/Pickaxe")->gameObject();

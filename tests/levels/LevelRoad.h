@@ -390,7 +390,7 @@ protected:
                NearestBlock(collect->ThingConfig(), at, zone);
     }
     // Plays one step toward building the site; false once there is nothing left to do. A boost popup that opens
-    // on the way is declined.
+    // on the way is declined, a tutorial panel continued.
     bool PlayStep() {
         ThingsPattern* main = Site();
         BackPackController* backpack = Backpack();
@@ -399,6 +399,9 @@ protected:
         if (site != targetSite.Get()) errand = Errand::None, targetSite = site;
         GameUIController* ui = GameUIController::Instance();
         if (AdsItemPanel* offer = ui ? ui->AdsPanel() : nullptr; offer && offer->IsActive()) offer->OnPressNoThanks();
+        // A tutorial panel is read and continued.
+        if (BasePanel* tip = ui ? ui->TutorialArrowBlock() : nullptr; tip && tip->gameObject()->activeSelf())
+            Tap(tip, "Continue");
         const Counts missing = Missing(site, backpack);
         if (ErrandDone(site, backpack, missing)) ChooseErrand(site, backpack, missing);
         platform::Vector3 block;

@@ -3,6 +3,8 @@
 #include "levels/LevelRoad.h"
 #include "quests/BaseQuest.h"
 #include "quests/CollectResourcesQuest.h"
+#include "quests/DestinationArrow.h"
+#include "quests/FirstTutorialController.h"
 #include "quests/IBuildingQuest.h"
 #include "quests/PutResourcesOnMainBuildingQuest.h"
 #include "quests/QuestsChain.h"
@@ -26,13 +28,20 @@ protected:
     }
 
     bool standInHud = true;
+    bool keepTutorial = false;  // the first level's guidance stays; else it goes and leaves the arrow shown
 
     static QuestsController* Quests() { return platform::Scene::FindObjectOfType<QuestsController>(); }
     // With the stand-in HUD (the default) the level's own quest HUD goes as soon as the level is up, so that no
     // quest becomes active before the test adds the stand-in.
     void WhileStarting() override {
-        if (standInHud)
-            if (auto* hud = platform::Scene::FindObjectOfType<QuestsPanel>(true)) platform::DestroyImmediate(hud);
+        if (!keepTutorial)
+            if (auto* tutorial = platform::Scene::FindObjectOfType<FirstTutorialController>(true)) {
+                platform::DestroyImmediate(tutorial);
+                if (auto* arrow = platform::Scene::FindObjectOfType<DestinationArrow>(true))
+                    if (arrow->IsHiddenForcefully()) arrow->Show(true);
+            }
+        if (!standInHud) return;
+        if (auto* hud = platform::Scene::FindObjectOfType<QuestsPanel>(true)) platform::DestroyImmediate(hud);
     }
     bool QuestsReady() {
         return StepUntil([] { return Quests() && Quests()->IsInited(); }, 50);
