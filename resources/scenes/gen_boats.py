@@ -90,10 +90,10 @@ def box(oid, name, x, y, z, components, **extra):
                  scale=[x[1] - x[0], y[1] - y[0], z[1] - z[0]], components=components, **extra)
 
 
-def kerb(oid, name, x, zone_config):
+def kerb(oid, name, x, zone_config, z=LAKE_Z):
     """A stone wall along one shore, higher than the landing's look for it: the boat lands the player behind it,
     into the zone of its land."""
-    return box(oid, name, x, (-0.6, 1.3), LAKE_Z, g.cube(KERB) + [
+    return box(oid, name, x, (-0.6, 1.3), z, g.cube(KERB) + [
         g.comp("BoxCollider", size=[1, 1, 1]),
         g.comp("InLandscapeZoneObject", landscapeZoneConfig=zone_config)], layer=SHORE_LAYER)
 
@@ -121,18 +121,23 @@ def terraces_lake(ids):
         # Walkable ground on both sides, for the landing.
         box(ids(), "Meadow Shore Navigation", (6, x0 - 0.4), (-1, 0), (z0 - 2, z1 + 2), nav),
         box(ids(), "Far Shore", (x1 + 0.4, x1 + 6.4), (-1, 0), (z0 - 2, z1 + 2), g.cube(g.GRASS) + solid + nav),
-        g.connector_building(ids(), "Boat", BOAT_AT, g.LOWER_ZONE, [
-            g.obj(boat, "Boat", rotation=[0, 90, 0], components=[
-                g.comp("SphereCollider", trigger_owner, isTrigger=True, radius=2),
-                g.comp("BoatController", mountPrefab="templates/ui/MountButton", selfCollider={"ref": trigger_owner},
-                       objectVisual={"ref": visual}, waterObstacleLayer=1 << SHORE_LAYER,
-                       AnimationMovementModule="templates/BoatModule",
-                       shores=[{"ref": west_kerb}, {"ref": east_kerb}])],
-                  children=[g.obj(visual, "Boat Look", children=[
-                      g.obj(None, "Hull", position=[0, -0.2, 0], scale=[1.1, 0.35, 2.1], components=g.cube(HULL)),
-                      g.obj(None, "Bow", position=[0, -0.13, 1.15], scale=[0.6, 0.3, 0.4],
-                            components=g.cube(HULL))])])]),
+        boat_building(ids(), BOAT_AT, g.LOWER_ZONE, 90, (boat, trigger_owner, visual), [west_kerb, east_kerb]),
     ] + lookout(ids)
+
+
+def boat_building(oid, at, zone_config, yaw, parts, shores):
+    """A boat lying at `at` facing `yaw`, landing on the given shores; `parts` are the ids of the boat, its trigger
+    and its look."""
+    boat, trigger_owner, visual = parts
+    return g.connector_building(oid, "Boat", at, zone_config, [
+        g.obj(boat, "Boat", rotation=[0, yaw, 0], components=[
+            g.comp("SphereCollider", trigger_owner, isTrigger=True, radius=2),
+            g.comp("BoatController", mountPrefab="templates/ui/MountButton", selfCollider={"ref": trigger_owner},
+                   objectVisual={"ref": visual}, waterObstacleLayer=1 << SHORE_LAYER,
+                   AnimationMovementModule="templates/BoatModule", shores=[{"ref": s} for s in shores])],
+              children=[g.obj(visual, "Boat Look", children=[
+                  g.obj(None, "Hull", position=[0, -0.2, 0], scale=[1.1, 0.35, 2.1], components=g.cube(HULL)),
+                  g.obj(None, "Bow", position=[0, -0.13, 1.15], scale=[0.6, 0.3, 0.4], components=g.cube(HULL))])])])
 
 
 LOOKOUT_POINT = [17, 0, -6]  # the lake's middle

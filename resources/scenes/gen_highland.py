@@ -7,6 +7,8 @@ entry of Configs/LevelsWithBiomsConfig.
 
 import copy
 
+import gen_highland_rides
+
 MUSIC = "Music/Highland"
 STONE_GREY = "#8d939a"
 HEATHER = "#7f9a5a"
@@ -24,6 +26,8 @@ LOOKS = {
     "Snow": {"AmbientAudioClip": "audio/wind_loop", "LightColor": "#e6eeff",
              "WeatherFxPrefab": "templates/Particles/Snow", "UseDefaultFog": False, "FogLerpTime": 1.5,
              "FogColor": "#eef3f8", "FogStartDistance": 8, "FogEndDistance": 36},
+    "Loch": {"AmbientAudioClip": "audio/wind_loop", "LightColor": "#e8f0f4", "UseDefaultFog": False,
+             "FogLerpTime": 1.5, "FogColor": "#b8cad6", "FogStartDistance": 12, "FogEndDistance": 44},
 }
 
 # Each level: islands (x and z spans, height of the top, colour, look), the links between them, and what stands on
@@ -60,7 +64,7 @@ LEVELS = [
                      "at": [-3, -8.5]}],
     },
     {
-        # An elevator up the crag above the ladder's terrace; the kiln stands by the lake's stone.
+        # An elevator up the crag above the ladder's terrace; the stone is on the islet across the lake.
         "name": "Highland2",
         "quests_reward": 160,
         "spawn": [0, -8],
@@ -70,20 +74,22 @@ LEVELS = [
             {"key": "Lake", "x": [-11, 11], "z": [-11, -1], "h": 0, "colour": HEATHER, "look": "Valley"},
             {"key": "Terrace", "x": [-11, 11], "z": [-1, 7], "h": 3, "colour": MOSS, "look": "Rain"},
             {"key": "Crag", "x": [-11, 11], "z": [7, 15], "h": 6, "colour": STONE_GREY, "look": "Mist"},
+            {"key": "Islet", "x": [-27, -21], "z": [-11, 0], "h": 0, "colour": HEATHER, "look": "Loch"},
         ],
         "links": [
+            {"kind": "boat", "near": "Lake", "far": "Islet", "z": [-10, -2]},
             {"kind": "stairs", "x": 6, "low": "Lake", "high": "Terrace"},
             {"kind": "elevator", "x": 9, "low": "Terrace", "high": "Crag"},
         ],
         "zones": [
-            {"name": "Stone Zone", "on": "Lake", "at": [-9, -8], "size": [3, 3], "layers": ["Stone"] * 3},
+            {"name": "Stone Zone", "on": "Islet", "at": [-26, -7.5], "size": [3, 3], "layers": ["Stone"] * 3},
             {"name": "Wood Zone", "on": "Crag", "at": [-9, 10], "size": [3, 3], "layers": ["Wood"] * 3},
         ],
         "factories": [{"name": "Kiln", "on": "Lake", "at": [-2, -6]},
                       {"name": "Sawmill", "on": "Crag", "at": [-3, 12]}],
         "main": {"name": "Terrace Lodge", "on": "Terrace", "at": [-3, 3],
                  "nodes": lambda g: g.house(5, 3, 2, "Brick", "Planks", frame="Stone")},
-        # Later, at the merge: a boat across the lake; a resource generator of stone on the terrace.
+        # Later, at the merge: a resource generator of stone on the terrace.
     },
     {
         # A teleport up to the snow peak across the water, and a rope ride back down into a camera zone.
@@ -255,7 +261,11 @@ def spawner(g, ids, s):
     return g.obj(ids(), s["name"], position=[x, 0, z], components=[bounds, kind])
 
 
-LINKS = {"stairs": stairs, "elevator": elevator, "teleport": teleport, "rope": rope}
+def boat(g, ids, level, link):
+    return gen_highland_rides.boat(g, ids, level, link, island_of, zone_config)
+
+
+LINKS = {"stairs": stairs, "elevator": elevator, "teleport": teleport, "rope": rope, "boat": boat}
 
 
 def bounds(level):

@@ -35,7 +35,9 @@
 #include "world/mining/MiningZoneSolid.h"
 #include "world/mining/MiningZoneSpawner.h"
 #include "world/routing/LandscapeZonesAnchorSearcher.h"
+#include "world/traversal/BoatController.h"
 #include "world/traversal/Stairs.h"
+#include "world/traversal/VehiclesMountButton.h"
 
 #include <algorithm>
 #include <chrono>
@@ -50,7 +52,7 @@
 // the level's factories; carries what the site takes to it, feeds the rest to the factory that turns it into something
 // needed, stands at a factory's output for what it made, and waits there when nothing else is left to do. A place in
 // another landscape zone is reached over the devices that join the zones, the way the game's routing leads: into a
-// teleport, an elevator or a rope ride, or up or down a ladder.
+// teleport, an elevator or a rope ride, up or down a ladder, or over the water by boat.
 class LevelRoad : public GameFixture {
 protected:
     static constexpr double DT = 0.04;
@@ -194,6 +196,7 @@ protected:
             platform::Transform* lead = searcher.GetClosestTransformToPlayer(nullptr, zone);
             if (!lead) return pilot.Steer(PlayerPosition(), to, reach);
             Building* building = lead->gameObject()->GetComponentInParent<Building>(true);
+            if (BoatController* boat = building ? building->Boat() : nullptr) return Sail(boat, here);
             ::Stairs* stairs = building ? building->Stairs() : nullptr;
             if (!stairs) {
                 pilot.Steer(PlayerPosition(), AroundObstacles(lead->position()), 0.1f);
@@ -204,6 +207,43 @@ protected:
         }
         if (!climb->started) climb->started = pilot.Steer(PlayerPosition(), AroundObstacles(climb->approach), 0.3f);
         if (climb->started) pilot.Steer(PlayerPosition(), climb->past, 0.05f);
+        return false;
+    }
+
+    // A boat on the way: walked up to from behind the shore of the player's zone, boarded by its button, sailed
+    // toward the shore of another zone and let go by it, so it lands him there.
+    bool Sail(BoatController* boat, LandscapeZoneConfig* here) {
+        const platform::Vector3 at = PlayerPosition(), moored = boat->transform()->position();
+        const auto nearest = [](platform::Collider* shore, const platform::Vector3& p) {
+            const platform::Bounds b = shore->bounds();
+            return glm::clamp(p, b.min(), b.max());
+        };
+        for (const platform::Ref<platform::Collider>& shore : boat->shores) {
+            if (!shore) continue;
+            const bool home = ZoneOf(shore.Get()) == here;
+            if (Player()->PlayerMovement()->OnBoat() && !home) {
+                platform::Vector3 d = nearest(shore.Get(), at) - at;
+                d.y = 0;
+                // By the shore the keys are let go, which lands him; now and then pressed again, for another try.
+                if (glm::length(d) < 1.5f && ++landing % 10 != 0)
+                    pilot.Release();
+                else
+                    pilot.Steer(at, shore->bounds().center, 0.1f);
+                return false;
+            }
+            if (!Player()->PlayerMovement()->OnBoat() && home) {
+                const platform::Vector3 edge = nearest(shore.Get(), moored);
+                platform::Vector3 inland = edge - moored;
+                inland.y = 0;
+                inland = glm::length(inland) > 1e-4f ? glm::normalize(inland) : platform::Vector3(0);
+                VehiclesMountButton* button = boat->MountButton();
+                if (pilot.Steer(at, AroundObstacles(edge + inland * 0.5f), 0.3f) && button &&
+                    button->selfGroup->interactable && button->selfGroup->alpha() > 0.99f)
+                    Tap(button, "Button");
+                return false;
+            }
+        }
+        pilot.Release();
         return false;
     }
 
@@ -492,7 +532,7 @@ protected:
     std::optional<Climb> climb;
     LandscapeZoneConfig* climbZone = nullptr;
     platform::Vector3 lastAt{0}, detourTo{0};
-    int still = 0, detour = 0;
+    int still = 0, detour = 0, landing = 0;
     Autopilot pilot;
     Errand errand = Errand::None;
     platform::Ref<FactoryController> factory;

@@ -26,7 +26,8 @@ struct HighlandCase {
     const char* scene;
     const char* next;
     std::vector<std::string> factories;
-    int islands;  // landscape zones, each with its own look
+    int islands;                  // landscape zones, each with its own look
+    std::set<std::string> rides;  // devices the way through the level takes, among others
 };
 
 // What a run went through: the landscape zones the player entered and the looks the scene took.
@@ -47,8 +48,10 @@ struct Travels {
 
 class SecondBiomeLevelTest : public LevelRoad, public testing::WithParamInterface<HighlandCase> {
 protected:
-    // The kind of the device nearest the player: what carries him while he is held or climbs.
+    // The device that carries the player: his boat, else the kind of the device nearest him while he is held or
+    // climbs.
     static std::string DeviceNearby() {
+        if (Player()->PlayerMovement()->OnBoat()) return "boat";
         std::string kind;
         float best = 1e9f;
         for (Building* b : platform::Scene::FindObjectsOfType<Building>()) {
@@ -64,7 +67,7 @@ protected:
     }
     // Past the fade that a teleport and an elevator start behind, into the ride.
     static int FramesIntoTheRide(const std::string& kind) {
-        return kind == "elevator" ? 70 : kind == "teleport" ? 45 : 25;
+        return kind == "elevator" ? 70 : kind == "teleport" ? 45 : kind == "boat" ? 40 : 25;
     }
     // Plays the site to its end; with a window, writes a frame of each kind of device in use, part-way through.
     bool BuildSiteWithShots(double seconds, const std::string& prefix, bool shots) {
@@ -73,7 +76,9 @@ protected:
         int countdown = 0;
         for (double t = 0; t < seconds; t += DT) {
             if (!PlayStep()) break;
-            const bool moved = Carried() || Player()->PlayerMovement()->IsVerticalMovementModule();
+            PlayerMovement* movement = Player()->PlayerMovement();
+            const bool moved = Carried() || movement->IsVerticalMovementModule() || movement->OnBoat();
+            if (moved) rode.insert(DeviceNearby());
             if (shots && moved && pending.empty()) {
                 const std::string kind = DeviceNearby();
                 if (!shot.contains(kind)) pending = kind, countdown = FramesIntoTheRide(kind);
@@ -88,6 +93,7 @@ protected:
         }
         return Site() && Site()->IsCompleted();
     }
+    std::set<std::string> rode;
 };
 
 // Each level of the second biome, started at its index: its islands are crossed over the devices that join them
@@ -143,6 +149,7 @@ TEST_P(SecondBiomeLevelTest, IsBuiltAcrossItsIslandsAndLeadsToTheNextLevel) {
         EXPECT_GT(count, 0) << name << " was never mined";
     EXPECT_EQ(static_cast<int>(travels.zones.size()), level.islands);
     EXPECT_EQ(static_cast<int>(travels.looks.size()), level.islands);
+    EXPECT_TRUE(std::ranges::includes(rode, level.rides)) << "rode " << testing::PrintToString(rode);
     if (shots) {
         ASSERT_TRUE(StepUntil([] { return Level()->GameState() == GameState::Finished; }, 200));
         Steps(25, DT);  // the finish camera circles the finished building, before the level-end panel
@@ -152,12 +159,13 @@ TEST_P(SecondBiomeLevelTest, IsBuiltAcrossItsIslandsAndLeadsToTheNextLevel) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Highland, SecondBiomeLevelTest,
-                         testing::Values(HighlandCase{6, "Highland1", "Highland2", {"Sawmill"}, 2},
-                                         HighlandCase{7, "Highland2", "Highland3", {"Kiln", "Sawmill"}, 3},
-                                         HighlandCase{8, "Highland3", "Highland4", {"Carpentry", "Sawmill"}, 2},
-                                         HighlandCase{9, "Highland4", "WorldMap", {"Kiln", "Sawmill"}, 3}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(
+    Highland, SecondBiomeLevelTest,
+    testing::Values(HighlandCase{6, "Highland1", "Highland2", {"Sawmill"}, 2, {"ladder"}},
+                    HighlandCase{7, "Highland2", "Highland3", {"Kiln", "Sawmill"}, 4, {"boat", "elevator", "ladder"}},
+                    HighlandCase{8, "Highland3", "Highland4", {"Carpentry", "Sawmill"}, 2, {"rope", "teleport"}},
+                    HighlandCase{9, "Highland4", "WorldMap", {"Kiln", "Sawmill"}, 3, {}}),
+    [](const auto& info) { return std::string(info.param.scene); });
 
 // The save files of each biome on disk, by name, with their bytes.
 std::map<std::string, std::string> SaveFiles(const std::filesystem::path& folder, int biom) {
