@@ -21,7 +21,7 @@
 class LargestLevel {
 public:
     static constexpr int LEVEL_INDEX = 4;
-    static constexpr int SECOND_BIOME_LEVEL_INDEX = 9;  // Highland4: three islands, a farm with its worker
+    static constexpr int SECOND_BIOME_LEVEL_INDEX = 10;  // Highland4: three islands, a farm with its worker
 
     explicit LargestLevel(bool rendered, int levelIndex = LEVEL_INDEX, const char* scene = "Init") {
         platform::Log::SetStderr(false);

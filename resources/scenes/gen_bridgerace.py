@@ -5,7 +5,7 @@ import generate_levels as g
 
 RACER_THING = "Things/Brick"
 NEUTRAL_THING = "Things/Planks"
-BOT_THINGS = ["Things/Wood", "Things/Stone"]
+BOT_THINGS = ["Things/Wood", "Things/Stone", "Things/Crystal", "Things/Stairs"]
 STEP = 1.0  # distance between two steps of a bridge
 FLOOR_TOP = 0
 DEATH_DEPTH = -8
@@ -26,7 +26,26 @@ RACES = [
         "bots": [{"x": -4, "thing": BOT_THINGS[0]}, {"x": 4, "thing": BOT_THINGS[1]}],
         "gates": [[1, -3, 3], [1, 3, 3]],  # floor, x, z from the floor's near edge
     },
+    {
+        "name": "BridgeRace2",
+        "after": "Levels/Highland3",
+        "floors": [[18, 12], [18, 10], [18, 10]],
+        "bridges": [[-5, 0, 5], [-5, 0, 5], [-5, 0, 5]],
+        "steps": 10,
+        "finish": [18, 8],
+        "reward": 250,
+        "music": "Music/Highland",
+        "bots": [{"x": -6, "thing": BOT_THINGS[0]}, {"x": -3, "thing": BOT_THINGS[1]},
+                 {"x": 3, "thing": BOT_THINGS[2]}, {"x": 6, "thing": BOT_THINGS[3]}],
+        "gates": [[1, -5, 3], [1, 5, 3], [2, -4, 3], [2, 4, 3]],
+    },
 ]
+
+# The exit door at a bridge's far end: two leaves that slide apart while a racer walks up to them.
+DOOR_CONTROLLER = "Animations/ExitDoor"
+DOOR_LEAF = [BRIDGE_WIDTH / 4, 1.1, 0]
+DOOR_OPEN = [BRIDGE_WIDTH / 4 + 1.1, 1.1, 0]
+DOOR_COLOUR = "#8a5a34"
 
 # The gates a gate spot draws from, each with its weight.
 GATES = [("Add", "ToAdd", 3, 50), ("Subtract", "ToSubtract", 2, 30), ("Multiply", "Multiply", 2, 30),
@@ -103,7 +122,51 @@ def bridge(ids, oid, name, x, z0, steps):
         g.obj(ids(), "Rail Walls", components=[
             g.comp("BoxCollider", center=[-half - 0.1, 1, length / 2], size=[0.2, 2, length]),
             g.comp("BoxCollider", center=[half + 0.1, 1, length / 2], size=[0.2, 2, length])]),
+        exit_door(ids, oid + 4, length),
     ])
+
+
+def exit_door(ids, oid, length):
+    """The door over the bridge's far end, its trigger over the last steps; the leaves have no collider: the
+    racer's wall is what stops it."""
+    half = BRIDGE_WIDTH / 2
+    leaf = [BRIDGE_WIDTH / 2, 2.2, 0.12]
+    return g.obj(oid, "Exit Door", position=[0, 0, length], components=[
+        g.comp("Animator", controller=DOOR_CONTROLLER), g.comp("GateExit", triger={"ref": oid + 1})], children=[
+        g.obj(oid + 1, "Trigger", components=[
+            g.comp("BoxCollider", isTrigger=True, center=[0, 1, -1.5], size=[BRIDGE_WIDTH - 0.2, 2, 4])]),
+        g.obj(None, "Left", position=[-DOOR_LEAF[0], DOOR_LEAF[1], 0], scale=leaf, components=g.cube(DOOR_COLOUR)),
+        g.obj(None, "Right", position=DOOR_LEAF, scale=leaf, components=g.cube(DOOR_COLOUR)),
+        g.obj(ids(), "Post Left", position=[-half - 0.2, 1.3, 0], scale=[0.25, 2.6, 0.25],
+              components=g.cube(g.STAIRS_WOOD)),
+        g.obj(ids(), "Post Right", position=[half + 0.2, 1.3, 0], scale=[0.25, 2.6, 0.25],
+              components=g.cube(g.STAIRS_WOOD)),
+        g.obj(ids(), "Lintel", position=[0, 2.7, 0], scale=[BRIDGE_WIDTH + 0.7, 0.25, 0.25],
+              components=g.cube(g.STAIRS_WOOD)),
+    ])
+
+
+def door_controller():
+    """Shut, sliding open while "Open" holds and back when it goes."""
+    def slide(name, frm, to, length=0.3):
+        keys = [(0, frm), (length, to)] if to else [(0, frm)]
+        return {"name": name, "length": length, "loop": False, "curves": [
+            {"path": leaf, "property": "position",
+             "keys": [{"time": t, "value": [sign * at[0], at[1], at[2]]} for t, at in keys]}
+            for leaf, sign in (("Left", -1), ("Right", 1))]}
+
+    def when(frm, to, mode):
+        return {"from": frm, "to": to, "duration": 0, "conditions": [{"parameter": "Open", "mode": mode}]}
+    return {"type": "AnimatorController", "fields": {
+        "parameters": [{"name": "Open", "type": "bool"}],
+        "clips": [slide("Shut", DOOR_LEAF, None, 1), slide("Opening", DOOR_LEAF, DOOR_OPEN),
+                  slide("Closing", DOOR_OPEN, DOOR_LEAF)],
+        "layers": [{"name": "Base", "defaultState": "Shut", "states": [
+            {"name": "Shut", "clip": "Shut"}, {"name": "Open", "clip": "Opening"},
+            {"name": "Closing", "clip": "Closing"}],
+            "transitions": [when("Shut", "Open", "If"), when("Open", "Closing", "IfNot"),
+                            when("Closing", "Open", "If"),
+                            {"from": "Closing", "to": "Shut", "hasExitTime": True, "exitTime": 1, "duration": 0}]}]}}
 
 
 def racer_parts(thing):
@@ -121,8 +184,10 @@ def bot(ids, index, b, z):
                  components=racer_parts(b["thing"]))
 
 
-def finish(ids, z0, width, depth):
-    pedestals = [[0, 0.9, 0], [-2, 0.6, 0.3], [2, 0.3, 0.3]]
+def finish(ids, z0, width, depth, racers):
+    """The finish floor with a pedestal for each racer, the winner's highest; the first three are gold, silver
+    and bronze."""
+    pedestals = ([[0, 0.9, 0], [-2, 0.6, 0.3], [2, 0.3, 0.3]] + [[-4, 0.15, 0.6], [4, 0.15, 0.6]])[:max(racers, 3)]
     zone_id = ids()
     pedestal_ids = [ids() for _ in pedestals]
     camera_id = ids()
@@ -135,7 +200,7 @@ def finish(ids, z0, width, depth):
                    finishCamera={"ref": camera_id})], children=[
             g.obj(pid, f"Pedestal {i + 1}", position=[x, y, 1 + dz], rotation=[0, 180, 0], children=[
                 g.obj(None, "Block", position=[0, -y / 2, 0], scale=[1.6, y, 1.6],
-                      components=g.cube(["#e8c33a", "#c0c6cc", "#c98a4a"][i]))])
+                      components=g.cube(["#e8c33a", "#c0c6cc", "#c98a4a", "#9a8f80", "#9a8f80"][i]))])
             for i, (pid, (x, y, dz)) in enumerate(zip(pedestal_ids, pedestals))]),
         g.obj(camera_id, "Finish Camera", active=False, position=[0, 5, centre - 9], rotation=[20, 0, 0],
               components=[g.comp("VirtualCamera", priority=100, followDamping=0)]),
@@ -177,17 +242,19 @@ def scene(race):
     kinds = [RACER_THING] + [b["thing"] for b in race["bots"]]
     z = -race["floors"][0][1] / 2
     enter = []
+    built = 0
     for i, (width, depth) in enumerate(race["floors"]):
-        exits = [BRIDGE_IDS + 10 * (len(enter) + j) for j in range(len(race["bridges"][i]))]
+        exits = [BRIDGE_IDS + 10 * (built + j) for j in range(len(race["bridges"][i]))]
+        built += len(exits)
         objects.append(floor_object(ids, f"Floor {i + 1}", 0, z, width, depth, g.GRASS))
         spawns = [{"Factor": round(0.9 / len(kinds), 2), "Thing": k} for k in kinds] if i == 0 else []
         objects.append(item_zone(ids, ZONE_IDS + i, f"Floor {i + 1} Items", z, width, depth, spawns, enter, exits))
         z += depth
         for j, (x, bid) in enumerate(zip(race["bridges"][i], exits)):
-            objects.append(bridge(ids, bid, f"Bridge {i + 1}{'ab'[j]}", x, z, race["steps"]))
+            objects.append(bridge(ids, bid, f"Bridge {i + 1}{'abc'[j]}", x, z, race["steps"]))
         enter = exits
         z += race["steps"] * STEP
-    objects += finish(ids, z, *race["finish"])
+    objects += finish(ids, z, *race["finish"], 1 + len(race["bots"]))
     death_size = [80, 4, z + race["finish"][1] + 60]
     objects.append(g.obj(ids(), "Death Zone", position=[0, DEATH_DEPTH, death_size[2] / 2 - 30], components=[
         g.comp("BoxCollider", isTrigger=True, center=[0, 0, 0], size=death_size),
@@ -209,18 +276,20 @@ def scene(race):
 
 
 def with_races(names):
-    """The level list with each course after the level it follows."""
+    """The level list with each course whose level it follows is in it, after that level."""
     out = list(names)
     for race in RACES:
-        out.insert(out.index(race["after"]) + 1 if race["after"] in out else len(out), "Levels/" + race["name"])
+        if race["after"] in out:
+            out.insert(out.index(race["after"]) + 1, "Levels/" + race["name"])
     return out
 
 
 def write_races():
+    g.write(DOOR_CONTROLLER + ".json", door_controller())
     for name, operation, number, _ in GATES:
         g.write(f"templates/BridgeRace/Gate{name}.json", gate_template(operation, number))
     for race in RACES:
         g.write(f"scenes/{race['name']}.json", scene(race), one_object_a_line=True)
         g.write(f"Levels/{race['name']}.json", {"type": "LevelInfo", "fields": {
             "sceneName": race["name"], "GameType": "BridgeGame", "CompletionReward": race["reward"],
-            "Music": g.MUSIC}})
+            "Music": race.get("music", g.MUSIC)}})

@@ -873,6 +873,7 @@ def main():
     highland = gen_highland.write_levels(sys.modules[__name__])
     world_map = write_world_map(write, [("Meadow", [level["name"] for level in LEVELS]),
                                         (highland["Name"], [name.split("/")[-1] for name in highland["Levels"]])])
+    highland["Levels"] = gen_bridgerace.with_races(highland["Levels"])
     write("Configs/LevelsWithBiomsConfig.json", {"type": "LevelsWithBiomsConfig", "fields": {
         "gameBioms": [{"Name": "Meadow", "Levels": names + [world_map]},
                       dict(highland, Levels=highland["Levels"] + [world_map])],

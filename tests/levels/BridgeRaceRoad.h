@@ -3,21 +3,27 @@
 #include "bridgerace/BridgeCharacterZoneIdentificator.h"
 #include "bridgerace/BridgeController.h"
 #include "bridgerace/BridgeGameBotAIController.h"
+#include "bridgerace/BridgeRaceFinishPanel.h"
 #include "bridgerace/BridgeRaceFinishZone.h"
 #include "bridgerace/BridgeRaceUIController.h"
 #include "bridgerace/GroundItemZone.h"
 #include "bridgerace/InGameControllerBridge.h"
 #include "frame/Game.h"
+#include "frame/PlayerMoneyController.h"
 #include "frame/loading/LoadingController.h"
+#include "platform/physics/CharacterController.h"
 
+#include <functional>
 #include <limits>
+#include <string>
 
 // The race level started from the level list, and a player who races it: gathers things of its kind on its
 // floor, walks onto the exit bridge that has most of its steps, builds it to the far end and goes on to the next
 // floor, and runs to the finish past the last bridge.
 class BridgeRaceRoad : public LevelRoad {
 protected:
-    static constexpr int RACE_INDEX = 2;  // after the first two building levels
+    static constexpr int RACE_INDEX = 2;           // after the first two building levels
+    static constexpr int HIGHLAND_RACE_INDEX = 9;  // after Highland3
 
     static InGameControllerBridge* Race() { return platform::Scene::FindObjectOfType<InGameControllerBridge>(); }
     static BridgeRaceUIController* RaceUI() { return platform::Scene::FindObjectOfType<BridgeRaceUIController>(); }
@@ -32,7 +38,7 @@ protected:
     // first touch.
     bool StartRaceAt(int levelIndex) {
         platform::Prefs::SetInt("PP_CLDNX", levelIndex);
-        platform::Prefs::SetInt("BMS_CLDKN", 1);
+        platform::Prefs::SetInt("BMS_CLDKN", BiomCount());
         platform::Prefs::Save();
         TovikApp::init();
         Game::Init();
@@ -133,12 +139,39 @@ protected:
                 if (enter.Get() == b) return zone;
         return nullptr;
     }
-    // Races until the race is over; false when it is not over within the game time given.
-    bool RaceToTheEnd(double seconds) {
-        for (double t = 0; t < seconds; t += DT)
+    // Races until the race is over; false when it is not over within the game time given. `watch` sees every
+    // frame.
+    bool RaceToTheEnd(double seconds, const std::function<void()>& watch = {}) {
+        for (double t = 0; t < seconds; t += DT) {
             if (!RaceStep()) break;
+            if (watch) watch();
+        }
         pilot.Release();
         return Race() && Race()->GameState() == GameState::Finished;
+    }
+
+    // After a race won: the racers stand on the pedestals, the level counts as completed, the panel pays the
+    // track's reward and its button leads to `next`.
+    void StandsFirstAndGoesOnTo(int levelIndex, int money, int paid, const std::string& next) {
+        BridgeRaceFinishZone* finish = Finish();
+        auto* panel = dynamic_cast<BridgeRaceFinishPanel*>(RaceUI()->finishPanel.Get());
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return panel->gameObject()->activeInHierarchy(); }, 500));
+        EXPECT_TRUE(finish->IsPlayerWin()) << "the player builds whole bridges at a go";
+        const platform::Vector3 first = finish->victoryPedestals[0]->position();
+        EXPECT_LT(glm::distance(PlayerPosition(), first), 0.01f);
+        for (auto* bot : Bots()) {
+            EXPECT_FALSE(bot->GetComponent<platform::CharacterController>()->enabled()) << "on a pedestal";
+            EXPECT_EQ(bot->GetComponent<BackPackController>()->Count(), 0);
+        }
+        EXPECT_EQ(Backpack()->Count(), 0);
+        EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), levelIndex + 1) << "the level counts as completed";
+        ASSERT_TRUE(StepUntil([&] { return Game::PlayerMoneyController()->MoneyCount() >= money + paid; }, 500));
+        EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), money + paid);
+
+        ASSERT_TRUE(StepUntil([&] { return panel->proceedGroup->alpha() >= 1; }, 500));
+        Tap(panel, "NextButton");
+        ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == next && InGame(); }, 2000));
     }
 
     platform::Ref<BridgeController> bridge;

@@ -1,5 +1,6 @@
 #include "BridgeRaceRoad.h"
 #include "ScreenshotSupport.h"
+#include "bridgerace/GateExit.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +36,28 @@ TEST_F(BridgeRaceScreenshotsTest, StartHalfBuiltBridgeAndFinishPanel) {
     ASSERT_TRUE(StepUntil([&] { return panel->gameObject()->activeInHierarchy(); }, 500));
     Steps(150, DT);  // the coins fly and the way on shows
     ASSERT_TRUE(Shot("race-finish-panel.png", end));
+}
+
+// The Highland course at its start, and an exit door sliding open in front of the player at a bridge's end.
+TEST_F(BridgeRaceScreenshotsTest, HighlandCourseAndAnOpenExitDoor) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    platform::UiSystem::Get().SetScreenSizeSource(nullptr);
+    ASSERT_TRUE(StartRaceAt(HIGHLAND_RACE_INDEX));
+    Steps(40, DT);
+    std::vector<unsigned char> start, door;
+    ASSERT_TRUE(Shot("race-highland-start.png", start));
+
+    Touch();
+    const auto opened = [&] {
+        for (GateExit* exit : platform::Scene::FindObjectsOfType<GateExit>())
+            if (exit->IsOpenFor(Backpack())) return true;
+        return false;
+    };
+    for (int frame = 0; frame < 6000 && !opened(); ++frame)
+        ASSERT_TRUE(RaceStep());
+    pilot.Release();
+    Steps(12, DT);  // the leaves slide apart
+    ASSERT_TRUE(Shot("race-exit-door.png", door));
 }
 
 }  // namespace

@@ -1,16 +1,40 @@
 #include "BridgeRaceRoad.h"
+#include "bridgerace/BridgeDebugHelper.h"
 #include "bridgerace/BridgeRaceFinishPanel.h"
 #include "bridgerace/BridgeRaceRestartPanel.h"
+#include "bridgerace/GateController.h"
+#include "bridgerace/GateExit.h"
+#include "frame/GameConfig.h"
 #include "frame/PlayerMoneyController.h"
+#include "platform/anim/Animator.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/core/Log.h"
 #include "platform/physics/CharacterController.h"
 #include "ui/BridgeGameRewardsController.h"
+
+#include <set>
 
 namespace {
 
 using platform::LogLevel;
 
-class BridgeRaceTest : public BridgeRaceRoad {};
+class BridgeRaceTest : public BridgeRaceRoad {
+protected:
+    void TearDown() override {
+        if (Game::GameConfig()) Game::GameConfig()->UseDebugPanel = false;
+        BridgeRaceRoad::TearDown();
+    }
+    void PressC() {
+        platform::InputEvent down{platform::InputEvent::Type::KeyDown};
+        down.key = platform::KeyCode::C;
+        platform::Input::Queue(down);
+        engine.Step(DT);
+        platform::InputEvent up{platform::InputEvent::Type::KeyUp};
+        up.key = platform::KeyCode::C;
+        platform::Input::Queue(up);
+        engine.Step(DT);
+    }
+};
 
 // Play waits for the first touch: the hint shows, nobody moves; the touch starts the race and the hint goes.
 TEST_F(BridgeRaceTest, StartsAtTheFirstTouch) {
@@ -51,25 +75,7 @@ TEST_F(BridgeRaceTest, IsRacedToTheFinishAndLeadsToTheNextLevel) {
     const int paid = reward.RewardCount > 0 ? reward.RewardCount : 150;
 
     ASSERT_TRUE(RaceToTheEnd(240)) << "at " << PlayerPosition().x << ", " << PlayerPosition().z;
-    BridgeRaceFinishZone* finish = Finish();
-    auto* panel = dynamic_cast<BridgeRaceFinishPanel*>(RaceUI()->finishPanel.Get());
-    ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return panel->gameObject()->activeInHierarchy(); }, 500));
-    EXPECT_TRUE(finish->IsPlayerWin()) << "the player builds whole bridges at a go";
-    const platform::Vector3 first = finish->victoryPedestals[0]->position();
-    EXPECT_LT(glm::distance(PlayerPosition(), first), 0.01f);
-    for (auto* bot : Bots()) {
-        EXPECT_FALSE(bot->GetComponent<platform::CharacterController>()->enabled()) << "on a pedestal";
-        EXPECT_EQ(bot->GetComponent<BackPackController>()->Count(), 0);
-    }
-    EXPECT_EQ(Backpack()->Count(), 0);
-    EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), RACE_INDEX + 1) << "the level counts as completed";
-    ASSERT_TRUE(StepUntil([&] { return Game::PlayerMoneyController()->MoneyCount() >= money + paid; }, 500));
-    EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), money + paid);
-
-    ASSERT_TRUE(StepUntil([&] { return panel->proceedGroup->alpha() >= 1; }, 500));
-    Tap(panel, "NextButton");
-    ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == "Level3" && InGame(); }, 2000));
+    ASSERT_NO_FATAL_FAILURE(StandsFirstAndGoesOnTo(RACE_INDEX, money, paid, "Level3"));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
@@ -134,6 +140,69 @@ TEST_F(BridgeRaceTest, ABotFinishesTheCourseAlone) {
     EXPECT_EQ(Finish()->VictoriousController(), bots[0]->GetComponent<platform::CharacterController>());
     EXPECT_FALSE(Finish()->IsPlayerWin());
     EXPECT_EQ(bots[0]->GetComponent<BridgeCharacterZoneIdentificator>()->ActiveZoneId(), 1);
+}
+
+// The Highland course: three floors, a third exit bridge in the middle one, gates on the later floors and four
+// bots. The player wins it, every exit door it walked up to opened for it and stays shut for it afterwards, and
+// the biome's last building level follows.
+TEST_F(BridgeRaceTest, TheHighlandCourseIsWonAndLeadsToTheLastHighlandLevel) {
+    platform::LogCapture log;
+    ASSERT_TRUE(StartRaceAt(HIGHLAND_RACE_INDEX));
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), "BridgeRace2");
+    EXPECT_EQ(Bots().size(), 4u);
+    EXPECT_EQ(platform::Scene::FindObjectsOfType<GroundItemZone>().size(), 3u);
+    EXPECT_EQ(platform::Scene::FindObjectsOfType<GateController>().size(), 4u);
+    std::vector<GateExit*> doors = platform::Scene::FindObjectsOfType<GateExit>();
+    ASSERT_EQ(doors.size(), platform::Scene::FindObjectsOfType<BridgeController>().size());
+    Touch();
+    const int money = Game::PlayerMoneyController()->MoneyCount();
+    BridgeGameRewardsInfo reward = Game::BridgeGameRewardsController()->GetActiveReward();
+    const int paid = reward.RewardCount > 0 ? reward.RewardCount : 250;
+
+    std::set<GateExit*> openedForPlayer;
+    const auto watch = [&] {
+        for (GateExit* door : doors)
+            if (door->IsOpenFor(Backpack()) && door->GetComponent<platform::Animator>()->GetBool("Open"))
+                openedForPlayer.insert(door);
+    };
+    ASSERT_TRUE(RaceToTheEnd(400, watch)) << "at " << PlayerPosition().x << ", " << PlayerPosition().z;
+    EXPECT_FALSE(openedForPlayer.empty()) << "a door opened as the player walked up";
+    int crossed = 0;
+    for (GateExit* door : doors) {
+        if (!door->Bridge()->IsClosedFor(Backpack())) continue;
+        ++crossed;
+        EXPECT_TRUE(door->IsBanned(Backpack()));
+        door->Exit(Backpack());
+        door->Enter(Backpack());
+        EXPECT_FALSE(door->IsOpenFor(Backpack())) << "shut for a racer past it";
+    }
+    // the three bridges into each later floor: the one built and the others, closed as the player came in (the
+    // finish is reached still on the last bridge)
+    EXPECT_EQ(crossed, 6);
+    ASSERT_NO_FATAL_FAILURE(StandsFirstAndGoesOnTo(HIGHLAND_RACE_INDEX, money, paid, "Highland4"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// With the developer aids allowed (as in a developer build), C points the race camera at the next racer and round to
+// the player again; without them the key does nothing.
+TEST_F(BridgeRaceTest, TheDebugKeySwitchesTheCameraBetweenRacersOnlyInDeveloperBuilds) {
+    ASSERT_TRUE(StartRaceAt(RACE_INDEX));
+    auto* helper = platform::Scene::FindObjectOfType<BridgeDebugHelper>();
+    ASSERT_NE(helper, nullptr);
+    ASSERT_EQ(helper->players.size(), 3u);
+    platform::Transform* framed = helper->cam->follow.Get();
+    PressC();
+    EXPECT_EQ(helper->Current(), 0);
+    EXPECT_EQ(helper->cam->follow.Get(), framed);
+
+    Game::GameConfig()->UseDebugPanel = true;
+    for (size_t i = 1; i <= helper->players.size(); ++i) {
+        PressC();
+        platform::Transform* racer = helper->players[i % helper->players.size()]->transform();
+        EXPECT_EQ(helper->cam->follow.Get(), racer) << i;
+        EXPECT_EQ(helper->cam->lookAt.Get(), racer) << i;
+    }
+    EXPECT_EQ(helper->players[0]->transform(), Player()->transform());
 }
 
 }  // namespace

@@ -163,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
     Highland, SecondBiomeLevelTest,
     testing::Values(HighlandCase{6, "Highland1", "Highland2", {"Sawmill"}, 2, {"ladder"}},
                     HighlandCase{7, "Highland2", "Highland3", {"Kiln", "Sawmill"}, 4, {"boat", "elevator", "ladder"}},
-                    HighlandCase{8, "Highland3", "Highland4", {"Carpentry", "Sawmill"}, 2, {"rope", "teleport"}},
-                    HighlandCase{9, "Highland4", "WorldMap", {"Kiln", "Sawmill"}, 3, {}}),
+                    HighlandCase{8, "Highland3", "BridgeRace2", {"Carpentry", "Sawmill"}, 2, {"rope", "teleport"}},
+                    HighlandCase{10, "Highland4", "WorldMap", {"Kiln", "Sawmill"}, 3, {}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 // The save files of each biome on disk, by name, with their bytes.
@@ -240,7 +240,7 @@ TEST_F(SecondBiomeSavesTest, TheSecondBiomeStartsFreshAndLeavesTheFirstBiomesFil
 // work, comes back to the same level with the site as far as it was, the backpack, the factories' and the
 // farm's stocks and the mining zones as they were.
 TEST_F(SecondBiomeSavesTest, RestartInTheMiddleOfTheLargestLevelKeepsItsProgress) {
-    ASSERT_TRUE(StartGameAt(9));
+    ASSERT_TRUE(StartGameAt(10));
     ASSERT_EQ(engine.Scenes().ActiveSceneName(), "Highland4");
     auto* farm = platform::Scene::FindObjectOfType<FarmController>();
     ASSERT_NE(farm, nullptr);
@@ -268,7 +268,7 @@ TEST_F(SecondBiomeSavesTest, RestartInTheMiddleOfTheLargestLevelKeepsItsProgress
 
     ASSERT_TRUE(RestartProcess(folders.data.File("prefs.json")));
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Highland4");
-    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 9);
+    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 10);
     EXPECT_NEAR(Site()->FillRate(), built, 1e-4f);
     EXPECT_EQ(Backpack()->Count(), carried);
     EXPECT_EQ(platform::Scene::FindObjectOfType<FarmController>()->StoredCount(), farmed);
