@@ -103,8 +103,8 @@ TEST_F(DeveloperMenuTest, PanelButtonsGrantFinishAndJumpToALevel) {
     for (auto* button : Panel()->gameObject()->GetComponentsInChildren<LevelSelectionButton>())
         labels.push_back(button->selfText->text());
     EXPECT_EQ(labels, (std::vector<std::string>{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Map 5",
-                                                "Level 6", "Level 7", "Level 8", "Level 9", "Map 9"}))
-        << "both biomes, each closed by the world map; the race after the second level counts as a level";
+                                                "Level 6", "Level 7", "Level 8", "Level 9", "Level 10", "Map 10"}))
+        << "both biomes, each closed by the world map; each biome's race counts as a level";
     std::vector<unsigned char> pixels;
     int width = 0, height = 0;
     EXPECT_TRUE(TakeScreenshot(engine, DT, "developer-menu.png", pixels, width, height));

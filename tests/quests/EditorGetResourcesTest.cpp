@@ -10,6 +10,8 @@ class EditorGetResourcesTest : public QuestRoad {};
 // The developer menu's quest button, in level 1 with the developer panel allowed: the backpack gets what the
 // active quest lacks, the quest completes, and the next press fills the next quest's kind less what is carried.
 TEST_F(EditorGetResourcesTest, TheMenuButtonFillsTheBackpackWithWhatTheActiveQuestLacks) {
+    // The first tutorial's tour (after the first quest) would hold the chain until its Continue is tapped.
+    folders.data.Write("kit_remote_config.json", R"({"abInfo": {"shipTutorIndex": 99}})");
     platform::Prefs::SetInt("PP_CLDNX", 0);
     platform::Prefs::SetInt("BMS_CLDKN", 1);
     TovikApp::init();

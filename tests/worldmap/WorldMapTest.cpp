@@ -102,10 +102,10 @@ TEST_F(WorldMapFixture, BuildingsAreClassifiedByThePlayersLevelIndex) {
         int last;            // level of the last finished buildings, -1 for none
         int next;            // level of the next buildings, -1 for none
     };
-    // Level1 0, Level2 1, the race 2, Level3 3, Level4 4, the map 5, the second biome from 6, the endgame from 11.
+    // Level1 0, Level2 1, the race 2, Level3 3, Level4 4, the map 5, the second biome from 6, the endgame from 12.
     for (const Case& c :
          {Case{0, "PPHHHH", -1, 0}, Case{2, "BBPHHH", 1, 3}, Case{3, "BBPPHH", 1, 3}, Case{4, "BBBPHH", 3, 4},
-          Case{5, "BBBBHH", 4, -1}, Case{6, "BBBBHH", 4, -1}, Case{12, "BBBBHH", 4, -1}}) {
+          Case{5, "BBBBHH", 4, -1}, Case{6, "BBBBHH", 4, -1}, Case{14, "BBBBHH", 4, -1}}) {
         LevelInfo outside;
         outside.mainPattern = Level("Level1")->mainPattern;
         std::vector<WorldMapBuilding*> buildings{Building(Level("Level1")), Building(Level("Level2")),

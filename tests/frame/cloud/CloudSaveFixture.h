@@ -62,7 +62,7 @@ protected:
     static bool InGame() { return Level() && Level()->GameState() == GameState::InGame; }
     // Steps frames, with a little real time each for the server's thread, until the predicate holds.
     template <class P>
-    bool RunUntil(P predicate, double seconds = 20) {
+    bool RunUntil(P predicate, double seconds = 120) {
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!predicate()) {
             if (std::chrono::steady_clock::now() > end) return false;

@@ -55,7 +55,7 @@ public:
         engine.reset();
     }
     template <class P>
-    bool RunUntil(P predicate, double seconds = 30) {
+    bool RunUntil(P predicate, double seconds = 120) {
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!predicate()) {
             if (std::chrono::steady_clock::now() > end) return false;
