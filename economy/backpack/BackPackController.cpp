@@ -243,7 +243,7 @@ std::string BackPackController::GetSaveName() const {
 }
 
 int BackPackController::GetMask() {
-    return GameSaveData::BoolArrayToInt({false, false, true, false, false, false, false, false, false});
+    return GameSaveData::SectionMask(2);
 }
 
 std::shared_ptr<BackPackSaveData> BackPackController::GetSaveData() {

@@ -596,9 +596,7 @@ std::string FactoryController::GetSaveName() const {
 }
 
 int FactoryController::GetMask() {
-    std::array<bool, GameSaveData::SECTION_COUNT> flags{};
-    flags[1] = true;
-    return GameSaveData::BoolArrayToInt(flags);
+    return GameSaveData::SectionMask(1);
 }
 
 void FactoryController::UpdateSavableData() {

@@ -312,15 +312,11 @@ std::string FarmController::GetSaveName() const {
 }
 
 int FarmController::GetMask() {
-    std::array<bool, GameSaveData::SECTION_COUNT> flags{};
-    flags[3] = true;
-    return GameSaveData::BoolArrayToInt(flags);
+    return GameSaveData::SectionMask(3);
 }
 
 std::shared_ptr<ItemsCountSaveData> FarmController::GetSaveData() const {
-    auto record = std::make_shared<ItemsCountSaveData>();
-    record->Count = static_cast<uint16_t>(std::min<size_t>(things.size(), UINT16_MAX));
-    return record;
+    return ItemsCountSaveData::OfCount(things.size());
 }
 
 void FarmController::UpdateSavableData() {

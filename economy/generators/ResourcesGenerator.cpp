@@ -267,15 +267,11 @@ std::string ResourcesGenerator::GetSaveName() const {
 }
 
 int ResourcesGenerator::GetMask() {
-    std::array<bool, GameSaveData::SECTION_COUNT> flags{};
-    flags[4] = true;
-    return GameSaveData::BoolArrayToInt(flags);
+    return GameSaveData::SectionMask(4);
 }
 
 std::shared_ptr<ItemsCountSaveData> ResourcesGenerator::GetSaveData() const {
-    auto record = std::make_shared<ItemsCountSaveData>();
-    record->Count = static_cast<uint16_t>(std::min<size_t>(things.size(), UINT16_MAX));
-    return record;
+    return ItemsCountSaveData::OfCount(things.size());
 }
 
 void ResourcesGenerator::UpdateSavableData() {

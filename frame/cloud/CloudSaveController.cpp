@@ -5,6 +5,7 @@
 #include "frame/kit/Tovik.h"
 #include "frame/kit/TovikAnalHelper.h"
 #include "frame/kit/VxManager.h"
+#include "frame/levels/LevelsController.h"
 #include "frame/loading/LoadingController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -213,6 +214,8 @@ void CloudSaveController::Update() {
         case Phase::Choosing:
             return;
         case Phase::WaitingToChoose:
+            // In the start scene the first level's load is still to come.
+            if (platform::Engine::Current().Scenes().ActiveSceneName() == LevelsController::START_SCENE) return;
             if (auto* loading = Game::LoadingController();
                 loading &&
                 (loading->IsLoading() || loading->IsShowed() || (loading->content && loading->content->activeSelf())))

@@ -79,6 +79,8 @@ void LoadingController::ShowImmediatelly() {
     if (content) content->SetActive(true);
     SetRaycastsState(true);
     if (selfAnimator && selfAnimator->runtimeAnimatorController()) selfAnimator->Play("ShowedIdle", -1, 0);
+    // The idle state cuts a running show animation short, so its end would never come.
+    FinishShow();
 }
 
 void LoadingController::Show(std::function<void()> onShown, std::optional<float>) {

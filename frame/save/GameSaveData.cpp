@@ -82,6 +82,12 @@ int GameSaveData::BoolArrayToInt(const std::array<bool, SECTION_COUNT>& flags) {
     return m;
 }
 
+int GameSaveData::SectionMask(int index) {
+    std::array<bool, SECTION_COUNT> flags{};
+    flags[index] = true;
+    return BoolArrayToInt(flags);
+}
+
 void GameSaveData::Clear() {
     Empty(Patterns);
     Empty(Factories);

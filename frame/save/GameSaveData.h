@@ -52,6 +52,8 @@ public:
                  bool saveMiningZones, bool saveChests, bool saveResellers, bool savePveZones);
 
     static int BoolArrayToInt(const std::array<bool, SECTION_COUNT>& flags);
+    // The mask of the one section at index (0 patterns ... 8 monster zones).
+    static int SectionMask(int index);
     bool SpecificOnPattern(int info) const { return (info & mask) > 0; }
     void Clear();
     void WhenLevelFinished();

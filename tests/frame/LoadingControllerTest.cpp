@@ -76,6 +76,18 @@ TEST_F(LoadingControllerTest, ARequestDuringALoadWaitsForItsEnd) {
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Level1");
 }
 
+TEST_F(LoadingControllerTest, ShowingAtOnceEndsAShowStillAnimating) {
+    StartInLevel();
+    LoadingController* loading = Game::LoadingController();
+    std::vector<std::string> loaded;
+    auto sub = loading->OnSceleLoaded.Subscribe([&](LevelInfo* l) { loaded.push_back(l->SceneName()); });
+    // A load whose show animation the start-up's immediate show cuts short still loads.
+    loading->LoadScene(Level("Level2"), LoadingAdsOptions{false});
+    loading->ShowImmediatelly();
+    ASSERT_TRUE(StepUntil([&] { return !loaded.empty() && !loading->IsLoading(); }, 1500));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Level2"}));
+}
+
 TEST_F(LoadingControllerTest, AMissingSceneIsLoggedAndLaterLoadsStillWork) {
     StartInLevel();
     LoadingController* loading = Game::LoadingController();

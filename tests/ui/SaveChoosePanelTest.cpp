@@ -34,6 +34,7 @@ TEST_F(SaveChoosePanelTest, TheChoiceShowsBothSnapshotsPausesAndClosesOnAPress) 
     StartGame();
     ASSERT_TRUE(RunUntil([] { return Panel() && Panel()->Elements().size() == 2; }));
     EXPECT_EQ(platform::Time::timeScale(), 0) << "the game stands still while the choice is open";
+    EXPECT_NE(engine.Scenes().ActiveSceneName(), "Init") << "the choice waits for the first level";
 
     SaveChooseElement* device = Panel()->Elements()[0].Get();
     SaveChooseElement* cloud = Panel()->Elements()[1].Get();

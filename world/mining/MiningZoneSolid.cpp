@@ -126,7 +126,7 @@ void MiningZoneSolid::ReleaseCollision(int index) {
 void MiningZoneSolid::Generate() {
     occlusion.MarkAll();
     DestroyBlocks(false);
-    GenerateBlocks();
+    GenerateBlocks(structureType == StructureType::Columns);
     for (int index = 0; index < static_cast<int>(collisions.size()); ++index)
         if (!ColumnHasCollision(index)) ReleaseCollision(index);
     UpdateTrigger();
@@ -138,11 +138,11 @@ bool MiningZoneSolid::ColumnHasCollision(int index) const {
     return !blocks.empty() && blocks[0][index].Thing;
 }
 
-void MiningZoneSolid::GenerateBlocks() {
+void MiningZoneSolid::GenerateBlocks(bool hanging) {
     for (int layer = 0; layer < LayerCount(); ++layer) {
         const float fillRate = levelsGenerationDatas[layer].FillRate;
         for (int index = 0; index < PointCount(); ++index) {
-            if (structureType == StructureType::Columns && layer > 0 && !blocks[layer - 1][index].Thing) continue;
+            if (hanging && layer > 0 && !blocks[layer - 1][index].Thing) continue;
             if (platform::Random::Value() > fillRate) continue;
             CreateBlockAt({layer, index});
         }
@@ -153,20 +153,26 @@ Vector3 MiningZoneSolid::GetPosition(BlockIndex index) const {
     return spawnPoints[index.Index] + Vector3(0, static_cast<float>(index.Layer) + 0.5f, 0);
 }
 
-bool MiningZoneSolid::CreateBlockAt(BlockIndex index) {
-    if (index.Layer < 0 || index.Layer >= LayerCount() || index.Index < 0 || index.Index >= PointCount()) return false;
+MiningZoneSolid::Block* MiningZoneSolid::PlaceThingAt(BlockIndex index) {
+    if (index.Layer < 0 || index.Layer >= LayerCount() || index.Index < 0 || index.Index >= PointCount())
+        return nullptr;
     ThingConfig* kind = levelsGenerationDatas[index.Layer].GetRandomThingConfig();
     Block& block = blocks[index.Layer][index.Index];
-    if (!kind || block.Thing) return false;
+    if (!kind || block.Thing) return nullptr;
 
     const Vector3 position = GetPosition(index);
     ThingPtr thing = kind->CrateOne(position, platform::IdentityRotation(), platform::Vectors::one);
-    if (!thing) return false;
+    if (!thing) return nullptr;
     thing->SetParent(transform());
     block.Position = position;
     block.Thing = std::move(thing);
     block.CollisionObject = nullptr;
     ++blocksCount[index.Layer];
+    return &block;
+}
+
+bool MiningZoneSolid::CreateBlockAt(BlockIndex index) {
+    if (!PlaceThingAt(index)) return false;
     occlusion.MarkAround(index.Layer * PointCount() + index.Index);
     UpdateCollision(index, true);
     return true;
@@ -242,13 +248,16 @@ MiningResult MiningZoneSolid::Mine(MiningUnit* forUnit, int multiplier, float mi
     occlusion.MarkAround(index.Layer * PointCount() + index.Index);
     --blocksCount[index.Layer];
 
+    UpdateCollision(index, false);
+    return ReportMined(thing, multiplier, slotPosition);
+}
+
+MiningResult MiningZoneSolid::ReportMined(const ThingPtr& thing, int multiplier, const Vector3& slotPosition) {
     ThingConfig* kind = thing->Config();
     for (int copy = 1; copy < multiplier; ++copy) {
         ThingPtr extra = kind->CrateOne(thing->Position(), platform::IdentityRotation(), platform::Vectors::one);
         if (extra) DropThing(extra, slotPosition);
     }
-
-    UpdateCollision(index, false);
     MarkMeOnSaveData();
     onChange.Raise(this);
 

@@ -89,8 +89,8 @@ public:
     BlockIndex GetNearestIndexOfKind(const Vector3& forPos, const ThingConfig* kind) const;
     void UpdateCollision(BlockIndex index, bool isExist);
     void UpdateTrigger();
-    bool CreateBlockAt(BlockIndex index);
-    Vector3 GetPosition(BlockIndex index) const;
+    virtual bool CreateBlockAt(BlockIndex index);
+    virtual Vector3 GetPosition(BlockIndex index) const;
     void DestroyAllBlocks();
     void CheckRespawnRandomGroup();
     void RespawnRandomGroup();
@@ -118,13 +118,19 @@ protected:
     int LayerCount() const { return static_cast<int>(levelsGenerationDatas.size()); }
     int PointCount() const { return static_cast<int>(spawnPoints.size()); }
     Vector3 DropPosition(const Vector3& slotPosition) const;
-    void DropThing(const ThingPtr& thing, const Vector3& slotPosition);
+    virtual void DropThing(const ThingPtr& thing, const Vector3& slotPosition);
+    // After a mined block's thing has dropped: its extra copies drop too, the zone is saved and tells the mine.
+    MiningResult ReportMined(const ThingPtr& thing, int multiplier, const Vector3& slotPosition);
     void AllocateBlocks();
     bool ColumnHasBlock(int index) const;
     // Whether the column should have its collision box: a ground block, or any block in random structures.
     bool ColumnHasCollision(int index) const;
     void DestroyBlocks(bool withCollisions);
-    void GenerateBlocks();
+    // Fills every layer by its fill rate; hanging: a block only under a block.
+    void GenerateBlocks(bool hanging);
+    // Puts a thing of its layer's kind into the empty slot at index and counts it; null when out of range, taken
+    // or the layer has no kind.
+    Block* PlaceThingAt(BlockIndex index);
     void ReleaseCollision(int index);
     // Another zone of the scene saves under the same name.
     bool SharesSaveName() const;

@@ -83,42 +83,24 @@ void VerticalMiningZoneSolid::DestroyAllBlocks() {
 
 void VerticalMiningZoneSolid::Generate() {
     DestroyAllBlocks();
-    for (int layer = 0; layer < LayerCount(); ++layer) {
-        const float fillRate = levelsGenerationDatas[layer].FillRate;
-        for (int index = 0; index < PointCount(); ++index) {
-            // A block always hangs from a block above it.
-            if (layer > 0 && !blocks[layer - 1][index].Thing) continue;
-            if (platform::Random::Value() > fillRate) continue;
-            CreateBlockAt({layer, index});
-        }
-    }
+    // A block always hangs from a block above it.
+    GenerateBlocks(true);
     UpdateTrigger();
     hasBlocks = true;
 }
 
 bool VerticalMiningZoneSolid::CreateBlockAt(BlockIndex index) {
-    if (index.Layer < 0 || index.Layer >= LayerCount() || index.Index < 0 || index.Index >= PointCount()) return false;
-    ThingConfig* kind = levelsGenerationDatas[index.Layer].GetRandomThingConfig();
-    Block& block = blocks[index.Layer][index.Index];
-    if (!kind || block.Thing) return false;
-
-    const Vector3 position = GetPosition(index);
-    ThingPtr thing = kind->CrateOne(position, platform::IdentityRotation(), platform::Vectors::one);
-    if (!thing) return false;
-    thing->SetParent(transform());
-    block.Position = position;
-    block.Thing = std::move(thing);
-    block.CollisionObject = nullptr;
+    Block* block = PlaceThingAt(index);
+    if (!block) return false;
     if (collisionObjectPrefab) {
         platform::GameObject* box =
-            platform::Instantiate(collisionObjectPrefab, position, platform::IdentityRotation());
+            platform::Instantiate(collisionObjectPrefab, block->Position, platform::IdentityRotation());
         if (box) {
             box->transform()->SetParent(transform(), true);
             box->SetActive(true);
         }
-        block.CollisionObject = box;
+        block->CollisionObject = box;
     }
-    ++blocksCount[index.Layer];
     return true;
 }
 
@@ -146,7 +128,7 @@ MiningZoneSolid::BlockIndex VerticalMiningZoneSolid::GetNearestIndex(const Vecto
     return best;
 }
 
-void VerticalMiningZoneSolid::DropAt(const ThingPtr& thing, const Vector3& blockPosition) {
+void VerticalMiningZoneSolid::DropThing(const ThingPtr& thing, const Vector3& blockPosition) {
     const float a = platform::Random::Range(-1.0f, 1.0f);
     const float b = platform::Random::Range(-1.0f, 1.0f);
     const Vector3 position(blockPosition.x + a * dropRadius, blockPosition.y + 0.5f, blockPosition.z + b * dropRadius);
@@ -167,23 +149,8 @@ MiningResult VerticalMiningZoneSolid::Mine(MiningUnit* forUnit, int multiplier, 
     const Vector3 blockPosition = block.Position;
     ThingOcclusion::Clear(thing.get());
     ClearSlot(index);
-    DropAt(thing, blockPosition);
-
-    ThingConfig* kind = thing->Config();
-    for (int copy = 1; copy < multiplier; ++copy) {
-        ThingPtr extra = kind->CrateOne(thing->Position(), platform::IdentityRotation(), platform::Vectors::one);
-        if (extra) DropAt(extra, blockPosition);
-    }
-
-    MarkMeOnSaveData();
-    onChange.Raise(this);
-    MiningResult result;
-    result.Successes = true;
-    result.SpawnedCount = 1;
-    result.BlockPosition = thing->Position();
-    result.ThingConfig = kind;
-    onMined.Raise(result);
-    return result;
+    DropThing(thing, blockPosition);
+    return ReportMined(thing, multiplier, blockPosition);
 }
 
 // Takes blocks of the kind out of the open layer, nearest first, without drops: the caller has handed their things

@@ -35,8 +35,8 @@ public:
 
     Vector3 GetBotsAnchorPosition() const;
     void Generate();
-    bool CreateBlockAt(BlockIndex index);
-    Vector3 GetPosition(BlockIndex index) const;
+    bool CreateBlockAt(BlockIndex index) override;
+    Vector3 GetPosition(BlockIndex index) const override;
     void DestroyAllBlocks();
     // The first layer from the top that holds a block; -1 when none does.
     int OpenLayer() const;
@@ -50,7 +50,7 @@ public:
     platform::GameObject* PlacedStairs() const { return placedStairs.Get(); }
 
 private:
-    void DropAt(const ThingPtr& thing, const Vector3& blockPosition);
+    void DropThing(const ThingPtr& thing, const Vector3& blockPosition) override;
     void ClearSlot(BlockIndex index);
 
     platform::Ref<platform::GameObject> placedStairs;
