@@ -61,8 +61,10 @@ def quest_configs(write):
     """The building builders: a factory is asked for before its product is collected, and what its site takes
     is collected before it (through the factories that make that, in turn)."""
     write("Configs/Quests/CreateFactory.json", {"type": "CreateFactoryQuestConfig", "fields": {
-        "trackInAnalytic": True, "childQuests": ["Configs/Quests/CollectForSite"],
+        "trackInAnalytic": True, "childQuests": ["Configs/Quests/CollectForSite", "Configs/Quests/AfterBuilding"],
         "defaultQuestVisualData": {"QuestName": "BUILD", "QuestDescription": "BUILD"}}})
+    # What a site brings along once it stands (gen_after_build.py).
+    write("Configs/Quests/AfterBuilding.json", {"type": "AfterBuildingQuestConfig", "fields": {}})
     write("Configs/Quests/CollectForSite.json", {"type": "CollectToBuildBuildingResourcesQuestConfig", "fields": {
         "trackInAnalytic": True, "maxCount": 16, "childQuests": ["Configs/Quests/CreateFactory"],
         "defaultQuestVisualData": {"QuestName": "COLLECT", "QuestDescription": "COLLECT"}}})

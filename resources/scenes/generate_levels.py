@@ -20,6 +20,7 @@ import gen_boats
 import gen_sleds
 import gen_ropes
 import gen_sites
+import gen_after_build
 import gen_highland
 
 RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -161,7 +162,7 @@ LEVELS = [
         "pigOffer": [3, -10],
         "backpackOffer": [0, -4],
         "stand": [1.5, -9],
-        "quests_reward": 153,  # a whole share for each of its quests
+        "quests_reward": 171,  # a whole share for each of its quests
         "island": [28, 32],
         "spawn": [0, -11],
         "zones": [
@@ -577,6 +578,7 @@ def scene(level):
     for f in level.get("factories", []):
         made = factory(ids, f)
         objects.append(gen_sites.factory_site(ids, level, f, made) if f.get("site") else made)
+        gen_after_build.attach(ids, level, f, objects[-1])
     for f in level.get("farms", []):
         objects.append(farm(ids, f))
     objects.append(main_construction(ids, level))

@@ -7,6 +7,9 @@
 #include "economy/things/ThingConfig.h"
 #include "frame/GameFixture.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "quests/AfterBuildingQuestConfig.h"
+#include "quests/BuildingAdditionalQuests.h"
 #include "quests/BuildingQuestHelper.h"
 #include "quests/CollectToBuildBuildingResourcesQuestConfig.h"
 #include "quests/CreateBuildingDependendBuildingsQuestConfig.h"
@@ -224,5 +227,121 @@ TEST_F(BuildingQuestsTest, DependentsComeFirst) {
               (std::vector<std::string>{"CreateBuilding-Dock", "CreateBuilding-Bridge", "CreateBuilding-Tower"}));
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "You have missing in dependBuildings! resource: Stone"));
 }
+
+// An asset builder that makes one quest of its name and keeps the requests it was given.
+class RecordingConfig : public BaseQuestConfig {
+public:
+    explicit RecordingConfig(std::string name) : name(std::move(name)) {}
+    bool AbleGenerateQuest(QuestGenerationData) override { return true; }
+    std::optional<QuestList> GenerateQuestImpl(const QuestGenerationData& data) override {
+        requests.push_back(data);
+        return QuestList{std::make_shared<FakeQuest>(this, data, name)};
+    }
+    std::string name;
+    std::vector<QuestGenerationData> requests;
+};
+
+class AfterBuildingQuestsTest : public BuildingQuestsTest {
+protected:
+    // Gives the building its after-build builders as the level would: set before the component wakes.
+    BuildingAdditionalQuests* AfterBuild(Building* building, std::vector<BaseQuestConfig*> configs,
+                                         std::vector<BaseMonoQuestBuilder*> monos) {
+        GameObject* root = building->gameObject();
+        root->SetActive(false);
+        auto* extra = root->AddComponent<BuildingAdditionalQuests>();
+        extra->afterBuildQuests = std::move(configs);
+        for (BaseMonoQuestBuilder* mono : monos)
+            extra->afterBuildMonoQuests.emplace_back(mono);
+        root->SetActive(true);
+        return extra;
+    }
+    FakeMonoBuilder* Mono(std::vector<std::string> names, QuestInsertionType insertion) {
+        auto* mono = GameObject::Create("After")->AddComponent<FakeMonoBuilder>();
+        mono->names = std::move(names);
+        mono->questInsertionType = insertion;
+        return mono;
+    }
+    std::vector<std::vector<std::string>> AllNames() const {
+        std::vector<std::vector<std::string>> all;
+        for (size_t i = 0; i < chains.size(); ++i)
+            all.push_back(Names(i));
+        return all;
+    }
+};
+
+// When the sawmill is asked for, the quests it brings follow: the asset builders' then the scene builders', each
+// placed by its own insertion relative to the sawmill's chain. They are asked for the sawmill quest's kind and
+// goal but are no prerequisites of it, and their own prerequisites are generated.
+TEST_F(AfterBuildingQuestsTest, BuildingQuestBringsItsAfterBuildQuests) {
+    Building* sawmill = Factory("Sawmill", "Wood", "Planks", {{"Wood", 3}});
+    RecordingConfig front("front");
+    FakeMonoBuilder* next = Mono({"first planks"}, QuestInsertionType::NewChainAfter);
+    RecordingConfig fed("fed");
+    FakeMonoBuilder* later = Mono({"more planks"}, QuestInsertionType::NewChainAfter);
+    later->childQuests = {&fed};
+    BuildingAdditionalQuests* extra = AfterBuild(sawmill, {&front}, {next, later});
+    ASSERT_EQ(extra->AfterBuildQuests(), (std::vector<IQuestBuilder*>{&front, next, later}));
+
+    CreateFactoryQuestConfig createFactory;
+    AfterBuildingQuestConfig afterBuilding;
+    createFactory.childQuests = {&afterBuilding};
+    FakeBuilder deliver("deliver");
+    deliver.children = {&createFactory};
+    QuestGenerationData request = Request("Planks");
+    FakeBuilder end("end");
+    end.GenerateQuests(Request("Wood"));  // a chain that already follows
+    deliver.GenerateQuests(request);
+
+    EXPECT_EQ(AllNames(),
+              (std::vector<std::vector<std::string>>{
+                  {"front", "CreateFactory-Sawmill", "deliver1"}, {"fed", "more planks"}, {"first planks"}, {"end1"}}));
+    BaseQuest* factoryQuest = chains[0]->Quests[1].get();
+    ASSERT_EQ(front.requests.size(), 1u);
+    EXPECT_EQ(front.requests[0].ParentQuest, nullptr);
+    EXPECT_EQ(front.requests[0].ThingConfig, Kind("Planks"));
+    EXPECT_EQ(front.requests[0].DestinationValue, factoryQuest->QuestDestinationValue());
+    EXPECT_EQ(front.requests[0].TargetChain, chains[0]);
+    ASSERT_EQ(fed.requests.size(), 1u);
+    EXPECT_EQ(fed.requests[0].ParentQuest, later->made[0]) << "an after-build quest has prerequisites of its own";
+    EXPECT_TRUE(factoryQuest->ChildQuests().empty()) << "building the sawmill closes none of them";
+}
+
+struct NothingCase {
+    const char* name;
+    bool buildingQuest;  // the parent is a building quest, else a plain quest
+    bool building;       // the building quest has its building
+    bool component;      // the building carries after-build builders
+};
+
+class AfterBuildingNothingTest : public AfterBuildingQuestsTest, public testing::WithParamInterface<NothingCase> {};
+
+// Without a building quest as parent, its building, or the building's after-build component, nothing comes.
+TEST_P(AfterBuildingNothingTest, GeneratesNothing) {
+    const NothingCase& c = GetParam();
+    Building* hut = Plain("Hut", {{"Wood", 2}});
+    FakeMonoBuilder* mono = Mono({"after"}, QuestInsertionType::NewChainAfter);
+    if (c.component) AfterBuild(hut, {}, {mono});
+    FakeBuilder owner("owner");
+    QuestGenerationData request = Request("Wood");
+    std::shared_ptr<BaseQuest> parent =
+        c.buildingQuest ? BuildingQuestHelper::Make<CreateBuildingQuest>(&owner, request, c.building ? hut : nullptr)
+                        : std::make_shared<FakeQuest>(&owner, request, "plain");
+    request.TargetChain->Quests.push_back(parent);
+    request.ParentQuest = parent.get();
+    AfterBuildingQuestConfig afterBuilding;
+    platform::LogCapture log;
+    EXPECT_FALSE(afterBuilding.AbleGenerateQuest(request));
+    afterBuilding.GenerateQuests(request);
+    EXPECT_EQ(chains.size(), 1u);
+    EXPECT_EQ(chains[0]->Quests.size(), 1u);
+    EXPECT_TRUE(mono->made.empty());
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterBuilding, AfterBuildingNothingTest,
+                         testing::Values(NothingCase{"ParentIsNoBuildingQuest", false, true, true},
+                                         NothingCase{"BuildingQuestWithoutBuilding", true, false, true},
+                                         NothingCase{"BuildingWithoutAfterBuildQuests", true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
