@@ -18,7 +18,7 @@
 #include "progression/CharacterUpgradesController.h"
 #include "ui/panels/AdsItemPanel.h"
 #include "ui/panels/GameUIController.h"
-#include "ui/widgets/Joystick.h"
+#include "ui/widgets/VisibleFloatingJoystick.h"
 
 BLOCKYARD_REGISTER(TovikTutorAnalHelper);
 
@@ -27,7 +27,8 @@ using RewardType = RewardedController::RewardType;
 
 namespace {
 
-// The things whose first arrival in the backpack is a step, by configuration name.
+// The things whose first arrival in the backpack is a step, by configuration name (planks are the processed
+// wood; no wool exists yet).
 struct BackpackEntry {
     const char* configName;
     const char* step;
@@ -116,6 +117,7 @@ platform::Routine TovikTutorAnalHelper::WatchMovement() {
     platform::Ref<Joystick> joystick;
     platform::Ref<InGameControllerBase> level;
     co_await platform::Until{[&] {
+        if (!joystick) joystick = platform::Scene::FindObjectOfType<VisibleFloatingJoystick>(true);
         if (!joystick) joystick = platform::Scene::FindObjectOfType<Joystick>(true);
         if (!level) level = platform::Scene::FindObjectOfType<InGameControllerBase>(true);
         return joystick && level;
