@@ -1,6 +1,7 @@
 #include "economy/farms/FarmController.h"
 
 #include "economy/IBuilding.h"
+#include "economy/analytics/TovikTutorAnalHelper.h"
 #include "economy/backpack/BackPackController.h"
 #include "economy/farms/FarmSizePanel.h"
 #include "economy/farms/IFarmWorker.h"
@@ -30,7 +31,6 @@
 #include "player/units/UserUnit.h"
 #include "progression/AdsBonusBehaviourController.h"
 #include "progression/InterstitialsController.h"
-#include "progression/TovikTutorAnalHelper.h"
 #include "progression/boosts/CharacterAspectsController.h"
 #include "progression/boosts/SeveralFarmersAspect.h"
 #include "ui/widgets/RewardedFlowingUIElement.h"

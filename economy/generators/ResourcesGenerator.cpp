@@ -1,5 +1,6 @@
 #include "economy/generators/ResourcesGenerator.h"
 
+#include "economy/analytics/TovikTutorAnalHelper.h"
 #include "economy/backpack/BackPackController.h"
 #include "economy/things/ThingConfig.h"
 #include "economy/things/ThingPositionHelper.h"
@@ -28,7 +29,6 @@
 #include "player/units/ResourceGiverUnit.h"
 #include "player/units/UserUnit.h"
 #include "progression/RewardedController.h"
-#include "progression/TovikTutorAnalHelper.h"
 #include "ui/widgets/ResourceGeneratorUIElement.h"
 #include "ui/widgets/UiObjectInfosPanel.h"
 

@@ -22,6 +22,7 @@ import gen_ropes
 import gen_sites
 import gen_after_build
 import gen_highland
+import gen_analytics
 
 RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -889,6 +890,7 @@ def main():
     write_farm_meadow()
     write_farm_terraces()
     gen_grove.write_grove()
+    gen_analytics.write_analytics(sys.modules[__name__])
 
 
 def write_level_assets(level, music):

@@ -57,6 +57,15 @@ protected:
             if (platform::Json::parse(line)["event"] == event) ++n;
         return n;
     }
+    // The tutorial steps the kit's analytics received, in order.
+    std::vector<std::string> TutorialSteps() const {
+        std::vector<std::string> steps;
+        std::ifstream in(folders.data.File("kit_analytics.jsonl"));
+        for (std::string line; std::getline(in, line);)
+            if (const platform::Json json = platform::Json::parse(line); json["event"] == "tutorial_step")
+                steps.push_back(json["step"].get<std::string>());
+        return steps;
+    }
 
     testing_support::ScopedGameFolders folders;
     platform::Engine engine;
