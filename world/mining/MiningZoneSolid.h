@@ -119,6 +119,8 @@ protected:
     int PointCount() const { return static_cast<int>(spawnPoints.size()); }
     Vector3 DropPosition(const Vector3& slotPosition) const;
     void DropThing(const ThingPtr& thing, const Vector3& slotPosition);
+    // The level's drop controller; looked up again when the zone woke before it in its scene.
+    DropItemController* DropController();
     void AllocateBlocks();
     bool ColumnHasBlock(int index) const;
     // Whether the column should have its collision box: a ground block, or any block in random structures.
