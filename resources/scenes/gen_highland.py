@@ -7,6 +7,7 @@ entry of Configs/LevelsWithBiomsConfig.
 
 import copy
 
+import gen_highland_pit
 import gen_highland_rides
 
 MUSIC = "Music/Highland"
@@ -47,13 +48,13 @@ LEVELS = [
         "stand": [3, -6.5],
         "backpackOffer": [-2, -4],
         "islands": [
-            {"key": "Valley", "x": [-10, 10], "z": [-10, 1], "h": 0, "colour": HEATHER, "look": "Valley"},
+            # The valley's stone is dug out of a pit, left by its ladder.
+            {"key": "Valley", "x": [-10, 10], "z": [-10, 1], "h": 0, "colour": HEATHER, "look": "Valley",
+             "pit": {"at": [-8, -7], "size": [3, 2]}},
             {"key": "Ridge", "x": [-10, 10], "z": [1, 11], "h": 3, "colour": STONE_GREY, "look": "Mist"},
         ],
         "links": [{"kind": "stairs", "x": -3, "low": "Valley", "high": "Ridge"}],
-        "zones": [
-            {"name": "Stone Zone", "on": "Valley", "at": [-8, -6], "size": [3, 3], "layers": ["Stone"] * 3},
-        ],
+        "zones": [],
         # The sawmill's wood grows on the ridge: trees, felled crown first, a new one standing for each.
         "spawners": [{"name": "Ridge Wood", "kind": "Tree", "on": "Ridge", "at": [1, 4], "size": [8, 6], "count": 5}],
         "factories": [{"name": "Sawmill", "on": "Ridge", "at": [-3, 7]}],
@@ -179,6 +180,8 @@ def on_island(g, level, o, key, building=True):
 
 
 def island(g, ids, level, i):
+    if "pit" in i:
+        return gen_highland_pit.pit_island(g, ids, i)
     (x0, x1), (z0, z1), h = i["x"], i["z"], i["h"]
     # Down into the water, so a face between two islands is a wall and no gap.
     return g.obj(ids(), i["key"] + " Island", position=[(x0 + x1) / 2, (h - 1) / 2, (z0 + z1) / 2],
@@ -304,6 +307,7 @@ def scene(g, level):
     objects += systems
     for z in level["zones"]:
         objects.append(on_island(g, level, g.zone(ids, z), z["on"], building=False))
+    gen_highland_pit.dig(g, level, objects, zone_config)
     for f in level.get("factories", []):
         objects.append(on_island(g, level, g.factory(ids, f), f["on"]))
     for s in level.get("spawners", []):

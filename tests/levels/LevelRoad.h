@@ -34,6 +34,7 @@
 #include "world/buildings/Building.h"
 #include "world/mining/MiningZoneSolid.h"
 #include "world/mining/MiningZoneSpawner.h"
+#include "world/mining/VerticalMiningZoneSolid.h"
 #include "world/routing/LandscapeZonesAnchorSearcher.h"
 #include "world/traversal/BoatController.h"
 #include "world/traversal/Stairs.h"
@@ -52,7 +53,8 @@
 // the level's factories; carries what the site takes to it, feeds the rest to the factory that turns it into something
 // needed, stands at a factory's output for what it made, and waits there when nothing else is left to do. A place in
 // another landscape zone is reached over the devices that join the zones, the way the game's routing leads: into a
-// teleport, an elevator or a rope ride, up or down a ladder, or over the water by boat.
+// teleport, an elevator or a rope ride, up or down a ladder, or over the water by boat. A pit is dug from its top
+// layer that still holds blocks, the player sinking into it as they go, and is left by its ladder.
 class LevelRoad : public GameFixture {
 protected:
     static constexpr double DT = 0.04;
@@ -190,6 +192,20 @@ protected:
             pilot.Steer(PlayerPosition(), climb->past, 0.05f);
             return false;
         }
+        if (!climb) LeavePit(to, here);
+        if (climb && climb->outOfPit) {
+            platform::Vector3 left = climb->past - PlayerPosition();
+            left.y = 0;
+            // Out, and walked off the ladder's top: beside it he would be caught by it again.
+            if (climb->started && PlayerPosition().y > climb->past.y - 0.3f && glm::length(left) < 0.3f) {
+                climb.reset();
+            } else {
+                if (!climb->started)
+                    climb->started = pilot.Steer(PlayerPosition(), AroundObstacles(climb->approach), 0.5f);
+                if (climb->started) pilot.Steer(PlayerPosition(), climb->past, 0.05f);
+                return false;
+            }
+        }
         if (!zone || !here || zone == here) return pilot.Steer(PlayerPosition(), to, reach);
         if (!climb) {
             LandscapeZonesAnchorSearcher searcher;
@@ -245,6 +261,36 @@ protected:
         }
         pilot.Release();
         return false;
+    }
+
+    // Down in a pit, with the point out of reach from there (beyond its hole, or a block too high above him to
+    // mine): out by the pit's ladder, walked up to along the strip at its foot.
+    void LeavePit(const platform::Vector3& to, LandscapeZoneConfig* here) {
+        constexpr float BELOW = 0.5f, MINE_UP = 1.4f;
+        const platform::Vector3 at = PlayerPosition();
+        for (auto* pit : platform::Scene::FindObjectsOfType<VerticalMiningZoneSolid>()) {
+            platform::GameObject* placed = pit->PlacedStairs();
+            ::Stairs* stairs = placed ? placed->GetComponentInChildren<::Stairs>() : nullptr;
+            if (!stairs || !stairs->HasEnds()) continue;
+            const platform::Vector3 top = stairs->TopTransform()->position();
+            const platform::Vector3 bottom = stairs->BottomTransform()->position();
+            if (at.y > top.y - BELOW || !InHole(pit, at)) continue;
+            if (InHole(pit, to) && to.y < at.y + MINE_UP) return;
+            climb = Climb::Of(stairs, stairs->TopTransform());
+            climb->approach = {bottom.x, at.y, bottom.z};
+            climb->outOfPit = true;
+            climbZone = here;
+            return;
+        }
+    }
+    // Over the pit's hole: its blocks' cells and the strip behind them, up to its ladder.
+    static bool InHole(VerticalMiningZoneSolid* pit, const platform::Vector3& p) {
+        if (pit->SpawnPoints().empty()) return false;
+        platform::Vector3 lo = pit->SpawnPoints().front(), hi = lo;
+        for (const platform::Vector3& point : pit->SpawnPoints())
+            lo = glm::min(lo, point), hi = glm::max(hi, point);
+        if (pit->stairsPosition) hi.z = std::max(hi.z, pit->stairsPosition->position().z - 0.5f);
+        return p.x > lo.x - 0.5f && p.x < hi.x + 0.5f && p.z > lo.z - 0.5f && p.z < hi.z + 0.5f;
     }
 
     static int Remaining(ThingsPattern* site, const ThingConfig* kind) {
@@ -332,9 +378,12 @@ protected:
         };
         for (auto* mining : platform::Scene::FindObjectsOfType<MiningZoneSolid>()) {
             LandscapeZoneConfig* at = ZoneOf(mining);
-            for (const auto& layer : mining->Blocks())
-                for (const auto& block : layer)
-                    if (block.Thing && block.Thing->Config() == kind) consider(block.Position, at);
+            auto* pit = dynamic_cast<VerticalMiningZoneSolid*>(mining);
+            const int open = pit ? pit->OpenLayer() : -1;  // the one layer of a pit that can be mined
+            for (int layer = 0; layer < static_cast<int>(mining->Blocks().size()); ++layer)
+                for (const auto& block : mining->Blocks()[layer])
+                    if ((!pit || layer == open) && block.Thing && block.Thing->Config() == kind)
+                        consider(block.Position, at);
         }
         for (auto* spawner : platform::Scene::FindObjectsOfType<MiningZoneSpawner>()) {
             LandscapeZoneConfig* at = ZoneOf(spawner);
@@ -478,6 +527,7 @@ protected:
     struct Climb {
         platform::Vector3 approach{0}, past{0};
         bool started = false;
+        bool outOfPit = false;  // a pit's ladder, whose ends keep the zone
         static Climb Of(::Stairs* stairs, platform::Transform* farEnd) {
             platform::Transform* nearEnd =
                 farEnd == stairs->TopTransform() ? stairs->BottomTransform() : stairs->TopTransform();

@@ -6,6 +6,8 @@
 #include "ui/panels/UpgradePanelComponent.h"
 #include "world/environment/EnvironmentConfig.h"
 #include "world/environment/EnvironmentController.h"
+#include "world/mining/VerticalMiningZoneSolid.h"
+#include "world/traversal/Stairs.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,6 +30,7 @@ struct HighlandCase {
     std::vector<std::string> factories;
     int islands;                  // landscape zones, each with its own look
     std::set<std::string> rides;  // devices the way through the level takes, among others
+    int pits = 0;
 };
 
 // What a run went through: the landscape zones the player entered and the looks the scene took.
@@ -46,12 +49,47 @@ struct Travels {
     }
 };
 
+// How far a pit was dug, and whether the player went down into it and came up its ladder again.
+struct PitDig {
+    platform::Ref<VerticalMiningZoneSolid> pit;
+    int emptied = 0;  // top layers found empty at once, the most
+    bool dugIntoSecond = false, down = false, onLadder = false, out = false;
+};
+
 class SecondBiomeLevelTest : public LevelRoad, public testing::WithParamInterface<HighlandCase> {
 protected:
-    // The device that carries the player: his boat, else the kind of the device nearest him while he is held or
-    // climbs.
+    static ::Stairs* LadderOf(VerticalMiningZoneSolid* pit) {
+        return pit->PlacedStairs() ? pit->PlacedStairs()->GetComponentInChildren<::Stairs>() : nullptr;
+    }
+    static bool OnLadder(::Stairs* ladder) {
+        PlayerMovement* movement = Player()->PlayerMovement();
+        return ladder && movement->IsVerticalMovementModule() &&
+               movement->verticalCharacterMovementModule.stairs.Get() == ladder;
+    }
+    // True on the step the player first stands a layer or more down in the pit.
+    bool Follow(PitDig& dig) {
+        VerticalMiningZoneSolid* pit = dig.pit.Get();
+        ::Stairs* ladder = pit ? LadderOf(pit) : nullptr;
+        if (!ladder) return false;
+        const int open = pit->OpenLayer();
+        dig.emptied = std::max(dig.emptied, open < 0 ? static_cast<int>(pit->Blocks().size()) : open);
+        if (static_cast<int>(pit->Blocks().size()) > 1 && pit->BlocksCount()[0] == 0 &&
+            pit->BlocksCount()[1] < static_cast<int>(pit->SpawnPoints().size()))
+            dig.dugIntoSecond = true;
+        const platform::Vector3 at = PlayerPosition();
+        const float ground = ladder->TopTransform()->position().y;
+        const bool wasDown = dig.down;
+        if (at.y < ground - 0.9f && InHole(pit, at)) dig.down = true;
+        if (dig.down && OnLadder(ladder)) dig.onLadder = true;
+        if (dig.onLadder && !OnLadder(ladder) && at.y > ground - 0.1f && !InHole(pit, at)) dig.out = true;
+        return dig.down && !wasDown;
+    }
+    // The device that carries the player: his boat or a pit's ladder, else the kind of the device nearest him while
+    // he is held or climbs.
     static std::string DeviceNearby() {
         if (Player()->PlayerMovement()->OnBoat()) return "boat";
+        for (auto* pit : platform::Scene::FindObjectsOfType<VerticalMiningZoneSolid>())
+            if (OnLadder(LadderOf(pit))) return "pit";
         std::string kind;
         float best = 1e9f;
         for (Building* b : platform::Scene::FindObjectsOfType<Building>()) {
@@ -74,8 +112,12 @@ protected:
         std::set<std::string> shot;
         std::string pending;
         int countdown = 0;
+        for (auto* pit : platform::Scene::FindObjectsOfType<VerticalMiningZoneSolid>())
+            digs.push_back({pit});
         for (double t = 0; t < seconds; t += DT) {
             if (!PlayStep()) break;
+            for (PitDig& dig : digs)
+                if (Follow(dig) && shots && pending.empty() && !shot.contains("pit")) pending = "pit", countdown = 40;
             PlayerMovement* movement = Player()->PlayerMovement();
             const bool moved = Carried() || movement->IsVerticalMovementModule() || movement->OnBoat();
             if (moved) rode.insert(DeviceNearby());
@@ -94,6 +136,7 @@ protected:
         return Site() && Site()->IsCompleted();
     }
     std::set<std::string> rode;
+    std::vector<PitDig> digs;
 };
 
 // Each level of the second biome, started at its index: its islands are crossed over the devices that join them
@@ -150,6 +193,13 @@ TEST_P(SecondBiomeLevelTest, IsBuiltAcrossItsIslandsAndLeadsToTheNextLevel) {
     EXPECT_EQ(static_cast<int>(travels.zones.size()), level.islands);
     EXPECT_EQ(static_cast<int>(travels.looks.size()), level.islands);
     EXPECT_TRUE(std::ranges::includes(rode, level.rides)) << "rode " << testing::PrintToString(rode);
+    // A pit's stone is dug past its first layer, from inside it, and the player climbs out by its ladder.
+    for (const PitDig& dig : digs) {
+        EXPECT_TRUE(dig.dugIntoSecond) << "top layers emptied: " << dig.emptied;
+        EXPECT_TRUE(dig.down);
+        EXPECT_TRUE(dig.out) << "on its ladder: " << dig.onLadder;
+    }
+    EXPECT_EQ(static_cast<int>(digs.size()), level.pits);
     if (shots) {
         ASSERT_TRUE(StepUntil([] { return Level()->GameState() == GameState::Finished; }, 200));
         Steps(25, DT);  // the finish camera circles the finished building, before the level-end panel
@@ -161,7 +211,7 @@ TEST_P(SecondBiomeLevelTest, IsBuiltAcrossItsIslandsAndLeadsToTheNextLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Highland, SecondBiomeLevelTest,
-    testing::Values(HighlandCase{6, "Highland1", "Highland2", {"Sawmill"}, 2, {"ladder"}},
+    testing::Values(HighlandCase{6, "Highland1", "Highland2", {"Sawmill"}, 2, {"ladder", "pit"}, 1},
                     HighlandCase{7, "Highland2", "Highland3", {"Kiln", "Sawmill"}, 4, {"boat", "elevator", "ladder"}},
                     HighlandCase{8, "Highland3", "BridgeRace2", {"Carpentry", "Sawmill"}, 2, {"rope", "teleport"}},
                     HighlandCase{10, "Highland4", "WorldMap", {"Kiln", "Sawmill"}, 3, {}}),

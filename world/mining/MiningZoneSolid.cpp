@@ -220,7 +220,12 @@ Vector3 MiningZoneSolid::DropPosition(const Vector3& slotPosition) const {
 
 void MiningZoneSolid::DropThing(const ThingPtr& thing, const Vector3& slotPosition) {
     const Vector3 position = DropPosition(slotPosition);
-    if (dropItemController) dropItemController->AddItem(thing, position, DROP_LOCK_SECONDS);
+    if (DropItemController* drops = DropController()) drops->AddItem(thing, position, DROP_LOCK_SECONDS);
+}
+
+DropItemController* MiningZoneSolid::DropController() {
+    if (!dropItemController) dropItemController = platform::Scene::FindObjectOfType<DropItemController>();
+    return dropItemController.Get();
 }
 
 MiningResult MiningZoneSolid::Mine(MiningUnit* forUnit, int multiplier, float miningRange) {

@@ -121,6 +121,8 @@ protected:
     virtual void DropThing(const ThingPtr& thing, const Vector3& slotPosition);
     // After a mined block's thing has dropped: its extra copies drop too, the zone is saved and tells the mine.
     MiningResult ReportMined(const ThingPtr& thing, int multiplier, const Vector3& slotPosition);
+    // The level's drop controller; looked up again when the zone woke before it in its scene.
+    DropItemController* DropController();
     void AllocateBlocks();
     bool ColumnHasBlock(int index) const;
     // Whether the column should have its collision box: a ground block, or any block in random structures.

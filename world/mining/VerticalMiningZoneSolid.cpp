@@ -132,7 +132,7 @@ void VerticalMiningZoneSolid::DropThing(const ThingPtr& thing, const Vector3& bl
     const float a = platform::Random::Range(-1.0f, 1.0f);
     const float b = platform::Random::Range(-1.0f, 1.0f);
     const Vector3 position(blockPosition.x + a * dropRadius, blockPosition.y + 0.5f, blockPosition.z + b * dropRadius);
-    if (dropItemController) dropItemController->AddItem(thing, position, DROP_LOCK_SECONDS);
+    if (DropItemController* drops = DropController()) drops->AddItem(thing, position, DROP_LOCK_SECONDS);
 }
 
 MiningResult VerticalMiningZoneSolid::Mine(MiningUnit* forUnit, int multiplier, float miningRange) {

@@ -81,6 +81,22 @@ TEST_F(VerticalMiningZoneSolidTest, OnlyTheTopmostLayerWithABlockIsMined) {
     EXPECT_FLOAT_EQ(near.BlockSize, 1);
 }
 
+// A pit or a zone that stands ahead of the level's systems in its scene wakes before the drop controller is active:
+// its mined things still go to it.
+TEST_F(VerticalMiningZoneSolidTest, ZonesWokenBeforeTheDropControllerStillHandItTheirDrops) {
+    dropItemController->gameObject()->SetActive(false);
+    VerticalMiningZoneSolid* pit = MakePit({{0.5f, 0, 0.5f}}, FullLayers(1));
+    MiningZoneSolid* zone = MakeZone({{5.5f, 0, 0.5f}}, {Layer(1, {{&stone, 1}})});
+    dropItemController->gameObject()->SetActive(true);
+    Frames(1);
+    ASSERT_TRUE(pit->Mine(MakeUnit({0.5f, 0, 0.5f}), 1, 3).Successes);
+    ASSERT_TRUE(zone->Mine(MakeUnit({5.5f, 0, 0.5f}), 1, 3).Successes);
+    const auto& dropped = dropItemController->ObservableThings();
+    ASSERT_EQ(dropped.size(), 2u);
+    EXPECT_EQ(dropped[0].Thing->Config(), &wood);
+    EXPECT_EQ(dropped[1].Thing->Config(), &stone);
+}
+
 TEST_F(VerticalMiningZoneSolidTest, MinedThingDropsAboveItsOwnBlockAndTheBoxGoes) {
     VerticalMiningZoneSolid* pit = MakePit({{0.5f, 0, 0.5f}}, FullLayers(3));
     pit->dropRadius = 0;
