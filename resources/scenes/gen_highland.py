@@ -127,7 +127,7 @@ LEVELS = [
     {
         # A farm whose worker mines wood on its own island; every device of the biome on the way.
         "name": "Highland4",
-        "quests_reward": 162,  # a whole share for each of its quests
+        "quests_reward": 160,  # a whole share for each of its quests
         "spawn": [0, -11],
         "stand": [3, -10.5],
         "backpackOffer": [-2, -7],
@@ -150,7 +150,7 @@ LEVELS = [
         ],
         "factories": [{"name": "Sawmill", "on": "Fields", "at": [4, 2], "site": True},
                       {"name": "Kiln", "on": "Heights", "at": [1, 11], "site": True}],
-        "farms": [{"name": "Wood Farm", "on": "Fields", "at": [-9, 5]}],
+        "farms": [{"name": "Wood Farm", "on": "Fields", "at": [-9, 5], "site": True}],
         "main": {"name": "Highland Hall", "on": "Meadow", "at": [3, -5],
                  "nodes": lambda g: g.house(6, 4, 2, "Brick", "Planks", frame="Wood", base="Stone")},
         # Later, at the merge: a boat to an islet off the meadow; a trash can and a spawn trigger on the fields.
@@ -177,6 +177,12 @@ def on_island(g, level, o, key, building=True):
     kind = "InLandscapeZoneBuilding" if building else "InLandscapeZoneObject"
     o.setdefault("components", []).append(g.comp(kind, landscapeZoneConfig=zone_config(key)))
     return o
+
+
+def placed(g, ids, level, f, made):
+    """A factory or farm on its island; inside its site when it starts as one."""
+    made = on_island(g, level, made, f["on"])
+    return on_island(g, level, gen_sites.factory_site(ids, level, f, made), f["on"]) if f.get("site") else made
 
 
 def island(g, ids, level, i):
@@ -306,10 +312,7 @@ def scene(g, level):
     for z in level["zones"]:
         objects.append(on_island(g, level, g.zone(ids, z), z["on"], building=False))
     for f in level.get("factories", []):
-        made = on_island(g, level, g.factory(ids, f), f["on"])
-        if f.get("site"):
-            made = on_island(g, level, gen_sites.factory_site(ids, level, f, made), f["on"])
-        objects.append(made)
+        objects.append(placed(g, ids, level, f, g.factory(ids, f)))
     for s in level.get("spawners", []):
         objects.append(on_island(g, level, spawner(g, ids, s), s["on"], building=False))
     for d in level.get("devices", []):
@@ -318,7 +321,7 @@ def scene(g, level):
         objects.append(on_island(g, level, g.obj(ids(), d["name"], template=d["template"], position=[x, 0, z]), d["on"],
                                  building=d.get("building", False)))
     for f in level.get("farms", []):
-        objects.append(on_island(g, level, g.farm(ids, f), f["on"]))
+        objects.append(placed(g, ids, level, f, g.farm(ids, f)))
     for link in level["links"]:
         objects += LINKS[link["kind"]](g, ids, level, link)
     objects.append(on_island(g, level, g.main_construction(ids, level), level["main"]["on"]))

@@ -3,6 +3,7 @@
 #include "economy/farms/FarmController.h"
 #include "frame/PlayerData.h"
 #include "frame/save/SavesController.h"
+#include "quests/IBuildingQuest.h"
 #include "quests/QuestsBuildingsLockController.h"
 #include "ui/panels/UpgradePanelComponent.h"
 #include "world/environment/EnvironmentConfig.h"
@@ -160,6 +161,12 @@ TEST_P(SecondBiomeLevelTest, IsBuiltAcrossItsIslandsAndLeadsToTheNextLevel) {
         mined.push_back(spawner->OnMined().Subscribe(
             [&hits, name = spawner->gameObject()->Name()](const MiningResult&) { ++hits[name]; }));
     }
+    std::vector<std::string> sites = factories;  // the farms start as sites too
+    for (FarmController* farm : platform::Scene::FindObjectsOfType<FarmController>(true)) {
+        EXPECT_FALSE(farm->gameObject()->activeInHierarchy()) << farm->gameObject()->Name() << " stands from the start";
+        sites.push_back(farm->gameObject()->Name());
+    }
+    std::ranges::sort(sites);
     std::ranges::sort(factories);
     EXPECT_EQ(factories, level.factories);
     EXPECT_GE(sources.size(), 2u) << "the kinds lie on more than one island";
@@ -180,15 +187,15 @@ TEST_P(SecondBiomeLevelTest, IsBuiltAcrossItsIslandsAndLeadsToTheNextLevel) {
         << PlayerPosition().z << " in " << PlayerZone()->Name() << ", errand " << static_cast<int>(errand);
     for (const auto& [name, count] : hits)
         EXPECT_GT(count, 0) << name << " was never mined";
-    std::vector<std::string> built;  // each factory by its quest, done
+    std::vector<std::string> built;  // each factory and farm by its quest, done
     for (const auto& chain : Quests()->QuestChains())
         for (const auto& quest : chain->Quests)
-            if (quest->QuestName().starts_with("CreateFactory-")) {
-                built.push_back(quest->QuestName().substr(14));
+            if (auto* building = dynamic_cast<IBuildingQuest*>(quest.get())) {
+                built.push_back(building->Building()->BuildingName());
                 EXPECT_TRUE(quest->IsCompleted()) << quest->QuestName();
             }
     std::ranges::sort(built);
-    EXPECT_EQ(built, level.factories) << "each site is asked for by its quest and built";
+    EXPECT_EQ(built, sites) << "each site is asked for by its quest and built";
     EXPECT_EQ(static_cast<int>(travels.zones.size()), level.islands);
     EXPECT_EQ(static_cast<int>(travels.looks.size()), level.islands);
     EXPECT_TRUE(std::ranges::includes(rode, level.rides)) << "rode " << testing::PrintToString(rode);
@@ -284,7 +291,7 @@ TEST_F(SecondBiomeSavesTest, TheSecondBiomeStartsFreshAndLeavesTheFirstBiomesFil
 TEST_F(SecondBiomeSavesTest, RestartInTheMiddleOfTheLargestLevelKeepsItsProgress) {
     ASSERT_TRUE(StartGameAt(10));
     ASSERT_EQ(engine.Scenes().ActiveSceneName(), "Highland4");
-    auto* farm = platform::Scene::FindObjectOfType<FarmController>();
+    auto* farm = platform::Scene::FindObjectOfType<FarmController>(true);  // a site at first
     ASSERT_NE(farm, nullptr);
     for (int i = 0; i < 30000 && (Site()->FillRate() < 0.25f || farm->StoredCount() == 0); ++i)
         ASSERT_TRUE(PlayStep());
