@@ -1,5 +1,6 @@
 #pragma once
 #include "TestSupport.h"
+#include "economy/constructions/BuildableConstruction.h"
 #include "frame/Game.h"
 #include "frame/kit/TovikApp.h"
 #include "frame/kit/VxManager.h"
@@ -43,6 +44,10 @@ public:
         for (int frames = 0; frames < 2000 && !InGame(); ++frames)
             engine->Step(1.0 / 60);
         ready = InGame();
+        // The second biome's largest level as it soon is in play: its factories and farm built, the worker at work.
+        if (ready && levelIndex == SECOND_BIOME_LEVEL_INDEX)
+            for (auto* site : platform::Scene::FindObjectsOfType<BuildableConstruction>())
+                site->Activate(false);
     }
     ~LargestLevel() {
         Game::Clear();

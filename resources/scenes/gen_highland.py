@@ -9,6 +9,7 @@ import copy
 
 import gen_highland_pit
 import gen_highland_rides
+import gen_sites
 
 MUSIC = "Music/Highland"
 STONE_GREY = "#8d939a"
@@ -43,7 +44,7 @@ LEVELS = [
     {
         # A ladder up to the ridge, where the wood and the sawmill are.
         "name": "Highland1",
-        "quests_reward": 160,
+        "quests_reward": 162,  # a whole share for each of its quests
         "spawn": [0, -7],
         "stand": [3, -6.5],
         "backpackOffer": [-2, -4],
@@ -57,7 +58,7 @@ LEVELS = [
         "zones": [],
         # The sawmill's wood grows on the ridge: trees, felled crown first, a new one standing for each.
         "spawners": [{"name": "Ridge Wood", "kind": "Tree", "on": "Ridge", "at": [1, 4], "size": [8, 6], "count": 5}],
-        "factories": [{"name": "Sawmill", "on": "Ridge", "at": [-3, 7]}],
+        "factories": [{"name": "Sawmill", "on": "Ridge", "at": [-3, 7], "site": True}],
         "main": {"name": "Shepherd Hut", "on": "Valley", "at": [5, -3],
                  "nodes": lambda g: g.house(4, 3, 2, "Planks", "Planks", base="Stone")},
         "devices": [{"name": "TrashCan", "template": "templates/Triggers/TrashCan", "on": "Valley", "at": [7, -8.5]},
@@ -67,7 +68,7 @@ LEVELS = [
     {
         # An elevator up the crag above the ladder's terrace; the stone is on the islet across the lake.
         "name": "Highland2",
-        "quests_reward": 160,
+        "quests_reward": 165,  # a whole share for each of its quests
         "spawn": [0, -8],
         "stand": [3, -7.5],
         "backpackOffer": [-2, -5],
@@ -86,8 +87,8 @@ LEVELS = [
             {"name": "Stone Zone", "on": "Islet", "at": [-26, -7.5], "size": [3, 3], "layers": ["Stone"] * 3},
             {"name": "Wood Zone", "on": "Crag", "at": [-9, 10], "size": [3, 3], "layers": ["Wood"] * 3},
         ],
-        "factories": [{"name": "Kiln", "on": "Lake", "at": [-2, -6]},
-                      {"name": "Sawmill", "on": "Crag", "at": [-3, 12]}],
+        "factories": [{"name": "Kiln", "on": "Lake", "at": [-2, -6], "site": True},
+                      {"name": "Sawmill", "on": "Crag", "at": [-3, 12], "site": True}],
         "main": {"name": "Terrace Lodge", "on": "Terrace", "at": [-3, 3],
                  "nodes": lambda g: g.house(5, 3, 2, "Brick", "Planks", frame="Stone")},
         # Later, at the merge: a resource generator of stone on the terrace.
@@ -95,7 +96,7 @@ LEVELS = [
     {
         # A teleport up to the snow peak across the water, and a rope ride back down into a camera zone.
         "name": "Highland3",
-        "quests_reward": 150,
+        "quests_reward": 160,  # a whole share for each of its quests
         "spawn": [0, -9],
         "stand": [3, -8.5],
         "backpackOffer": [-2, -6],
@@ -115,8 +116,8 @@ LEVELS = [
         "spawners": [{"name": "Shore Rocks", "kind": "Rock", "on": "Shore", "at": [-10, -12], "size": [8, 6],
                       "count": 5, "portion": 2},
                      {"name": "Peak Wood", "kind": "Tree", "on": "Peak", "at": [-5, 8], "size": [5, 6], "count": 3}],
-        "factories": [{"name": "Sawmill", "on": "Peak", "at": [4, 5]},
-                      {"name": "Carpentry", "on": "Peak", "at": [4, 11], "turned": True}],
+        "factories": [{"name": "Sawmill", "on": "Peak", "at": [4, 5], "site": True},
+                      {"name": "Carpentry", "on": "Peak", "at": [4, 11], "turned": True, "site": True}],
         "main": {"name": "Stone Keep", "on": "Shore", "at": [-3, -2],
                  "nodes": lambda g: g.tower(4, 3, "Stone", "Planks", rim="Stairs", door=True)},
         # Stone for a watched advertisement, by the start.
@@ -127,7 +128,7 @@ LEVELS = [
     {
         # A farm whose worker mines wood on its own island; every device of the biome on the way.
         "name": "Highland4",
-        "quests_reward": 150,
+        "quests_reward": 160,  # a whole share for each of its quests
         "spawn": [0, -11],
         "stand": [3, -10.5],
         "backpackOffer": [-2, -7],
@@ -148,9 +149,9 @@ LEVELS = [
             {"name": "Wood Zone", "on": "Fields", "at": [-3, 1], "size": [4, 4], "layers": ["Wood"] * 3},
             {"name": "North Stone Zone", "on": "Heights", "at": [-6, 14], "size": [3, 3], "layers": ["Stone"] * 3},
         ],
-        "factories": [{"name": "Sawmill", "on": "Fields", "at": [4, 2]},
-                      {"name": "Kiln", "on": "Heights", "at": [1, 11]}],
-        "farms": [{"name": "Wood Farm", "on": "Fields", "at": [-9, 5]}],
+        "factories": [{"name": "Sawmill", "on": "Fields", "at": [4, 2], "site": True},
+                      {"name": "Kiln", "on": "Heights", "at": [1, 11], "site": True}],
+        "farms": [{"name": "Wood Farm", "on": "Fields", "at": [-9, 5], "site": True}],
         "main": {"name": "Highland Hall", "on": "Meadow", "at": [3, -5],
                  "nodes": lambda g: g.house(6, 4, 2, "Brick", "Planks", frame="Wood", base="Stone")},
         # Later, at the merge: a boat to an islet off the meadow; a trash can and a spawn trigger on the fields.
@@ -177,6 +178,12 @@ def on_island(g, level, o, key, building=True):
     kind = "InLandscapeZoneBuilding" if building else "InLandscapeZoneObject"
     o.setdefault("components", []).append(g.comp(kind, landscapeZoneConfig=zone_config(key)))
     return o
+
+
+def placed(g, ids, level, f, made):
+    """A factory or farm on its island; inside its site when it starts as one."""
+    made = on_island(g, level, made, f["on"])
+    return on_island(g, level, gen_sites.factory_site(ids, level, f, made), f["on"]) if f.get("site") else made
 
 
 def island(g, ids, level, i):
@@ -309,7 +316,7 @@ def scene(g, level):
         objects.append(on_island(g, level, g.zone(ids, z), z["on"], building=False))
     gen_highland_pit.dig(g, level, objects, zone_config)
     for f in level.get("factories", []):
-        objects.append(on_island(g, level, g.factory(ids, f), f["on"]))
+        objects.append(placed(g, ids, level, f, g.factory(ids, f)))
     for s in level.get("spawners", []):
         objects.append(on_island(g, level, spawner(g, ids, s), s["on"], building=False))
     for d in level.get("devices", []):
@@ -318,7 +325,7 @@ def scene(g, level):
         objects.append(on_island(g, level, g.obj(ids(), d["name"], template=d["template"], position=[x, 0, z]), d["on"],
                                  building=d.get("building", False)))
     for f in level.get("farms", []):
-        objects.append(on_island(g, level, g.farm(ids, f), f["on"]))
+        objects.append(placed(g, ids, level, f, g.farm(ids, f)))
     for link in level["links"]:
         objects += LINKS[link["kind"]](g, ids, level, link)
     objects.append(on_island(g, level, g.main_construction(ids, level), level["main"]["on"]))

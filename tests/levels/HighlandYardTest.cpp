@@ -117,13 +117,19 @@ TEST_F(HighlandYardTest, TheShoresGeneratorPaysStoneForAWatchedAdvertisement) {
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
 }
 
-// What the player sees: the ridge's trees by the sawmill, and the trash can at work by the stand; the frames go
-// to out/.
-TEST_F(HighlandYardTest, ScreenshotsOfTheTreesAndTheTrashCan) {
+// What the player sees: the sawmill's site on the ridge, not built yet, the ridge's trees beside it, and the
+// trash can at work by the stand; the frames go to out/.
+TEST_F(HighlandYardTest, ScreenshotsOfTheSawmillSiteTheTreesAndTheTrashCan) {
     if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
     ASSERT_TRUE(StartGameAt(6));
     std::vector<unsigned char> pixels;
     int width = 0, height = 0;
+    auto* site = Named<BuildableConstruction>("Sawmill Site");
+    ASSERT_TRUE(site);
+    StandAt(site->transform()->position() + Vector3(1, 0, -3.5f), 30);
+    EXPECT_FALSE(site->IsBuilt());
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "highland1-sawmill-site.png", pixels, width, height));
+
     auto* trees = Named<MiningZoneSpawner>("Ridge Wood");
     ASSERT_TRUE(trees);
     StandAt(trees->transform()->position() + Vector3(-1.5f, 0, -1), 30);

@@ -345,7 +345,7 @@ protected:
     // The point to walk to on the way to `to`: `to` itself, or, once the player has stood against something for a
     // while, a point aside and ahead for a moment, so he slides along what stands in his way.
     platform::Vector3 AroundObstacles(const platform::Vector3& to) {
-        constexpr int STILL_STEPS = 12, DETOUR_STEPS = 30;
+        constexpr int STILL_STEPS = 12, DETOUR_STEPS = 30, FREE_STEPS = 90;
         const platform::Vector3 at = PlayerPosition();
         if (detour > 0) {
             --detour;
@@ -354,11 +354,18 @@ protected:
         const platform::Vector3 moved = at - lastAt;
         lastAt = at;
         still = moved.x * moved.x + moved.z * moved.z < 9e-4f ? still + 1 : 0;
+        walking = still == 0 ? walking + 1 : 0;
+        if (walking > FREE_STEPS) detours = 0;
         if (still < STILL_STEPS) return to;
         still = 0;
-        detour = DETOUR_STEPS;
+        // Stuck again soon after: the other way round, across the lesser of the two directions, and further the
+        // more often it happens (round a long wall).
+        const int further = 1 + std::min(detours / 2, 3);
+        detour = DETOUR_STEPS * further;
         const auto side = [](float d) { return std::abs(d) < 0.3f ? -1.0f : (d < 0 ? -1.0f : 1.0f); };
-        detourTo = at + platform::Vector3(side(to.x - at.x), 0, side(to.z - at.z)) * 3.0f;
+        platform::Vector3 aside(side(to.x - at.x), 0, side(to.z - at.z));
+        if (detours++ % 2 == 1) (std::abs(to.x - at.x) > std::abs(to.z - at.z) ? aside.z : aside.x) *= -1;
+        detourTo = at + aside * (3.0f * further);
         return detourTo;
     }
 
@@ -478,6 +485,11 @@ protected:
         return collect && !collect->IsCompleted() && !backpack->IsFull() &&
                NearestBlock(collect->ThingConfig(), at, zone);
     }
+    // A boost popup that opens on the way is declined.
+    static void DeclineOffers() {
+        GameUIController* ui = GameUIController::Instance();
+        if (AdsItemPanel* offer = ui ? ui->AdsPanel() : nullptr; offer && offer->IsActive()) offer->OnPressNoThanks();
+    }
     // Plays one step toward building the site; false once there is nothing left to do. A boost popup that opens
     // on the way is declined, a tutorial panel continued.
     bool PlayStep() {
@@ -486,9 +498,9 @@ protected:
         if (!main || !backpack || main->IsCompleted()) return false;
         ThingsPattern* site = TargetSite();
         if (site != targetSite.Get()) errand = Errand::None, targetSite = site;
-        GameUIController* ui = GameUIController::Instance();
-        if (AdsItemPanel* offer = ui ? ui->AdsPanel() : nullptr; offer && offer->IsActive()) offer->OnPressNoThanks();
+        DeclineOffers();
         // A tutorial panel is read and continued.
+        GameUIController* ui = GameUIController::Instance();
         if (BasePanel* tip = ui ? ui->TutorialArrowBlock() : nullptr; tip && tip->gameObject()->activeSelf())
             Tap(tip, "Continue");
         const Counts missing = Missing(site, backpack);
@@ -582,7 +594,7 @@ protected:
     std::optional<Climb> climb;
     LandscapeZoneConfig* climbZone = nullptr;
     platform::Vector3 lastAt{0}, detourTo{0};
-    int still = 0, detour = 0, landing = 0;
+    int still = 0, detour = 0, landing = 0, detours = 0, walking = 0;
     Autopilot pilot;
     Errand errand = Errand::None;
     platform::Ref<FactoryController> factory;

@@ -3,6 +3,8 @@
 #include "economy/farms/FarmController.h"
 #include "frame/PlayerData.h"
 #include "frame/save/SavesController.h"
+#include "quests/IBuildingQuest.h"
+#include "quests/QuestsBuildingsLockController.h"
 #include "ui/panels/UpgradePanelComponent.h"
 #include "world/environment/EnvironmentConfig.h"
 #include "world/environment/EnvironmentController.h"
@@ -137,6 +139,25 @@ protected:
     }
     std::set<std::string> rode;
     std::vector<PitDig> digs;
+
+    static QuestsController* Quests() { return platform::Scene::FindObjectOfType<QuestsController>(); }
+    // The factories whose quest comes, in chain order, before every quest for the factory's product, by name.
+    static std::vector<std::string> AskedForBeforeTheirProducts(
+        const std::map<std::string, const ThingConfig*>& products) {
+        std::set<std::string> asked, late;
+        for (const auto& chain : Quests()->QuestChains())
+            for (const auto& quest : chain->Quests) {
+                const std::string name = quest->QuestName();
+                if (name.starts_with("CreateFactory-")) asked.insert(name.substr(14));
+                for (const auto& [factory, product] : products)
+                    if (quest->ThingConfig() == product && !name.starts_with("CreateFactory-") &&
+                        !asked.contains(factory))
+                        late.insert(factory);
+            }
+        std::vector<std::string> early;
+        std::ranges::set_difference(asked, late, std::back_inserter(early));
+        return early;
+    }
 };
 
 // Each level of the second biome, started at its index: its islands are crossed over the devices that join them
@@ -162,10 +183,14 @@ TEST_P(SecondBiomeLevelTest, IsBuiltAcrossItsIslandsAndLeadsToTheNextLevel) {
     ASSERT_NE(PlayerZone(), nullptr);
     ASSERT_NE(EnvironmentController::Instance(), nullptr);
 
+    // Every factory starts as a site, switched off until it is built.
     std::vector<std::string> factories;
+    std::map<std::string, const ThingConfig*> products;
     std::set<const LandscapeZoneConfig*> sources;  // where the site's kinds come from
-    for (FactoryController* f : Factories()) {
+    for (FactoryController* f : platform::Scene::FindObjectsOfType<FactoryController>(true)) {
         factories.push_back(f->gameObject()->Name());
+        products[f->gameObject()->Name()] = Out(f).Thing;
+        EXPECT_FALSE(f->gameObject()->activeInHierarchy()) << f->gameObject()->Name() << " stands from the start";
         EXPECT_NE(ZoneOf(f), nullptr) << f->gameObject()->Name();
     }
     for (auto* zone : platform::Scene::FindObjectsOfType<MiningZoneSolid>())
@@ -179,9 +204,24 @@ TEST_P(SecondBiomeLevelTest, IsBuiltAcrossItsIslandsAndLeadsToTheNextLevel) {
         mined.push_back(spawner->OnMined().Subscribe(
             [&hits, name = spawner->gameObject()->Name()](const MiningResult&) { ++hits[name]; }));
     }
+    std::vector<std::string> sites = factories;  // the farms start as sites too
+    for (FarmController* farm : platform::Scene::FindObjectsOfType<FarmController>(true)) {
+        EXPECT_FALSE(farm->gameObject()->activeInHierarchy()) << farm->gameObject()->Name() << " stands from the start";
+        sites.push_back(farm->gameObject()->Name());
+    }
+    std::ranges::sort(sites);
     std::ranges::sort(factories);
     EXPECT_EQ(factories, level.factories);
     EXPECT_GE(sources.size(), 2u) << "the kinds lie on more than one island";
+    ASSERT_TRUE(StepUntil([] { return Quests() && Quests()->IsInited(); }, 50));
+    EXPECT_EQ(AskedForBeforeTheirProducts(products), level.factories);
+    for (const auto& info : Quests()->BuildingsLockController()->LockInfos())
+        for (ILockable* lockable : info.Lockables) {
+            auto* site = dynamic_cast<Building*>(lockable);
+            ASSERT_TRUE(site);
+            EXPECT_EQ(site->IsLocked().Value(), info.ChainIndex > Quests()->CurrentChainId())
+                << site->BuildingName() << " in chain " << info.ChainIndex;
+        }
 
     Travels travels;
     travels.Follow(Player()->GetComponent<LandscapeZoneObjectBase>());
@@ -190,6 +230,15 @@ TEST_P(SecondBiomeLevelTest, IsBuiltAcrossItsIslandsAndLeadsToTheNextLevel) {
         << PlayerPosition().z << " in " << PlayerZone()->Name() << ", errand " << static_cast<int>(errand);
     for (const auto& [name, count] : hits)
         EXPECT_GT(count, 0) << name << " was never mined";
+    std::vector<std::string> built;  // each factory and farm by its quest, done
+    for (const auto& chain : Quests()->QuestChains())
+        for (const auto& quest : chain->Quests)
+            if (auto* building = dynamic_cast<IBuildingQuest*>(quest.get())) {
+                built.push_back(building->Building()->BuildingName());
+                EXPECT_TRUE(quest->IsCompleted()) << quest->QuestName();
+            }
+    std::ranges::sort(built);
+    EXPECT_EQ(built, sites) << "each site is asked for by its quest and built";
     EXPECT_EQ(static_cast<int>(travels.zones.size()), level.islands);
     EXPECT_EQ(static_cast<int>(travels.looks.size()), level.islands);
     EXPECT_TRUE(std::ranges::includes(rode, level.rides)) << "rode " << testing::PrintToString(rode);
@@ -292,7 +341,7 @@ TEST_F(SecondBiomeSavesTest, TheSecondBiomeStartsFreshAndLeavesTheFirstBiomesFil
 TEST_F(SecondBiomeSavesTest, RestartInTheMiddleOfTheLargestLevelKeepsItsProgress) {
     ASSERT_TRUE(StartGameAt(10));
     ASSERT_EQ(engine.Scenes().ActiveSceneName(), "Highland4");
-    auto* farm = platform::Scene::FindObjectOfType<FarmController>();
+    auto* farm = platform::Scene::FindObjectOfType<FarmController>(true);  // a site at first
     ASSERT_NE(farm, nullptr);
     for (int i = 0; i < 30000 && (Site()->FillRate() < 0.25f || farm->StoredCount() == 0); ++i)
         ASSERT_TRUE(PlayStep());
@@ -317,8 +366,10 @@ TEST_F(SecondBiomeSavesTest, RestartInTheMiddleOfTheLargestLevelKeepsItsProgress
     ASSERT_GT(farmed, 0);
 
     ASSERT_TRUE(RestartProcess(folders.data.File("prefs.json")));
+    Steps(2, DT);  // the restored sites stand their factories, which then load their stocks
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Highland4");
     EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 10);
+    EXPECT_EQ(Factories().size(), stocks.size()) << "the factories built before stand again";
     EXPECT_NEAR(Site()->FillRate(), built, 1e-4f);
     EXPECT_EQ(Backpack()->Count(), carried);
     EXPECT_EQ(platform::Scene::FindObjectOfType<FarmController>()->StoredCount(), farmed);

@@ -17,7 +17,7 @@
 
 // A level started through the game with a stand-in quest HUD, and a player who does what the active quest asks:
 // gathers its kind (mining it, or feeding the factory that makes it and taking what it made) and, for a
-// delivery, carries it to the main construction.
+// delivery, carries it to the main construction; across islands over the devices that join them.
 class QuestRoad : public LevelRoad {
 protected:
     // The mining interstitial hands out things for as long as the advertisement ran by the wall clock: off, so
@@ -70,8 +70,8 @@ protected:
     }
 
     // The nearest standing block of the kind in a zone that yields nothing else: mining down to a kind under
-    // another would fill the backpack with what is on top.
-    static bool PureBlock(const ThingConfig* kind, platform::Vector3& out) {
+    // another would fill the backpack with what is on top. `at` is its landscape zone.
+    static bool PureBlock(const ThingConfig* kind, platform::Vector3& out, LandscapeZoneConfig** at) {
         float best = std::numeric_limits<float>::max();
         for (auto* zone : platform::Scene::FindObjectsOfType<MiningZoneSolid>()) {
             const auto& kinds = zone->ExpectedThings();
@@ -81,7 +81,7 @@ protected:
                     if (!block.Thing) continue;
                     const platform::Vector3 d = block.Position - PlayerPosition();
                     const float distance = d.x * d.x + d.z * d.z;
-                    if (distance < best) best = distance, out = block.Position;
+                    if (distance < best) best = distance, out = block.Position, *at = ZoneOf(zone);
                 }
         }
         return best < std::numeric_limits<float>::max();
@@ -92,20 +92,22 @@ protected:
         const int carried = backpack->CountOfThings(kind);
         if (carried >= want) return false;
         platform::Vector3 block;
-        if (PureBlock(kind, block) || NearestBlock(kind, block)) {
+        LandscapeZoneConfig* zone = nullptr;
+        if (PureBlock(kind, block, &zone) || NearestBlock(kind, block, &zone)) {
             if (backpack->IsFull()) return Unload(backpack);
-            pilot.Steer(PlayerPosition(), block, 1.1f);
+            WalkTo(block, zone, 1.1f);
             return true;
         }
         for (FactoryController* f : Factories()) {
             if (Out(f).Thing != kind) continue;
-            if (Stocked(f->AllOutThings()) > 0 || Producing(f)) {
-                if (pilot.Steer(PlayerPosition(), OutPoint(f), 0.4f)) pilot.Release();
+            // With a full backpack its inputs go in first: nothing more can be taken.
+            if (!backpack->IsFull() && (Stocked(f->AllOutThings()) > 0 || Producing(f))) {
+                if (WalkTo(OutPoint(f), ZoneOf(f), 0.4f)) pilot.Release();
                 return true;
             }
             const int cycles = (want - carried + Out(f).Count - 1) / Out(f).Count;
             if (depth < 3 && Gather(In(f).Thing, cycles * In(f).Count, backpack, depth + 1)) return true;
-            if (pilot.Steer(PlayerPosition(), InPoint(f), 0.4f)) pilot.Release();
+            if (WalkTo(InPoint(f), ZoneOf(f), 0.4f)) pilot.Release();
             return true;
         }
         // Nothing standing to mine (the zones grow back): what is carried will do for now.
@@ -117,10 +119,10 @@ protected:
     bool Unload(BackPackController* backpack) {
         for (FactoryController* f : Factories())
             if (backpack->CountOfThings(In(f).Thing) > 0 && Stocked(f->AllInThings()) < In(f).MaxThingsInStack) {
-                if (pilot.Steer(PlayerPosition(), InPoint(f), 0.4f)) pilot.Release();
+                if (WalkTo(InPoint(f), ZoneOf(f), 0.4f)) pilot.Release();
                 return true;
             }
-        if (pilot.Steer(PlayerPosition(), Site()->transform()->position(), 1.5f)) pilot.Release();
+        if (WalkTo(Site()->transform()->position(), ZoneOf(Site()), 1.5f)) pilot.Release();
         return true;
     }
     // Gathers what a building's site still takes, one kind at a time, and carries it there.
@@ -130,7 +132,7 @@ protected:
             const int carried = backpack->CountOfThings(kind);
             if (carried == 0) delivering = false;
             if (!delivering && !Gather(kind, count, backpack) && carried > 0) delivering = true;
-            if (delivering && pilot.Steer(PlayerPosition(), building->transform()->position(), 1.0f)) pilot.Release();
+            if (delivering && WalkTo(building->transform()->position(), ZoneOf(building), 1.0f)) pilot.Release();
             return;
         }
         pilot.Release();  // filled: it is built a moment later
@@ -141,6 +143,7 @@ protected:
         if (!quests || quests->AllQuestsDone()) return false;
         BaseQuest* active = quests->ActiveQuest();
         BackPackController* backpack = Backpack();
+        DeclineOffers();
         if (active && !active->IsCompleted()) {
             const ThingConfig* kind = active->ThingConfig();
             const int need = active->QuestDestinationValue() - active->QuestCurrentValue();
@@ -148,7 +151,7 @@ protected:
             if (dynamic_cast<PutResourcesOnMainBuildingQuest*>(active)) {
                 if (carried == 0) delivering = false;
                 if (!delivering && !Gather(kind, need, backpack) && carried > 0) delivering = true;
-                if (delivering && pilot.Steer(PlayerPosition(), Site()->transform()->position(), 1.5f)) pilot.Release();
+                if (delivering && WalkTo(Site()->transform()->position(), ZoneOf(Site()), 1.5f)) pilot.Release();
             } else if (auto* build = dynamic_cast<IBuildingQuest*>(active); build && build->Building()) {
                 BuildStep(build->Building(), backpack);
             } else {

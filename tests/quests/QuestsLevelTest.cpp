@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class QuestsPlayTest : public QuestRoad, public testing::WithParamInterface<int> {};
 
-// A player who follows the quests of a Meadow level builds it: every quest of every chain completes and is paid
+// A player who follows the quests of a building level builds it: every quest of every chain completes and is paid
 // in chain order, once, and the quest rewards add up to the level's quest reward.
 TEST_P(QuestsPlayTest, PlayedByItsQuestsCompletesEveryQuestInOrder) {
     platform::LogCapture log;
@@ -137,6 +137,11 @@ TEST_P(QuestsPlayTest, PlayedByItsQuestsCompletesEveryQuestInOrder) {
 // The building levels' places in the level list (the race after Level 2 takes index 2).
 INSTANTIATE_TEST_SUITE_P(Meadow, QuestsPlayTest, testing::Values(0, 1, 3, 4), [](const auto& info) {
     return "Level" + std::to_string(info.param < 2 ? info.param + 1 : info.param);
+});
+// The second biome's building levels, whose quests lead over the devices between islands (the race after
+// Highland3 takes index 9).
+INSTANTIATE_TEST_SUITE_P(Highland, QuestsPlayTest, testing::Values(6, 7, 8, 10), [](const auto& info) {
+    return "Highland" + std::to_string(info.param < 9 ? info.param - 5 : 4);
 });
 
 class QuestProgressTest : public QuestRoad {};
