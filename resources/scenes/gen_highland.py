@@ -7,6 +7,7 @@ entry of Configs/LevelsWithBiomsConfig.
 
 import copy
 
+import gen_highland_kinds
 import gen_highland_rides
 
 MUSIC = "Music/Highland"
@@ -155,6 +156,8 @@ LEVELS = [
         # Later, at the merge: a boat to an islet off the meadow; a trash can and a spawn trigger on the fields.
     },
 ]
+
+gen_highland_kinds.add_kinds(LEVELS)
 
 
 def island_of(level, key):
