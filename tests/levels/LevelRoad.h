@@ -56,6 +56,8 @@
 class LevelRoad : public GameFixture {
 protected:
     static constexpr double DT = 0.04;
+    // How long a walk to a block stands still against something before it goes aside: longer than any hit.
+    static constexpr int SLIDE_STILL_STEPS = 75;
 
     // What the player is on the way to do; kept until it is done, then chosen anew.
     enum class Errand { None, Mine, Deliver, Feed, Fetch };
@@ -177,8 +179,9 @@ protected:
 
     // Holds the keys toward the point in the zone for the next frame; true once within reach of it. From another
     // zone the walk goes to the first device of the route there; a ladder is walked up to from its near end and
-    // climbed past its far end.
-    bool WalkTo(const platform::Vector3& to, LandscapeZoneConfig* zone, float reach) {
+    // climbed past its far end. With `slide`, a walk within a landscape zone that has stood against something for
+    // a few seconds short of the point goes aside first.
+    bool WalkTo(const platform::Vector3& to, LandscapeZoneConfig* zone, float reach, bool slide = false) {
         PlayerMovement* movement = Player()->PlayerMovement();
         LandscapeZoneConfig* here = PlayerZone();
         if (here != climbZone) climb.reset();
@@ -190,7 +193,13 @@ protected:
             pilot.Steer(PlayerPosition(), climb->past, 0.05f);
             return false;
         }
-        if (!zone || !here || zone == here) return pilot.Steer(PlayerPosition(), to, reach);
+        if (!zone || !here || zone == here) {
+            const platform::Vector3 d = to - PlayerPosition();
+            if (!slide || !here || d.x * d.x + d.z * d.z <= reach * reach)
+                return pilot.Steer(PlayerPosition(), to, reach);
+            pilot.Steer(PlayerPosition(), AroundObstacles(to, SLIDE_STILL_STEPS), reach);
+            return false;
+        }
         if (!climb) {
             LandscapeZonesAnchorSearcher searcher;
             platform::Transform* lead = searcher.GetClosestTransformToPlayer(nullptr, zone);
@@ -297,22 +306,27 @@ protected:
         return missing;
     }
     // The point to walk to on the way to `to`: `to` itself, or, once the player has stood against something for a
-    // while, a point aside and ahead for a moment, so he slides along what stands in his way.
-    platform::Vector3 AroundObstacles(const platform::Vector3& to) {
-        constexpr int STILL_STEPS = 12, DETOUR_STEPS = 30;
+    // while, a point aside and ahead for a moment, so he slides along what stands in his way. Stopped again soon
+    // after, he goes on the same way (what stands there is longer than one detour), or back if he got nowhere.
+    platform::Vector3 AroundObstacles(const platform::Vector3& to, int stillSteps = 12) {
+        constexpr int DETOUR_STEPS = 30;
         const platform::Vector3 at = PlayerPosition();
         if (detour > 0) {
             --detour;
             return detourTo;
         }
+        ++sinceDetour;
         const platform::Vector3 moved = at - lastAt;
         lastAt = at;
         still = moved.x * moved.x + moved.z * moved.z < 9e-4f ? still + 1 : 0;
-        if (still < STILL_STEPS) return to;
+        if (still < stillSteps) return to;
         still = 0;
         detour = DETOUR_STEPS;
         const auto side = [](float d) { return std::abs(d) < 0.3f ? -1.0f : (d < 0 ? -1.0f : 1.0f); };
-        detourTo = at + platform::Vector3(side(to.x - at.x), 0, side(to.z - at.z)) * 3.0f;
+        platform::Vector3 way(side(to.x - at.x), 0, side(to.z - at.z));
+        if (sinceDetour < 2 * DETOUR_STEPS) way = glm::distance(at, detourFrom) > 1 ? detourWay : -detourWay;
+        sinceDetour = 0, detourFrom = at, detourWay = way;
+        detourTo = at + way * 3.0f;
         return detourTo;
     }
 
@@ -449,7 +463,7 @@ protected:
         switch (errand) {
             case Errand::Mine:
                 if (BlockToMine(missing, backpack, block, &blockZone))
-                    WalkTo(block, blockZone, 1.1f);  // mining reaches blocks beside the player
+                    WalkTo(block, blockZone, 1.1f, true);  // mining reaches blocks beside the player
                 break;
             case Errand::Feed:
                 if (WalkTo(InPoint(factory.Get()), ZoneOf(factory.Get()), 0.4f)) pilot.Release();
@@ -531,8 +545,8 @@ protected:
     std::chrono::system_clock::time_point wallClockStart = std::chrono::system_clock::now();
     std::optional<Climb> climb;
     LandscapeZoneConfig* climbZone = nullptr;
-    platform::Vector3 lastAt{0}, detourTo{0};
-    int still = 0, detour = 0, landing = 0;
+    platform::Vector3 lastAt{0}, detourTo{0}, detourFrom{0}, detourWay{0};
+    int still = 0, detour = 0, landing = 0, sinceDetour = 1000;
     Autopilot pilot;
     Errand errand = Errand::None;
     platform::Ref<FactoryController> factory;
