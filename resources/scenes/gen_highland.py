@@ -8,6 +8,7 @@ entry of Configs/LevelsWithBiomsConfig.
 import copy
 
 import gen_highland_pit
+import gen_highland_kinds
 import gen_highland_rides
 import gen_sites
 
@@ -157,6 +158,8 @@ LEVELS = [
         # Later, at the merge: a boat to an islet off the meadow; a trash can and a spawn trigger on the fields.
     },
 ]
+
+gen_highland_kinds.add_kinds(LEVELS)
 
 
 def island_of(level, key):

@@ -39,10 +39,11 @@ protected:
 // Every kind draws from its own cell of the one block atlas, sampled pixel for pixel.
 TEST_F(BlockLookTest, EachKindHasItsOwnCellOfTheOneAtlas) {
     const std::map<std::string, std::pair<float, float>> cells = {
-        {"Materials/Things/Stone", {0, 0}},      {"Materials/Things/Wood", {0.25f, 0}},
-        {"Materials/Things/Planks", {0.5f, 0}},  {"Materials/Things/Brick", {0.75f, 0}},
-        {"Materials/Things/Stairs", {0, 0.25f}}, {"Materials/Tiles/Grass", {0.25f, 0.25f}},
-        {"Materials/Tiles/Sand", {0.5f, 0.25f}}, {"Materials/Tiles/Path", {0, 0.5f}},
+        {"Materials/Things/Stone", {0, 0}},           {"Materials/Things/Wood", {0.25f, 0}},
+        {"Materials/Things/Planks", {0.5f, 0}},       {"Materials/Things/Brick", {0.75f, 0}},
+        {"Materials/Things/Stairs", {0, 0.25f}},      {"Materials/Tiles/Grass", {0.25f, 0.25f}},
+        {"Materials/Tiles/Sand", {0.5f, 0.25f}},      {"Materials/Tiles/Path", {0, 0.5f}},
+        {"Materials/Things/Crystal", {0.75f, 0.75f}},
     };
     auto* atlas = platform::Resources::Load<platform::Texture2D>("Textures/Blocks");
     ASSERT_NE(atlas, nullptr);

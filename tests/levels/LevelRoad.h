@@ -58,6 +58,8 @@
 class LevelRoad : public GameFixture {
 protected:
     static constexpr double DT = 0.04;
+    // How long a walk to a block stands still against something before it goes aside: longer than any hit.
+    static constexpr int SLIDE_STILL_STEPS = 75;
 
     // What the player is on the way to do; kept until it is done, then chosen anew.
     enum class Errand { None, Mine, Deliver, Feed, Fetch };
@@ -179,8 +181,9 @@ protected:
 
     // Holds the keys toward the point in the zone for the next frame; true once within reach of it. From another
     // zone the walk goes to the first device of the route there; a ladder is walked up to from its near end and
-    // climbed past its far end.
-    bool WalkTo(const platform::Vector3& to, LandscapeZoneConfig* zone, float reach) {
+    // climbed past its far end. With `slide`, a walk within a landscape zone that has stood against something for
+    // a few seconds short of the point goes aside first.
+    bool WalkTo(const platform::Vector3& to, LandscapeZoneConfig* zone, float reach, bool slide = false) {
         PlayerMovement* movement = Player()->PlayerMovement();
         LandscapeZoneConfig* here = PlayerZone();
         if (here != climbZone) climb.reset();
@@ -206,7 +209,13 @@ protected:
                 return false;
             }
         }
-        if (!zone || !here || zone == here) return pilot.Steer(PlayerPosition(), to, reach);
+        if (!zone || !here || zone == here) {
+            const platform::Vector3 d = to - PlayerPosition();
+            if (!slide || !here || d.x * d.x + d.z * d.z <= reach * reach)
+                return pilot.Steer(PlayerPosition(), to, reach);
+            pilot.Steer(PlayerPosition(), AroundObstacles(to, SLIDE_STILL_STEPS), reach);
+            return false;
+        }
         if (!climb) {
             LandscapeZonesAnchorSearcher searcher;
             platform::Transform* lead = searcher.GetClosestTransformToPlayer(nullptr, zone);
@@ -344,8 +353,8 @@ protected:
     }
     // The point to walk to on the way to `to`: `to` itself, or, once the player has stood against something for a
     // while, a point aside and ahead for a moment, so he slides along what stands in his way.
-    platform::Vector3 AroundObstacles(const platform::Vector3& to) {
-        constexpr int STILL_STEPS = 12, DETOUR_STEPS = 30, FREE_STEPS = 90;
+    platform::Vector3 AroundObstacles(const platform::Vector3& to, int stillSteps = 12) {
+        constexpr int DETOUR_STEPS = 30, FREE_STEPS = 90;
         const platform::Vector3 at = PlayerPosition();
         if (detour > 0) {
             --detour;
@@ -356,7 +365,7 @@ protected:
         still = moved.x * moved.x + moved.z * moved.z < 9e-4f ? still + 1 : 0;
         walking = still == 0 ? walking + 1 : 0;
         if (walking > FREE_STEPS) detours = 0;
-        if (still < STILL_STEPS) return to;
+        if (still < stillSteps) return to;
         still = 0;
         // Stuck again soon after: the other way round, across the lesser of the two directions, and further the
         // more often it happens (round a long wall).
@@ -510,7 +519,7 @@ protected:
         switch (errand) {
             case Errand::Mine:
                 if (BlockToMine(missing, backpack, block, &blockZone))
-                    WalkTo(block, blockZone, 1.1f);  // mining reaches blocks beside the player
+                    WalkTo(block, blockZone, 1.1f, true);  // mining reaches blocks beside the player
                 break;
             case Errand::Feed:
                 if (WalkTo(InPoint(factory.Get()), ZoneOf(factory.Get()), 0.4f)) pilot.Release();

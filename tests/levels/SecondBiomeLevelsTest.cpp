@@ -127,6 +127,13 @@ protected:
                 const std::string kind = DeviceNearby();
                 if (!shot.contains(kind)) pending = kind, countdown = FramesIntoTheRide(kind);
             }
+            // The first crystals mined: the island they grow on, in play.
+            if (shots && crystalHits > 0 && !shot.contains("crystal")) {
+                std::vector<unsigned char> pixels;
+                int width = 0, height = 0;
+                EXPECT_TRUE(TakeScreenshot(engine, DT, prefix + "-crystal.png", pixels, width, height));
+                shot.insert("crystal");
+            }
             if (!pending.empty() && --countdown <= 0) {
                 std::vector<unsigned char> pixels;
                 int width = 0, height = 0;
@@ -158,6 +165,7 @@ protected:
         std::ranges::set_difference(asked, late, std::back_inserter(early));
         return early;
     }
+    int crystalHits = 0;
 };
 
 // Each level of the second biome, started at its index: its islands are crossed over the devices that join them
@@ -201,8 +209,11 @@ TEST_P(SecondBiomeLevelTest, IsBuiltAcrossItsIslandsAndLeadsToTheNextLevel) {
     for (auto* spawner : platform::Scene::FindObjectsOfType<MiningZoneSpawner>()) {
         sources.insert(ZoneOf(spawner));
         hits[spawner->gameObject()->Name()] = 0;
-        mined.push_back(spawner->OnMined().Subscribe(
-            [&hits, name = spawner->gameObject()->Name()](const MiningResult&) { ++hits[name]; }));
+        mined.push_back(
+            spawner->OnMined().Subscribe([this, &hits, name = spawner->gameObject()->Name()](const MiningResult& hit) {
+                ++hits[name];
+                crystalHits += hit.ThingConfig && hit.ThingConfig->Name() == "Crystal";
+            }));
     }
     std::vector<std::string> sites = factories;  // the farms start as sites too
     for (FarmController* farm : platform::Scene::FindObjectsOfType<FarmController>(true)) {
