@@ -89,6 +89,7 @@ TEST_P(HighlandRestartTest, RestartHalfWayKeepsTheLevelsProgress) {
     ASSERT_TRUE(RestartProcess(folders.data.File("prefs.json")));
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), level.scene);
     EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), level.index);
+    Steps(2, DT);  // the works a restored site switches on start on the next frame
     const Progress after = Read();
     EXPECT_NEAR(after.built, before.built, 1e-4f);
     EXPECT_EQ(after.sites, before.sites);
