@@ -887,6 +887,7 @@ def main():
     write_farm_meadow()
     write_farm_terraces()
     gen_grove.write_grove()
+    __import__("gen_analytics").add_to_level_scenes(write)
 
 
 def write_level_assets(level, music):

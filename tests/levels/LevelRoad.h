@@ -89,12 +89,13 @@ protected:
     // Called on every frame of a start until the level plays.
     virtual void WhileStarting() {}
 
-    // Stores the level index as an earlier run would have, starts the game and waits until the level plays.
-    bool StartGameAt(int levelIndex) {
+    // Stores the level index as an earlier run would have, starts the game and waits until the level plays (or
+    // until `ready`, for a scene without a game state).
+    bool StartGameAt(int levelIndex, bool (*ready)() = &InGame) {
         platform::Prefs::SetInt("PP_CLDNX", levelIndex);
         platform::Prefs::SetInt("BMS_CLDKN", BiomCount());
         platform::Prefs::Save();
-        return StartGame();
+        return StartGame("Init", ready);
     }
     // The game biomes of the level list, as a player who has seen them all would have it stored.
     static int BiomCount() {
@@ -102,15 +103,15 @@ protected:
         return config ? static_cast<int>(config->gameBioms.size()) : 1;
     }
     // From the start-up scene, or from the one given as --scene does.
-    bool StartGame(const char* scene = "Init") {
+    bool StartGame(const char* scene = "Init", bool (*ready)() = &InGame) {
         TovikApp::init();
         Game::Init();
         engine.GetOrAddSystem<platform::InputSystem>();
         engine.Scenes().LoadScene(scene);
         return StepUntil(
-            [this] {
+            [this, ready] {
                 WhileStarting();
-                return InGame();
+                return ready();
             },
             1000);
     }
