@@ -269,13 +269,15 @@ protected:
         return f->outThingTrigger->transform()->position();
     }
 
-    // How many of each kind the site still asks for, directly or as the inputs of a factory making what it asks
-    // for, less what the backpack and the factories already hold. A factory is counted once no other factory that
-    // is left takes its output, so a product's inputs are known before they are counted themselves.
+    // How many of each kind the site still asks for and takes now (the main construction takes only the kinds of
+    // the active quests), directly or as the inputs of a factory making what it asks for, less what the backpack and
+    // the factories already hold. Kinds it does not take yet are left alone: carried, they would fill the backpack. A
+    // factory is counted once no other factory that is left takes its output, so a product's inputs are known before
+    // they are counted themselves.
     static Counts Missing(ThingsPattern* site, BackPackController* backpack) {
         Counts wanted;
         for (auto& [kind, count] : site->RemainsToBringThingCount())
-            wanted[kind] += count;
+            if (site->WantedKinds().contains(kind)) wanted[kind] += count;
         Counts missing;
         std::vector<FactoryController*> left = Factories();
         while (!left.empty()) {
@@ -319,30 +321,42 @@ protected:
 
     // The standing block, tree or rock of the kind nearest to the player, over every zone and spawner, those of the
     // player's landscape zone first; `zone` is its landscape zone.
-    static bool NearestBlock(const ThingConfig* kind, platform::Vector3& out, LandscapeZoneConfig** zone = nullptr) {
-        constexpr float OTHER_ZONE = 1e6f;
+    // With `missing` given, a mining zone that also holds kinds not missing comes after those that hold none: on
+    // the way to a block the player mines what stands beside him, and what no site takes now would fill his backpack.
+    static bool NearestBlock(const ThingConfig* kind, platform::Vector3& out, LandscapeZoneConfig** zone = nullptr,
+                             const Counts* missing = nullptr) {
+        constexpr float OTHER_ZONE = 1e6f, MIXED_ZONE = 1e4f;
         float best = std::numeric_limits<float>::max();
         LandscapeZoneConfig* here = PlayerZone();
-        const auto consider = [&](const platform::Vector3& position, LandscapeZoneConfig* at) {
+        const auto consider = [&](const platform::Vector3& position, LandscapeZoneConfig* at, float penalty) {
             const platform::Vector3 d = position - PlayerPosition();
-            const float distance = d.x * d.x + d.z * d.z + (at == here ? 0 : OTHER_ZONE);
+            const float distance = d.x * d.x + d.z * d.z + (at == here ? 0 : OTHER_ZONE) + penalty;
             if (distance < best) {
                 best = distance, out = position;
                 if (zone) *zone = at;
             }
         };
+        const auto unwanted = [missing](const ThingConfig* k) {
+            const auto it = missing->find(k);
+            return it == missing->end() || it->second <= 0;
+        };
         for (auto* mining : platform::Scene::FindObjectsOfType<MiningZoneSolid>()) {
             LandscapeZoneConfig* at = ZoneOf(mining);
+            bool mixed = false;
             for (const auto& layer : mining->Blocks())
                 for (const auto& block : layer)
-                    if (block.Thing && block.Thing->Config() == kind) consider(block.Position, at);
+                    mixed |= missing && block.Thing && unwanted(block.Thing->Config());
+            for (const auto& layer : mining->Blocks())
+                for (const auto& block : layer)
+                    if (block.Thing && block.Thing->Config() == kind)
+                        consider(block.Position, at, mixed ? MIXED_ZONE : 0);
         }
         for (auto* spawner : platform::Scene::FindObjectsOfType<MiningZoneSpawner>()) {
             LandscapeZoneConfig* at = ZoneOf(spawner);
             for (const auto& entry : spawner->CurrentZones()) {
                 IMiningObject* object = entry.MiningObject.Get();
                 if (object && object->CanMine() && object->ExpectedThings().contains(const_cast<ThingConfig*>(kind)))
-                    consider(object->SceneObject()->transform()->position(), at);
+                    consider(object->SceneObject()->transform()->position(), at, 0);
             }
         }
         return best < std::numeric_limits<float>::max();
@@ -352,11 +366,11 @@ protected:
                             LandscapeZoneConfig** zone = nullptr) {
         if (backpack->IsFull()) return false;
         for (auto& [kind, count] : missing)
-            if (count > 0 && NearestBlock(kind, at, zone)) return true;
+            if (count > 0 && NearestBlock(kind, at, zone, &missing)) return true;
         return false;
     }
     static bool HoldsForSite(ThingsPattern* site, BackPackController* backpack) {
-        return backpack->ContainsAnyThing(site->RemainsToBringThingTypes());
+        return backpack->ContainsAnyThing(site->WantedKinds());
     }
     // The backpack holds inputs of the factory and its product is still missing.
     static bool HoldsToFeed(const FactoryController* f, const Counts& missing, BackPackController* backpack) {
@@ -367,7 +381,7 @@ protected:
     // The site or a factory whose product is missing takes the kind, beyond what the backpack holds.
     static bool Wanted(const ThingConfig* kind, ThingsPattern* site, BackPackController* backpack,
                        const Counts& missing) {
-        if (Remaining(site, kind) > backpack->CountOfThings(kind)) return true;
+        if (site->WantedKinds().contains(kind) && Remaining(site, kind) > backpack->CountOfThings(kind)) return true;
         for (FactoryController* g : Factories())
             if (In(g).Thing == kind && missing.contains(Out(g).Thing) && missing.at(Out(g).Thing) > 0) return true;
         return false;
