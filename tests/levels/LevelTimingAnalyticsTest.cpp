@@ -51,7 +51,7 @@ protected:
         }
         return stages;
     }
-    static Stage Started(int index, const std::string& level) { return {"stage_started", index, 0, level}; }
+    static Stage StartOf(int index, const std::string& level) { return {"stage_started", index, 0, level}; }
 
     // The world map is on the screen, its loading done.
     static bool MapOpen() {
@@ -71,7 +71,7 @@ protected:
 // total once and drops the stored time; the next level is timed from nothing.
 TEST_F(LevelTimingAnalyticsTest, ALevelIsTimedAcrossARestartAndCompletedOnce) {
     ASSERT_TRUE(StartGameAt(0));
-    EXPECT_EQ(Stages(), (std::vector<Stage>{Started(1, "0_Level1")}));
+    EXPECT_EQ(Stages(), (std::vector<Stage>{StartOf(1, "0_Level1")}));
     EXPECT_EQ(platform::Prefs::GetString(LEVEL_KEY), "0_Level1");
     Steps(static_cast<int>(95.5 / DT), DT);
     const float played = TovikSceneAnalHelper::CurrentGameTime();
@@ -81,7 +81,7 @@ TEST_F(LevelTimingAnalyticsTest, ALevelIsTimedAcrossARestartAndCompletedOnce) {
     EXPECT_GE(saved, played - TovikSceneAnalHelper::TIME_SAVE_DELAY - 0.01f) << "saved every 2 s";
 
     ASSERT_TRUE(RestartProcess(folders.data.File("prefs.json")));
-    EXPECT_EQ(Stages(), (std::vector<Stage>{Started(1, "0_Level1"), Started(1, "0_Level1")}))
+    EXPECT_EQ(Stages(), (std::vector<Stage>{StartOf(1, "0_Level1"), StartOf(1, "0_Level1")}))
         << "a new run starts the level again";
     EXPECT_GE(TovikSceneAnalHelper::CurrentGameTime(), saved) << "resumed from the stored time";
     EXPECT_LT(TovikSceneAnalHelper::CurrentGameTime(), saved + 60) << "not from nothing, not twice";
@@ -103,7 +103,7 @@ TEST_F(LevelTimingAnalyticsTest, ALevelIsTimedAcrossARestartAndCompletedOnce) {
     EndsAndLeadsTo(0, "Level2");
     stages = Stages();
     ASSERT_EQ(stages.size(), 4u);
-    EXPECT_EQ(stages[3], Started(2, "1_Level2"));
+    EXPECT_EQ(stages[3], StartOf(2, "1_Level2"));
     EXPECT_LT(TovikSceneAnalHelper::CurrentGameTime(), 60) << "the next level from nothing";
 }
 
@@ -124,7 +124,7 @@ TEST_F(LevelTimingAnalyticsTest, AStoredTimeResumesOnlyTheLevelItWasStoredFor) {
         ASSERT_TRUE(started ? RestartProcess(folders.data.File("prefs.json")) : StartGameAt(3));
         started = true;
         ASSERT_FALSE(Stages().empty());
-        EXPECT_EQ(Stages().back(), Started(4, "3_Level3"));
+        EXPECT_EQ(Stages().back(), StartOf(4, "3_Level3"));
         EXPECT_GE(TovikSceneAnalHelper::CurrentGameTime(), c.from);
         EXPECT_LT(TovikSceneAnalHelper::CurrentGameTime(), c.from + 40) << "the start takes less";
         EXPECT_EQ(platform::Prefs::GetString(LEVEL_KEY), "3_Level3");
@@ -186,7 +186,7 @@ TEST_F(LevelTimingAnalyticsTest, QuestsAreLevelsTaggedWithTheLevelIndex) {
 // opened from that level, the map starts nothing and its build button leads back without a completion.
 TEST_F(LevelTimingAnalyticsTest, TheWorldMapIsTimedWhenItIsThePlayersLevel) {
     ASSERT_TRUE(StartGameAt(5, &MapOpen)) << "the map is the player's level";
-    EXPECT_EQ(Stages(), (std::vector<Stage>{Started(6, "5_WorldMap")}));
+    EXPECT_EQ(Stages(), (std::vector<Stage>{StartOf(6, "5_WorldMap")}));
     Steps(100, DT);
     EXPECT_GT(TovikSceneAnalHelper::CurrentGameTime(), 3.9f) << "the map's own time counts";
     TapBuildButton();
@@ -197,7 +197,7 @@ TEST_F(LevelTimingAnalyticsTest, TheWorldMapIsTimedWhenItIsThePlayersLevel) {
     EXPECT_EQ(stages[1].index, 6);
     EXPECT_EQ(stages[1].level, "5_WorldMap");
     EXPECT_GE(stages[1].seconds, 4);
-    EXPECT_EQ(stages[2], Started(7, "6_Highland1"));
+    EXPECT_EQ(stages[2], StartOf(7, "6_Highland1"));
 
     Tap(platform::Scene::FindObjectOfType<MapButton>(true), "MapButton");
     ASSERT_TRUE(StepUntil(MapOpen, 2000));
@@ -205,6 +205,21 @@ TEST_F(LevelTimingAnalyticsTest, TheWorldMapIsTimedWhenItIsThePlayersLevel) {
     ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == "Highland1" && InGame(); }, 2000));
     EXPECT_EQ(Stages().size(), 3u) << "the level is still timed";
     EXPECT_TRUE(TovikSceneAnalHelper::IsStarted());
+}
+
+// A race is timed from its wait for the first touch to its end.
+TEST_F(LevelTimingAnalyticsTest, ARaceIsTimedFromItsStartToItsEnd) {
+    ASSERT_TRUE(StartGameAt(2, &Started));
+    Steps(1, DT);  // the race's objects start
+    EXPECT_EQ(Stages(), (std::vector<Stage>{StartOf(3, "2_BridgeRace1")}));
+    Steps(100, DT);
+    platform::Scene::FindObjectOfType<InGameControllerBase>()->SetInGameState(GameState::Finished);
+    const auto stages = Stages();
+    ASSERT_EQ(stages.size(), 2u);
+    EXPECT_EQ(stages[1],
+              (Stage{"stage_completed", 3,
+                     TovikSceneAnalHelper::RoundedSeconds(TovikSceneAnalHelper::CurrentGameTime()), "2_BridgeRace1"}));
+    EXPECT_GE(stages[1].seconds, 4);
 }
 
 }  // namespace
