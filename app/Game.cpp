@@ -12,6 +12,7 @@
 #include "frame/cloud/AuthenticationController.h"
 #include "frame/cloud/CloudSaveController.h"
 #include "frame/kit/Tovik.h"
+#include "frame/kit/TovikSceneAnalHelper.h"
 #include "frame/levels/LevelsController.h"
 #include "frame/loading/LoadingController.h"
 #include "frame/quality/QualityController.h"
@@ -238,6 +239,7 @@ void Game::Init() {
     s.musicController = ::MusicController::GetMusicController();
     s.globalSoundEventReceiver = ::AudioController::CreateGlobalSoundEventReceiver("[GlobalSoundEventReceiver]");
     s.uiSoundEventReceiver = ::AudioController::CreateGlobalSoundEventReceiver("[UiSoundEventReceiver]");
+    TovikSceneAnalHelper::ResetStatic();
     TovikTutorAnalHelper::InitStatic();
     if (s.cloudSaveController) CloudRecords::Register(*s.cloudSaveController);
 }

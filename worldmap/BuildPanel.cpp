@@ -1,8 +1,7 @@
 #include "worldmap/BuildPanel.h"
 
 #include "frame/Game.h"
-#include "frame/PlayerData.h"
-#include "frame/kit/Tovik.h"
+#include "frame/kit/TovikSceneAnalHelper.h"
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
 #include "platform/anim/Animator.h"
@@ -17,8 +16,7 @@ void BuildPanel::LoadNextLevel() {
     if (!levels) return;
     LevelInfo* current = levels->Current();
     if (current && current->GameType == GameType::MapMeta && current == levels->GetDesiredLevelInfo()) {
-        if (const PlayerData* player = Game::PlayerData())
-            Tovik::trackLevelCompleted(current->Name(), levels->GetVisualLevelId(player->CurrentLevelIndex()) + 1, 0);
+        TovikSceneAnalHelper::SendLevelCompleted();
         levels->CompleteCurrent();
     }
     levels->LoadNext(true, true);

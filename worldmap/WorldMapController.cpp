@@ -1,9 +1,8 @@
 #include "worldmap/WorldMapController.h"
 
 #include "frame/Game.h"
-#include "frame/PlayerData.h"
 #include "frame/helpers/CameraExtensions.h"
-#include "frame/kit/Tovik.h"
+#include "frame/kit/TovikSceneAnalHelper.h"
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
 #include "platform/anim/Animator.h"
@@ -40,8 +39,7 @@ void WorldMapController::Awake() {
     lastOpenedBuildingLevel = std::make_unique<PlayerPrefsIntValue>(LAST_OPENED_KEY, -1);
     if (LevelsController* levels = Game::LevelsController())
         if (LevelInfo* level = levels->Current(); level && level->GameType == GameType::MapMeta)
-            if (const PlayerData* player = Game::PlayerData())
-                Tovik::trackLevelStarted(level->Name(), levels->GetVisualLevelId(player->CurrentLevelIndex()) + 1);
+            TovikSceneAnalHelper::SendLevelStarted();
 }
 
 // Scene objects are found once all of them are awake.

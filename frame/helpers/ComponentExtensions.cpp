@@ -39,3 +39,17 @@ platform::Component* ComponentExtensions::CopyComponent(platform::GameObject* de
     copy->SetEnabled(source->enabled());
     return copy;
 }
+
+platform::Component* ComponentExtensions::AddComponentByName(platform::GameObject* object, std::string_view typeName) {
+    if (!object) return nullptr;
+    const platform::TypeRegistry& types = platform::TypeRegistry::Get();
+    for (const auto& c : object->components())
+        if (const platform::TypeInfo* info = types.FindFor(typeid(*c)); info && info->name == typeName) return c.get();
+    const platform::TypeInfo* info = types.Find(typeName);
+    if (!info || !info->isComponent || !info->create) return nullptr;
+    std::unique_ptr<platform::Object> made = info->create();
+    auto* component = dynamic_cast<platform::Component*>(made.get());
+    if (!component) return nullptr;
+    made.release();
+    return object->AddComponent(std::unique_ptr<platform::Component>(component));
+}

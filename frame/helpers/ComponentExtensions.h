@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/GameObject.h"
 
+#include <string_view>
+
 class ComponentExtensions {
 public:
     // The destination's component of the source's exact type (added when missing) with the source's authored
@@ -12,4 +14,9 @@ public:
     }
 
     static platform::Component* CopyComponent(platform::GameObject* destination, platform::Component* source);
+
+    // The object's component of the registered type of that name, added when missing, so a lower folder can put
+    // a higher folder's component on its object. Nothing for a missing object or a name that is no registered
+    // component.
+    static platform::Component* AddComponentByName(platform::GameObject* object, std::string_view typeName);
 };

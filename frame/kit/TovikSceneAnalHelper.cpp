@@ -1,11 +1,106 @@
 #include "frame/kit/TovikSceneAnalHelper.h"
 
 #include "frame/Game.h"
+#include "frame/GlobalConstants.h"
 #include "frame/PlayerData.h"
+#include "frame/helpers/ComponentExtensions.h"
 #include "frame/kit/Tovik.h"
+#include "frame/levels/LevelInfo.h"
+#include "frame/levels/LevelsController.h"
+#include "frame/states/InGameControllerBase.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Registration.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
+
+BLOCKYARD_REGISTER(TovikSceneAnalHelper);
+
+namespace {
+int LevelIndex() {
+    const ::PlayerData* player = Game::PlayerData();
+    return player ? player->CurrentLevelIndex() : 0;
+}
+}  // namespace
+
+// The tutorial funnel comes above the frame: it is added by its registered name.
+void TovikSceneAnalHelper::Awake() {
+    ComponentExtensions::AddComponentByName(gameObject(), "TovikTutorAnalHelper");
+}
+
+void TovikSceneAnalHelper::Start() {
+    auto* controller = platform::Scene::FindObjectOfType<InGameControllerBase>();
+    if (!controller) return;
+    stateChanged = controller->OnChangeInGameState.Subscribe([this](::GameState s) { ApplyState(s); });
+    ApplyState(controller->GameState());
+}
+
+void TovikSceneAnalHelper::ApplyState(::GameState state) {
+    if (state == ::GameState::PrepareGame || state == ::GameState::InGame)
+        SendLevelStarted();
+    else if (state == ::GameState::Finished)
+        SendLevelCompleted();
+}
+
+void TovikSceneAnalHelper::LateUpdate() {
+    if (!isStarted) return;
+    const float dt = platform::Time::unscaledDeltaTime();
+    currentGameTime += dt;
+    timeToNextGameTimeSave -= dt;
+    if (timeToNextGameTimeSave > 0) return;
+    timeToNextGameTimeSave = TIME_SAVE_DELAY;
+    platform::Prefs::SetFloat(GlobalConstants::ANAL_GAME_TIME, currentGameTime);
+    platform::Prefs::Save();
+}
+
+void TovikSceneAnalHelper::ResetStatic() {
+    isStarted = false;
+    currentIndex = 0;
+    currentGameTime = 0;
+}
+
+std::string TovikSceneAnalHelper::GetLevelName() {
+    auto* levels = Game::LevelsController();
+    const LevelInfo* level = levels ? levels->Current() : nullptr;
+    std::string name = level ? level->Name() : "";
+    if (name.empty()) name = platform::Engine::Current().Scenes().ActiveSceneName();
+    return fmt::format("{0}_{1}", LevelIndex(), name);
+}
+
+int TovikSceneAnalHelper::RoundedSeconds(float seconds) {
+    return static_cast<int>(std::nearbyint(seconds));
+}
+
+void TovikSceneAnalHelper::SendLevelStarted() {
+    if (isStarted) return;
+    isStarted = true;
+    currentIndex = LevelIndex() + 1;
+    const std::string name = GetLevelName();
+    if (!platform::Prefs::HasKey(GlobalConstants::ANAL_GAME_TIME_LEVEL_NAME) ||
+        platform::Prefs::GetString(GlobalConstants::ANAL_GAME_TIME_LEVEL_NAME) != name) {
+        platform::Prefs::SetString(GlobalConstants::ANAL_GAME_TIME_LEVEL_NAME, name);
+        currentGameTime = 0;
+        platform::Prefs::SetFloat(GlobalConstants::ANAL_GAME_TIME, 0);
+        platform::Prefs::Save();
+    } else if (platform::Prefs::HasKey(GlobalConstants::ANAL_GAME_TIME)) {
+        currentGameTime = platform::Prefs::GetFloat(GlobalConstants::ANAL_GAME_TIME);
+    }
+    Tovik::trackEvent("stage_started", currentIndex, 0, name);
+}
+
+void TovikSceneAnalHelper::SendLevelCompleted() {
+    if (!isStarted) return;
+    isStarted = false;
+    platform::Prefs::DeleteKey(GlobalConstants::ANAL_GAME_TIME);
+    platform::Prefs::DeleteKey(GlobalConstants::ANAL_GAME_TIME_LEVEL_NAME);
+    platform::Prefs::Save();
+    Tovik::trackEvent("stage_completed", currentIndex, RoundedSeconds(currentGameTime), GetLevelName());
+}
 
 void TovikSceneAnalHelper::SoftIncome(int amount, int total, const std::string& place) {
     if (place.empty())
@@ -26,17 +121,16 @@ void TovikSceneAnalHelper::TrackRewardedOffer(const std::string& offerName) {
 }
 
 void TovikSceneAnalHelper::UpgradeEvent(const std::string& upgradeType, int level) {
-    const ::PlayerData* player = Game::PlayerData();
-    Tovik::trackEvent("UserUpgrade", level, player ? player->CurrentLevelIndex() : 0, upgradeType);
+    Tovik::trackEvent("UserUpgrade", level, LevelIndex(), upgradeType);
 }
 
 namespace {
-constexpr const char* QUEST_NAME_KEY = "PP_Aqnam";
-constexpr const char* QUEST_INDEX_KEY = "PP_Aqindx";
+constexpr const char* QUEST_NAME_KEY = GlobalConstants::ANAL_QUEST_NAME;
+constexpr const char* QUEST_INDEX_KEY = GlobalConstants::ANAL_QUEST_INDEX;
 
+// At least three digits of the level index.
 std::string QuestTag(const std::string& questName) {
-    const ::PlayerData* player = Game::PlayerData();
-    return fmt::format("{0:03}_{1}", player ? player->CurrentLevelIndex() : 0, questName);
+    return fmt::format("{0:03}_{1}", LevelIndex(), questName);
 }
 }  // namespace
 

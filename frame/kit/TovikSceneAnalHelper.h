@@ -1,9 +1,34 @@
 #pragma once
+#include "frame/states/GameState.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+
 #include <string>
 
-// Scene analytics reported to the publisher's kit.
-class TovikSceneAnalHelper {
+// Scene analytics reported to the publisher's kit. As a component of a level scene it times the level from its
+// start to its finish; the timer is shared by all scenes of a run and resumes from the stored time after a restart.
+class TovikSceneAnalHelper : public platform::Component {
 public:
+    static constexpr float TIME_SAVE_DELAY = 2;
+
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+
+    // A new run: no level is being timed.
+    static void ResetStatic();
+    // "stage_started" once until the next completion; the time goes on from the stored one when the same level
+    // was left untimed before.
+    static void SendLevelStarted();
+    // "stage_completed" with the whole seconds played, once per start; the stored time goes.
+    static void SendLevelCompleted();
+    // "<level index>_<level name>"; the active scene's name when the level has none.
+    static std::string GetLevelName();
+    static bool IsStarted() { return isStarted; }
+    static float CurrentGameTime() { return currentGameTime; }
+    // Halves go to the even neighbour.
+    static int RoundedSeconds(float seconds);
+
     // Soft-currency income and spending; the place is passed on only when it is not empty.
     static void SoftIncome(int amount, int total, const std::string& place);
     static void SoftOutcome(int amount, int total, const std::string& place);
@@ -14,4 +39,13 @@ public:
     // row is sent once.
     static void QuestStart(const std::string& questName);
     static void QuestComplete(const std::string& questName);
+
+private:
+    void ApplyState(::GameState state);
+
+    static inline bool isStarted = false;
+    static inline int currentIndex = 0;
+    static inline float currentGameTime = 0;
+    float timeToNextGameTimeSave = TIME_SAVE_DELAY;
+    platform::Subscription stateChanged;
 };

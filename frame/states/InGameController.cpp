@@ -1,6 +1,7 @@
 #include "frame/states/InGameController.h"
 
 #include "frame/Game.h"
+#include "frame/helpers/ComponentExtensions.h"
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
 #include "frame/states/FinishingController.h"
@@ -10,11 +11,6 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
-#include "platform/core/TypeRegistry.h"
-
-#include <memory>
-#include <string_view>
-#include <typeinfo>
 
 BLOCKYARD_REGISTER(InGameController);
 
@@ -40,31 +36,12 @@ void InGameController::Awake() {
 
 // The scene's look is kept by a higher folder's component, made here by its registered name.
 void InGameController::AddEnvironmentController() {
-    static constexpr std::string_view NAME = "EnvironmentController";
-    const platform::TypeRegistry& types = platform::TypeRegistry::Get();
-    for (platform::Component* c : gameObject()->GetComponents<platform::Component>()) {
-        const platform::TypeInfo* info = types.FindFor(typeid(*c));
-        if (info && info->name == NAME) return;
-    }
-    const platform::TypeInfo* info = types.Find(NAME);
-    if (!info || !info->isComponent) return;
-    std::unique_ptr<platform::Object> made = info->create();
-    if (!dynamic_cast<platform::Component*>(made.get())) return;
-    gameObject()->AddComponent(std::unique_ptr<platform::Component>(static_cast<platform::Component*>(made.release())));
+    ComponentExtensions::AddComponentByName(gameObject(), "EnvironmentController");
 }
 
 // The quests come above the frame: their observer is made by its registered name.
 void InGameController::AddMainPatternQuestObserver(platform::GameObject* patternObject) {
-    static constexpr const char* OBSERVER = "MainPatternQuestObserver";
-    if (!patternObject) return;
-    for (platform::Component* c : patternObject->GetComponents<platform::Component>())
-        if (c->TypeName() == OBSERVER) return;
-    const platform::TypeInfo* info = platform::TypeRegistry::Get().Find(OBSERVER);
-    if (!info || !info->create) return;
-    std::unique_ptr<platform::Object> made = info->create();
-    if (!dynamic_cast<platform::Component*>(made.get())) return;
-    patternObject->AddComponent(
-        std::unique_ptr<platform::Component>(static_cast<platform::Component*>(made.release())));
+    ComponentExtensions::AddComponentByName(patternObject, "MainPatternQuestObserver");
 }
 
 ::InGameContext* InGameController::InGameContext() const {

@@ -1,4 +1,5 @@
-"""The tutorial funnel's authoring: every level scene has an "Analytics" object with the tutorial's listener, and
+"""The analytics' authoring: every scene of the level list has an "Analytics" object with the level timer and,
+but for the world map, the tutorial's listener (the timer adds that one itself), and
 the first biome's factory buildings and main constructions name the steps sent when the player first builds and
 feeds them. A step is sent once per installation, so the first level that has the building sends it."""
 
@@ -60,20 +61,23 @@ def add_helper(o, helper):
         o.setdefault("components", []).append(helper)
 
 
-def add_to_scene(document, tutorial_buildings):
+def add_to_scene(document, tutorial_buildings, tutorial=True):
     objects = document["objects"]
+    # Last, so no object of the scene moves.
     analytics = next((o for o in objects if o["name"] == "Analytics"), None)
     if analytics is None:
         analytics = {"name": "Analytics"}
         objects.append(analytics)
-    add_helper(analytics, {"type": "TovikTutorAnalHelper"})
+    add_helper(analytics, {"type": "TovikSceneAnalHelper"})
+    if tutorial:
+        add_helper(analytics, {"type": "TovikTutorAnalHelper"})
     if tutorial_buildings:
         for o in objects:
             add_helper(o, factory_helper(o) or main_helper(o))
 
 
 def write_analytics(g):
-    """Adds the analytics to the level scenes of the level list, once they are written (not the world map's)."""
+    """Adds the analytics to the scenes of the level list, once they are written."""
     def read(relative):
         with open(os.path.join(g.RESOURCES, relative), encoding="utf-8") as f:
             return json.load(f)
@@ -84,9 +88,11 @@ def write_analytics(g):
         for level_name in biom["Levels"]:
             level = read(level_name + ".json")["fields"]
             scene = level["sceneName"]
-            if level.get("GameType") == "MapMeta" or scene in seen:
+            if scene in seen:
                 continue
             seen.add(scene)
             document = read(f"scenes/{scene}.json")
-            add_to_scene(document, biom["Name"] == TUTORIAL_BIOME and level.get("GameType") == "BuildingGame")
+            map_meta = level.get("GameType") == "MapMeta"
+            add_to_scene(document, biom["Name"] == TUTORIAL_BIOME and level.get("GameType") == "BuildingGame",
+                         tutorial=not map_meta)
             g.write(f"scenes/{scene}.json", document, one_object_a_line=True)

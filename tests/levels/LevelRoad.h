@@ -93,12 +93,13 @@ protected:
     // Called on every frame of a start until the level plays.
     virtual void WhileStarting() {}
 
-    // Stores the level index as an earlier run would have, starts the game and waits until the level plays.
-    bool StartGameAt(int levelIndex) {
+    // Stores the level index as an earlier run would have, starts the game and waits until the level plays (or
+    // until `ready`, for a scene without a game state).
+    bool StartGameAt(int levelIndex, bool (*ready)() = &InGame) {
         platform::Prefs::SetInt("PP_CLDNX", levelIndex);
         platform::Prefs::SetInt("BMS_CLDKN", BiomCount());
         platform::Prefs::Save();
-        return StartGame();
+        return StartGame("Init", ready);
     }
     // The game biomes of the level list, as a player who has seen them all would have it stored.
     static int BiomCount() {
@@ -106,15 +107,15 @@ protected:
         return config ? static_cast<int>(config->gameBioms.size()) : 1;
     }
     // From the start-up scene, or from the one given as --scene does.
-    bool StartGame(const char* scene = "Init") {
+    bool StartGame(const char* scene = "Init", bool (*ready)() = &InGame) {
         TovikApp::init();
         Game::Init();
         engine.GetOrAddSystem<platform::InputSystem>();
         engine.Scenes().LoadScene(scene);
         return StepUntil(
-            [this] {
+            [this, ready] {
                 WhileStarting();
-                return InGame();
+                return ready();
             },
             1000);
     }
@@ -323,13 +324,15 @@ protected:
         return f->outThingTrigger->transform()->position();
     }
 
-    // How many of each kind the site still asks for, directly or as the inputs of a factory making what it asks
-    // for, less what the backpack and the factories already hold. A factory is counted once no other factory that
-    // is left takes its output, so a product's inputs are known before they are counted themselves.
+    // How many of each kind the site still asks for and takes now (the main construction takes only the kinds of
+    // the active quests), directly or as the inputs of a factory making what it asks for, less what the backpack and
+    // the factories already hold. Kinds it does not take yet are left alone: carried, they would fill the backpack. A
+    // factory is counted once no other factory that is left takes its output, so a product's inputs are known before
+    // they are counted themselves.
     static Counts Missing(ThingsPattern* site, BackPackController* backpack) {
         Counts wanted;
         for (auto& [kind, count] : site->RemainsToBringThingCount())
-            wanted[kind] += count;
+            if (site->WantedKinds().contains(kind)) wanted[kind] += count;
         Counts missing;
         std::vector<FactoryController*> left = Factories();
         while (!left.empty()) {
@@ -380,33 +383,44 @@ protected:
 
     // The standing block, tree or rock of the kind nearest to the player, over every zone and spawner, those of the
     // player's landscape zone first; `zone` is its landscape zone.
-    static bool NearestBlock(const ThingConfig* kind, platform::Vector3& out, LandscapeZoneConfig** zone = nullptr) {
-        constexpr float OTHER_ZONE = 1e6f;
+    // With `missing` given, a mining zone that also holds kinds not missing comes after those that hold none: on
+    // the way to a block the player mines what stands beside him, and what no site takes now would fill his backpack.
+    static bool NearestBlock(const ThingConfig* kind, platform::Vector3& out, LandscapeZoneConfig** zone = nullptr,
+                             const Counts* missing = nullptr) {
+        constexpr float OTHER_ZONE = 1e6f, MIXED_ZONE = 1e4f;
         float best = std::numeric_limits<float>::max();
         LandscapeZoneConfig* here = PlayerZone();
-        const auto consider = [&](const platform::Vector3& position, LandscapeZoneConfig* at) {
+        const auto consider = [&](const platform::Vector3& position, LandscapeZoneConfig* at, float penalty) {
             const platform::Vector3 d = position - PlayerPosition();
-            const float distance = d.x * d.x + d.z * d.z + (at == here ? 0 : OTHER_ZONE);
+            const float distance = d.x * d.x + d.z * d.z + (at == here ? 0 : OTHER_ZONE) + penalty;
             if (distance < best) {
                 best = distance, out = position;
                 if (zone) *zone = at;
             }
         };
+        const auto unwanted = [missing](const ThingConfig* k) {
+            const auto it = missing->find(k);
+            return it == missing->end() || it->second <= 0;
+        };
         for (auto* mining : platform::Scene::FindObjectsOfType<MiningZoneSolid>()) {
             LandscapeZoneConfig* at = ZoneOf(mining);
             auto* pit = dynamic_cast<VerticalMiningZoneSolid*>(mining);
             const int open = pit ? pit->OpenLayer() : -1;  // the one layer of a pit that can be mined
+            bool mixed = false;
+            for (const auto& layer : mining->Blocks())
+                for (const auto& block : layer)
+                    mixed |= missing && block.Thing && unwanted(block.Thing->Config());
             for (int layer = 0; layer < static_cast<int>(mining->Blocks().size()); ++layer)
                 for (const auto& block : mining->Blocks()[layer])
                     if ((!pit || layer == open) && block.Thing && block.Thing->Config() == kind)
-                        consider(block.Position, at);
+                        consider(block.Position, at, mixed ? MIXED_ZONE : 0);
         }
         for (auto* spawner : platform::Scene::FindObjectsOfType<MiningZoneSpawner>()) {
             LandscapeZoneConfig* at = ZoneOf(spawner);
             for (const auto& entry : spawner->CurrentZones()) {
                 IMiningObject* object = entry.MiningObject.Get();
                 if (object && object->CanMine() && object->ExpectedThings().contains(const_cast<ThingConfig*>(kind)))
-                    consider(object->SceneObject()->transform()->position(), at);
+                    consider(object->SceneObject()->transform()->position(), at, 0);
             }
         }
         return best < std::numeric_limits<float>::max();
@@ -416,11 +430,11 @@ protected:
                             LandscapeZoneConfig** zone = nullptr) {
         if (backpack->IsFull()) return false;
         for (auto& [kind, count] : missing)
-            if (count > 0 && NearestBlock(kind, at, zone)) return true;
+            if (count > 0 && NearestBlock(kind, at, zone, &missing)) return true;
         return false;
     }
     static bool HoldsForSite(ThingsPattern* site, BackPackController* backpack) {
-        return backpack->ContainsAnyThing(site->RemainsToBringThingTypes());
+        return backpack->ContainsAnyThing(site->WantedKinds());
     }
     // The backpack holds inputs of the factory and its product is still missing.
     static bool HoldsToFeed(const FactoryController* f, const Counts& missing, BackPackController* backpack) {
@@ -431,7 +445,7 @@ protected:
     // The site or a factory whose product is missing takes the kind, beyond what the backpack holds.
     static bool Wanted(const ThingConfig* kind, ThingsPattern* site, BackPackController* backpack,
                        const Counts& missing) {
-        if (Remaining(site, kind) > backpack->CountOfThings(kind)) return true;
+        if (site->WantedKinds().contains(kind) && Remaining(site, kind) > backpack->CountOfThings(kind)) return true;
         for (FactoryController* g : Factories())
             if (In(g).Thing == kind && missing.contains(Out(g).Thing) && missing.at(Out(g).Thing) > 0) return true;
         return false;

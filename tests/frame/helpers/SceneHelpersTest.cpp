@@ -150,6 +150,20 @@ TEST(ComponentExtensions, CopiesAuthoredFieldsIntoTheSameType) {
     EXPECT_EQ(ComponentExtensions::CopyComponentFrom<Marker>(nullptr, original), nullptr);
 }
 
+// A component named by its registered type is added once; a name that is no component adds nothing.
+TEST(ComponentExtensions, AddsARegisteredComponentByItsNameOnce) {
+    platform::Engine engine;
+    GameObject* holder = GameObject::Create("Holder");
+    platform::Component* added = ComponentExtensions::AddComponentByName(holder, "Marker");
+    ASSERT_NE(dynamic_cast<Marker*>(added), nullptr);
+    EXPECT_EQ(ComponentExtensions::AddComponentByName(holder, "Marker"), added);
+    EXPECT_EQ(holder->GetComponents<Marker>().size(), 1u);
+    EXPECT_EQ(ComponentExtensions::AddComponentByName(holder, "NoSuchComponent"), nullptr);
+    EXPECT_EQ(ComponentExtensions::AddComponentByName(holder, "LevelInfo"), nullptr) << "an asset type";
+    EXPECT_EQ(ComponentExtensions::AddComponentByName(nullptr, "Marker"), nullptr);
+    EXPECT_EQ(holder->components().size(), 2u) << "its transform and the one marker";
+}
+
 TEST(EnumAndArrayHelpers, ValuesAscendAndSwapsCheckTheirIndexes) {
     EXPECT_EQ(EnumUtil::GetValues<Shade>(), (std::vector<Shade>{Shade::Light, Shade::Mid, Shade::Dark}));
     std::vector<int> list = {1, 2, 3};
