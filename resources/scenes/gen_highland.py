@@ -106,7 +106,7 @@ LEVELS = [
         ],
         "links": [
             # First, so once its site is filled the hill is the way up and down.
-            {"kind": "sled", "x": 9.6, "low": "Shore", "high": "Peak"},
+            {"kind": "sled", "x": -11.2, "lift_x": -9.6, "low": "Shore", "high": "Peak", "site": [-10.9, -6.4]},
             # Before the teleport, so the way down from the peak is the ride until then.
             {"kind": "rope", "x": -8, "high": "Peak", "low": "Shore", "top_z": 9, "bottom_z": -3,
              "camera_zone": True},

@@ -6,24 +6,28 @@ import gen_sleds
 
 SITE_KIND, SITE_COUNT = "Planks", 4
 SITE_PATTERN = "Patterns/HighlandSledHillSite"
-LIFT_GAP = 1.6  # from the slope to the lift, on x
-SITE_SIZE = 2.4
+SITE_SIZE = 2
+# Off the slope well past the lift's trigger, and onto the lift close to its foot, so a rider walking off either
+# way does not walk into the other.
+STEP_OFF, BOARD, STEP_OFF_TIME = 6.4, 4.4, 0.8
 
 
 def sled_hill(g, ids, level, link):
-    """The hill's building, switched off until its site is filled, and the site in front of the foot of its two
-    ways. The link gives the slope's x and the low and high islands."""
+    """The hill's building, switched off until its site is filled, and the site by the foot of its two ways. The
+    link gives the x of the slope and of the lift, the low and high islands, and the site's x and z."""
     import gen_highland as h
 
     low, high = h.island_of(level, link["low"]), h.island_of(level, link["high"])
     face = high["z"][0]
-    down_x, up_x = link["x"], link["x"] + LIFT_GAP
+    down_x, up_x = link["x"], link["lift_x"]
     upper, lower = h.zone_config(high["key"]), h.zone_config(low["key"])
     base = [down_x, high["h"], face + 3]
-    works, ways = gen_sleds.sled_hill_parts(ids, base, down_x, up_x, face, low["h"], high["h"], upper, lower)
+    works, ways = gen_sleds.sled_hill_parts(ids, base, down_x, up_x, face, low["h"], high["h"], upper, lower,
+                                            step_off=STEP_OFF, board=BOARD,
+                                            down_fields={"toDownEndingDuration": STEP_OFF_TIME})
     hill = g.connector_building(ids(), "Sled Hill", base, upper, [works] + ways)
     hill["active"] = False
-    site_at = [round((down_x + up_x) / 2, 3), low["h"], face - 7]
+    site_at = [link["site"][0], low["h"], link["site"][1]]
     g.write_text(SITE_PATTERN + ".json", gen_sites.site_pattern(SITE_KIND, SITE_COUNT))
     return [hill, site(g, ids, level, site_at, lower, hill["id"])]
 

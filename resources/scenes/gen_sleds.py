@@ -25,9 +25,11 @@ def ramp(name, x, bottom, top, color):
                  components=g.cube(color))
 
 
-def sled_hill_parts(ids, base, down_x, up_x, face, low_y, high_y, upper, lower):
+def sled_hill_parts(ids, base, down_x, up_x, face, low_y, high_y, upper, lower, step_off=4.8, board=4.6,
+                    down_fields=None):
     """The hill's working part and its ways, placed from `base`: a slope at down_x from the high ground's edge at the
-    face (z) down to the foot, and a lift at up_x beside it back up."""
+    face (z) down to the foot, and a lift at up_x beside it back up. The slope lets its rider off `step_off` before
+    the face; the lift is boarded `board` before it."""
     hill = ids()
     down_trigger, down_start, down_end, down_finish = ids(), ids(), ids(), ids()
     up_trigger, up_start, up_end, up_finish = ids(), ids(), ids(), ids()
@@ -52,14 +54,14 @@ def sled_hill_parts(ids, base, down_x, up_x, face, low_y, high_y, upper, lower):
         movingDownExitZoneConfig=lower,
         toUpTrigger={"ref": up_trigger}, toUpStart={"ref": up_start}, toUpEnd={"ref": up_end},
         toUpFinish={"ref": up_finish}, toUpProgressDuration=2,
-        movingUpCurve=[[0, 0, 1, 1], [1, 1, 1, 1]], movingUpExitZoneConfig=upper)])
+        movingUpCurve=[[0, 0, 1, 1], [1, 1, 1, 1]], movingUpExitZoneConfig=upper, **(down_fields or {}))])
     bottom, top = [low_y - base[1], face - 3.4 - base[2]], [high_y - base[1], face - base[2]]
     return works, [
         trigger(down_trigger, "Down Trigger", [down_x, high_y, face + 1.2]),
         point(down_start, "Down Start", [down_x, high_y, face + 0.1], 180),
         point(down_end, "Down End", [down_x, foot, face - 3.4], 180),
-        point(down_finish, "Down Finish", [down_x, foot, face - 4.8], 180),
-        trigger(up_trigger, "Up Trigger", [up_x, low_y, face - 4.6]),
+        point(down_finish, "Down Finish", [down_x, foot, face - step_off], 180),
+        trigger(up_trigger, "Up Trigger", [up_x, low_y, face - board]),
         point(up_start, "Up Start", [up_x, foot, face - 3.5], 0),
         point(up_end, "Up End", [up_x, high_y, face + 0.1], 0),
         point(up_finish, "Up Finish", [up_x, high_y, face + 1.3], 0),
