@@ -24,7 +24,7 @@ def sled_hill(g, ids, level, link):
     base = [down_x, high["h"], face + 3]
     works, ways = gen_sleds.sled_hill_parts(ids, base, down_x, up_x, face, low["h"], high["h"], upper, lower,
                                             step_off=STEP_OFF, board=BOARD,
-                                            down_fields={"toDownEndingDuration": STEP_OFF_TIME})
+                                            hill_fields={"toDownEndingDuration": STEP_OFF_TIME})
     hill = g.connector_building(ids(), "Sled Hill", base, upper, [works] + ways)
     hill["active"] = False
     site_at = [link["site"][0], low["h"], link["site"][1]]
@@ -33,7 +33,7 @@ def sled_hill(g, ids, level, link):
 
 
 def site(g, ids, level, at, zone, hill):
-    """The plot of planks the hill stands on, with the counters of what it still takes; filled, it switches the
+    """The plot at the foot of the hill, with the counters of the planks it still takes; filled, it switches the
     hill on and goes."""
     root, pattern, trigger, info_target, plot = ids(), ids(), ids(), ids(), ids()
     n = SITE_SIZE

@@ -26,10 +26,10 @@ def ramp(name, x, bottom, top, color):
 
 
 def sled_hill_parts(ids, base, down_x, up_x, face, low_y, high_y, upper, lower, step_off=4.8, board=4.6,
-                    down_fields=None):
+                    hill_fields=None):
     """The hill's working part and its ways, placed from `base`: a slope at down_x from the high ground's edge at the
     face (z) down to the foot, and a lift at up_x beside it back up. The slope lets its rider off `step_off` before
-    the face; the lift is boarded `board` before it."""
+    the face; the lift is boarded `board` before it; `hill_fields` are more fields of the hill."""
     hill = ids()
     down_trigger, down_start, down_end, down_finish = ids(), ids(), ids(), ids()
     up_trigger, up_start, up_end, up_finish = ids(), ids(), ids(), ids()
@@ -54,7 +54,7 @@ def sled_hill_parts(ids, base, down_x, up_x, face, low_y, high_y, upper, lower, 
         movingDownExitZoneConfig=lower,
         toUpTrigger={"ref": up_trigger}, toUpStart={"ref": up_start}, toUpEnd={"ref": up_end},
         toUpFinish={"ref": up_finish}, toUpProgressDuration=2,
-        movingUpCurve=[[0, 0, 1, 1], [1, 1, 1, 1]], movingUpExitZoneConfig=upper, **(down_fields or {}))])
+        movingUpCurve=[[0, 0, 1, 1], [1, 1, 1, 1]], movingUpExitZoneConfig=upper, **(hill_fields or {}))])
     bottom, top = [low_y - base[1], face - 3.4 - base[2]], [high_y - base[1], face - base[2]]
     return works, [
         trigger(down_trigger, "Down Trigger", [down_x, high_y, face + 1.2]),
