@@ -2,6 +2,7 @@
 #include "frame/save/SavesController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "player/units/OnTriggerObserver.h"
 #include "world/traversal/SledHill.h"
 #include "world/traversal/Teleport.h"
 
