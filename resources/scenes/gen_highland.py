@@ -11,6 +11,7 @@ import gen_highland_pit
 import gen_highland_kinds
 import gen_highland_rides
 import gen_sites
+import gen_highland_sled
 
 MUSIC = "Music/Highland"
 STONE_GREY = "#8d939a"
@@ -95,7 +96,8 @@ LEVELS = [
         # Later, at the merge: a resource generator of stone on the terrace.
     },
     {
-        # A teleport up to the snow peak across the water, and a rope ride back down into a camera zone.
+        # A teleport up to the snow peak across the water, a rope ride back down into a camera zone, and a sled hill
+        # up and down the peak once its site at the foot is filled with planks.
         "name": "Highland3",
         "quests_reward": 160,  # a whole share for each of its quests
         "spawn": [0, -9],
@@ -106,7 +108,9 @@ LEVELS = [
             {"key": "Peak", "x": [-12, 12], "z": [2, 14], "h": 5, "colour": SNOWFIELD, "look": "Snow"},
         ],
         "links": [
-            # Listed first, so the way down from the peak is the ride.
+            # First, so once its site is filled the hill is the way up and down.
+            {"kind": "sled", "x": -11.2, "lift_x": -9.6, "low": "Shore", "high": "Peak", "site": [-10.9, -6.4]},
+            # Before the teleport, so the way down from the peak is the ride until then.
             {"kind": "rope", "x": -8, "high": "Peak", "low": "Shore", "top_z": 9, "bottom_z": -3,
              "camera_zone": True},
             {"kind": "teleport", "a": ["Shore", 8, -5], "b": ["Peak", 9, 12]},
@@ -124,7 +128,6 @@ LEVELS = [
         # Stone for a watched advertisement, by the start.
         "devices": [{"name": "StoneGenerator", "template": "templates/Generators/StoneGenerator", "on": "Shore",
                      "at": [9, -10], "building": True}],
-        # Later, at the merge: a sled hill down the peak's slope.
     },
     {
         # A farm whose worker mines wood on its own island; every device of the biome on the way.
@@ -278,7 +281,8 @@ def boat(g, ids, level, link):
     return gen_highland_rides.boat(g, ids, level, link, island_of, zone_config)
 
 
-LINKS = {"stairs": stairs, "elevator": elevator, "teleport": teleport, "rope": rope, "boat": boat}
+LINKS = {"stairs": stairs, "elevator": elevator, "teleport": teleport, "rope": rope, "boat": boat,
+         "sled": gen_highland_sled.sled_hill}
 
 
 def bounds(level):

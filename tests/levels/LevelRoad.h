@@ -22,6 +22,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "player/units/OnTriggerObserver.h"
 #include "player/units/PlayerMovement.h"
 #include "player/units/UserUnit.h"
 #include "quests/BaseQuest.h"
@@ -37,6 +38,7 @@
 #include "world/mining/VerticalMiningZoneSolid.h"
 #include "world/routing/LandscapeZonesAnchorSearcher.h"
 #include "world/traversal/BoatController.h"
+#include "world/traversal/SledHill.h"
 #include "world/traversal/Stairs.h"
 #include "world/traversal/VehiclesMountButton.h"
 
@@ -53,8 +55,8 @@
 // the level's factories; carries what the site takes to it, feeds the rest to the factory that turns it into something
 // needed, stands at a factory's output for what it made, and waits there when nothing else is left to do. A place in
 // another landscape zone is reached over the devices that join the zones, the way the game's routing leads: into a
-// teleport, an elevator or a rope ride, up or down a ladder, or over the water by boat. A pit is dug from its top
-// layer that still holds blocks, the player sinking into it as they go, and is left by its ladder.
+// teleport, an elevator, a rope ride or a sled hill, up or down a ladder, or over the water by boat. A pit is dug from
+// its top layer that still holds blocks, the player sinking into it as they go, and is left by its ladder.
 class LevelRoad : public GameFixture {
 protected:
     static constexpr double DT = 0.04;
@@ -177,8 +179,11 @@ protected:
         return zone ? zone->CurrentLandscapeZone() : nullptr;
     }
     static LandscapeZoneConfig* PlayerZone() { return ZoneOf(Player()); }
-    // A device holds the player (a teleport's fade, an elevator's or a rope ride's trip).
-    static bool Carried() { return Player()->PlayerMovement()->DisableMovement.Value(); }
+    // A device holds the player (a teleport's fade, an elevator's, a rope ride's or a sled's trip).
+    static bool Carried() {
+        PlayerMovement* movement = Player()->PlayerMovement();
+        return movement->DisableMovement.Value() || movement->DisableUpdates.Value();
+    }
 
     // Holds the keys toward the point in the zone for the next frame; true once within reach of it. From another
     // zone the walk goes to the first device of the route there; a ladder is walked up to from its near end and
@@ -223,6 +228,14 @@ protected:
             if (!lead) return pilot.Steer(PlayerPosition(), to, reach);
             Building* building = lead->gameObject()->GetComponentInParent<Building>(true);
             if (BoatController* boat = building ? building->Boat() : nullptr) return Sail(boat, here);
+            // A sled hill's way is boarded by walking into its trigger.
+            if (::SledHill* hill = building ? building->SledHill() : nullptr) {
+                const ::SledHill::Way& way = lead == hill->up.start.Get() ? hill->up : hill->down;
+                if (way.trigger) {
+                    pilot.Steer(PlayerPosition(), AroundObstacles(way.trigger->transform()->position()), 0.1f);
+                    return false;
+                }
+            }
             ::Stairs* stairs = building ? building->Stairs() : nullptr;
             if (!stairs) {
                 pilot.Steer(PlayerPosition(), AroundObstacles(lead->position()), 0.1f);

@@ -10,6 +10,7 @@
 #include "world/environment/EnvironmentController.h"
 #include "world/mining/VerticalMiningZoneSolid.h"
 #include "world/traversal/Stairs.h"
+#include "world/traversal/SledHill.h"
 
 #include <algorithm>
 #include <cctype>
@@ -86,10 +87,12 @@ protected:
         if (dig.onLadder && !OnLadder(ladder) && at.y > ground - 0.1f && !InHole(pit, at)) dig.out = true;
         return dig.down && !wasDown;
     }
-    // The device that carries the player: his boat or a pit's ladder, else the kind of the device nearest him while
-    // he is held or climbs.
+    // The device that carries the player: his boat, his sled or a pit's ladder, else the kind of the device nearest
+    // him while he is held or climbs.
     static std::string DeviceNearby() {
         if (Player()->PlayerMovement()->OnBoat()) return "boat";
+        for (auto* hill : platform::Scene::FindObjectsOfType<SledHill>())
+            if (hill->StateOf(Player()->transform()) != SledHill::State::NoN) return "sled";
         for (auto* pit : platform::Scene::FindObjectsOfType<VerticalMiningZoneSolid>())
             if (OnLadder(LadderOf(pit))) return "pit";
         std::string kind;
@@ -107,7 +110,7 @@ protected:
     }
     // Past the fade that a teleport and an elevator start behind, into the ride.
     static int FramesIntoTheRide(const std::string& kind) {
-        return kind == "elevator" ? 70 : kind == "teleport" ? 45 : kind == "boat" ? 40 : 25;
+        return kind == "elevator" ? 70 : kind == "teleport" || kind == "sled" ? 45 : kind == "boat" ? 40 : 25;
     }
     // Plays the site to its end; with a window, writes a frame of each kind of device in use, part-way through.
     bool BuildSiteWithShots(double seconds, const std::string& prefix, bool shots) {
@@ -273,7 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
     Highland, SecondBiomeLevelTest,
     testing::Values(HighlandCase{6, "Highland1", "Highland2", {"Sawmill"}, 2, {"ladder", "pit"}, 1},
                     HighlandCase{7, "Highland2", "Highland3", {"Kiln", "Sawmill"}, 4, {"boat", "elevator", "ladder"}},
-                    HighlandCase{8, "Highland3", "BridgeRace2", {"Carpentry", "Sawmill"}, 2, {"rope", "teleport"}},
+                    HighlandCase{
+                        8, "Highland3", "BridgeRace2", {"Carpentry", "Sawmill"}, 2, {"rope", "sled", "teleport"}},
                     HighlandCase{10, "Highland4", "WorldMap", {"Kiln", "Sawmill"}, 3, {}}),
     [](const auto& info) { return std::string(info.param.scene); });
 

@@ -62,8 +62,9 @@ void SledHill::Start() {
 void SledHill::Init() {
     if (isInited) return;
     isInited = true;
-    CreateSlide(down);
-    CreateSlide(up);
+    // A rider who came before the hill was built has had a sled made for him already.
+    if (!toDownSlide) CreateSlide(down);
+    if (!toUpSlide) CreateSlide(up);
 }
 
 void SledHill::CreateSlide(Way& way) {

@@ -36,8 +36,10 @@ protected:
         box->SetIsTrigger(true);
         return observer;
     }
-    SledHill* MakeHill(bool withConstruction = false, float prepare = 0.5f) {
+    // Below `site` when given: the hill wakes only once the site is switched on.
+    SledHill* MakeHill(bool withConstruction = false, float prepare = 0.5f, GameObject* site = nullptr) {
         MakeBuilding("Hill", {0, 0, 0}, Zone(1), [&](GameObject* root) {
+            if (site) root->transform()->SetParent(site->transform(), false);
             if (withConstruction) construction = root->AddComponent<BuildableConstruction>();
             hill = AddPart<SledHill>(root);
             hill->slidePrefab = platform::Resources::Load<platform::Template>("Sled");
@@ -56,6 +58,14 @@ protected:
         return m;
     }
     static bool Held(PlayerMovement* m) { return m->DisableUpdates.Value(); }
+    // The sleds standing on the hill (the only children of its object): those waiting at its starts and those
+    // under riders.
+    int SledsOut() const {
+        int count = 0;
+        for (Transform* child : hill->transform()->children())
+            count += child->gameObject()->activeSelf() ? 1 : 0;
+        return count;
+    }
     State StateOf(PlayerMovement* m) const { return hill->StateOf(m->transform()); }
 
     player_test::UpgradesFixture upgrades;
@@ -175,6 +185,46 @@ TEST_F(SledHillTest, SledsWaitForTheConstruction) {
     EXPECT_TRUE(hill->IsInited());
     EXPECT_NE(hill->WaitingSlide(true), nullptr);
     EXPECT_NE(hill->WaitingSlide(false), nullptr);
+}
+
+// A rider on a hill's way when the hill comes to be, switched on by its site while he stands in its trigger or
+// built while he rides: he is carried through to the exit zone and let go, and the hill ends with one sled waiting
+// at each start and no other left standing.
+TEST_F(SledHillTest, ARiderOnTheHillAsItComesToBeIsCarriedThrough) {
+    enum class Comes { SwitchedOnUnderHim, BuiltWhileHeBoards, BuiltWhileHeSlides };
+    for (const Comes comes : {Comes::SwitchedOnUnderHim, Comes::BuiltWhileHeBoards, Comes::BuiltWhileHeSlides}) {
+        SCOPED_TRACE(static_cast<int>(comes));
+        GameObject* site = GameObject::Create("Site");
+        site->SetActive(false);
+        PlayerMovement* rider = nullptr;
+        if (comes == Comes::SwitchedOnUnderHim) {
+            MakeHill(false, 0.5f, site);
+            rider = Rider(0);  // in the trigger of the way down
+            Frames(5);
+            EXPECT_EQ(StateOf(rider), State::NoN) << "the hill is off";
+            site->SetActive(true);
+        } else {
+            site->SetActive(true);
+            MakeHill(true, 0.5f, site);
+            rider = Rider(-1.5f);
+            rider->SetInputDirection({1, 0, 0});
+            const State building = comes == Comes::BuiltWhileHeBoards ? State::ToDownPrepare : State::ToDownProgress;
+            ASSERT_TRUE(FramesUntil([&] { return StateOf(rider) == building; }, 100));
+            rider->SetInputDirection({0, 0, 0});
+            construction->Activate(false);
+        }
+        ASSERT_TRUE(FramesUntil([&] { return StateOf(rider) == State::ToDownEnding; }, 200)) << "rides down";
+        ASSERT_TRUE(FramesUntil([&] { return StateOf(rider) == State::NoN && !Held(rider); }, 100));
+        EXPECT_EQ(ZoneOf(rider), Zone(2));
+        EXPECT_NEAR(rider->transform()->position().x, 7, 0.1f);
+        Frames(20);  // the used sled shrinks away
+        EXPECT_NE(hill->WaitingSlide(true), nullptr);
+        EXPECT_NE(hill->WaitingSlide(false), nullptr);
+        EXPECT_EQ(SledsOut(), 2);
+        platform::Destroy(site);
+        platform::Destroy(rider->gameObject());
+        Frames(1);
+    }
 }
 
 // Routes lead over the hill between its two exit zones, to the start of the way that leaves the unit's zone.
