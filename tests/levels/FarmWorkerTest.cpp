@@ -1,6 +1,7 @@
 #include "LevelRoad.h"
 #include "ScreenshotSupport.h"
 #include "ScriptedAdPresenter.h"
+#include "creatures/ai/AINavmeshMovementController.h"
 #include "creatures/farmers/StorageFarmerAIController.h"
 #include "economy/backpack/BackPackController.h"
 #include "economy/farms/FarmController.h"
@@ -18,8 +19,11 @@
 #include "progression/RewardedController.h"
 #include "progression/boosts/CharacterAspectsController.h"
 #include "ui/widgets/RewardedFlowingUIElement.h"
+#include "world/traversal/BungieController.h"
+#include "world/traversal/SledHill.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -254,6 +258,90 @@ TEST_F(FarmTerracesWorkerTest, TheWorkerComesOutOfTheTeleportBesideThePlayer) {
     std::vector<unsigned char> pixels;
     int w = 0, h = 0;
     ASSERT_TRUE(TakeScreenshot(engine, DT, "farm-worker-terraces.png", pixels, w, h));
+}
+
+// The terraces with some of their connectors taken away: the worker rides what is left both ways, as the player
+// does, and never the elevators.
+struct RideCase {
+    const char* scene;
+    const char* down;  // the connector seen carrying the worker down, then up
+    const char* up;
+};
+
+class FarmRidesWorkerTest : public FarmTerracesWorkerTest, public ::testing::WithParamInterface<RideCase> {
+protected:
+    bool StartRides(const char* scene) {
+        if (!StartGame(scene)) return false;
+        Player()->GetComponent<PlayerMovement>()->TeleportTo({-6, 0, -12});
+        Steps(2, DT);
+        return Farm() && Worker();
+    }
+    // Which connector holds the worker this frame: "stairs", "rope", "sled", or "".
+    static std::string Riding(StorageFarmerAIController* worker) {
+        if (worker->GetComponent<UnitMovementStatesController>()->IsClimb()) return "stairs";
+        for (BungieController* rope : platform::Scene::FindObjectsOfType<BungieController>())
+            if (rope->IsRiding(worker->gameObject())) return "rope";
+        for (SledHill* hill : platform::Scene::FindObjectsOfType<SledHill>())
+            if (hill->StateOf(worker->transform()) != SledHill::State::NoN) return "sled";
+        return "";
+    }
+};
+
+TEST_P(FarmRidesWorkerTest, TheWorkerRidesDownForWoodAndBackUpWithIt) {
+    const RideCase& ride = GetParam();
+    platform::LogCapture log;
+    ASSERT_TRUE(StartRides(ride.scene));
+    FarmController* farm = Farm();
+    StorageFarmerAIController* worker = Worker();
+    auto* states = worker->GetComponent<UnitMovementStatesController>();
+    ASSERT_EQ(ZoneOf(worker), Zone("TerracesUpper"));
+    std::string seen;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (seen.empty()) seen = Riding(worker);
+            return ZoneOf(worker) == Zone("TerracesLower");
+        },
+        3000))
+        << "down to the wood";
+    EXPECT_EQ(seen, ride.down);
+    EXPECT_LT(worker->transform()->position().y, 0.5f);
+
+    const int capacity = Pack(worker)->MaxThingsCount();
+    seen.clear();
+    bool wentHomeFull = false;
+    for (int i = 0; i < 9000 && farm->StoredCount() < capacity; ++i) {
+        engine.Step(DT);
+        if (Pack(worker)->IsFull() && seen.empty()) seen = Riding(worker);
+        wentHomeFull |= ZoneOf(worker) == Zone("TerracesUpper") && Pack(worker)->Count() == capacity;
+    }
+    EXPECT_EQ(seen, ride.up);
+    EXPECT_TRUE(wentHomeFull) << "up with a full backpack";
+    ASSERT_GE(farm->StoredCount(), capacity) << "the farm holds what was mined below";
+    for (const ThingPtr& thing : farm->Things())
+        EXPECT_EQ(thing->Config(), Wood());
+    EXPECT_FALSE(log.Contains("Didn't find teleport for zone"));
+    EXPECT_FALSE(states->AllowTeleport() || states->AllowStairsClimb() || states->AllowBungie() ||
+                 states->AllowSledHill())
+        << "at home no connector may carry the worker off";
+    EXPECT_FALSE(worker->GetComponent<AINavmeshMovementController>()->UseDirectInput())
+        << "steered again off the stairs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Connectors, FarmRidesWorkerTest,
+                         ::testing::Values(RideCase{"FarmStairs", "stairs", "stairs"},
+                                           RideCase{"FarmRopeRide", "rope", "stairs"},
+                                           RideCase{"FarmSledHill", "sled", "sled"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+// Elevators carry the player alone: a worker whose wood lies beyond them only waits at its farm, logged once.
+TEST_F(FarmRidesWorkerTest, BeyondTheElevatorsAloneTheWorkerWaitsAtItsFarm) {
+    platform::LogCapture log;
+    ASSERT_TRUE(StartRides("FarmElevator"));
+    StorageFarmerAIController* worker = Worker();
+    Steps(900, DT);
+    EXPECT_EQ(Lines(log, "Didn't find teleport for zone"), 1);
+    EXPECT_EQ(ZoneOf(worker), Zone("TerracesUpper"));
+    EXPECT_GT(worker->transform()->position().z, 5) << "nowhere near the upper elevator";
 }
 
 // The worker has a look of its own: the blocks of its body are not coloured as the player's.
