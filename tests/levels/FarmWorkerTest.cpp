@@ -23,8 +23,8 @@
 #include "world/traversal/SledHill.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -285,6 +285,28 @@ protected:
             if (hill->StateOf(worker->transform()) != SledHill::State::NoN) return "sled";
         return "";
     }
+    // The connectors the worker may ride, named as above.
+    static std::string Allowed(StorageFarmerAIController* worker) {
+        auto* states = worker->GetComponent<UnitMovementStatesController>();
+        std::string names;
+        for (auto [allowed, name] : {std::pair{states->AllowTeleport(), "teleport"},
+                                     {states->AllowStairsClimb(), "stairs"},
+                                     {states->AllowBungie(), "rope"},
+                                     {states->AllowSledHill(), "sled"}})
+            if (allowed) names += names.empty() ? name : std::string(" ") + name;
+        return names;
+    }
+    // Steps until the worker is in the zone, noting the first connector it is seen on and what it was allowed then.
+    bool RideUntil(StorageFarmerAIController* worker, LandscapeZoneConfig* zone, int frames, std::string& seen,
+                   std::string& allowed) {
+        seen.clear();
+        return StepUntil(
+            [&] {
+                if (seen.empty() && !(seen = Riding(worker)).empty()) allowed = Allowed(worker);
+                return ZoneOf(worker) == zone;
+            },
+            frames);
+    }
 };
 
 TEST_P(FarmRidesWorkerTest, TheWorkerRidesDownForWoodAndBackUpWithIt) {
@@ -295,28 +317,20 @@ TEST_P(FarmRidesWorkerTest, TheWorkerRidesDownForWoodAndBackUpWithIt) {
     StorageFarmerAIController* worker = Worker();
     auto* states = worker->GetComponent<UnitMovementStatesController>();
     ASSERT_EQ(ZoneOf(worker), Zone("TerracesUpper"));
-    std::string seen;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            if (seen.empty()) seen = Riding(worker);
-            return ZoneOf(worker) == Zone("TerracesLower");
-        },
-        3000))
-        << "down to the wood";
+    std::string seen, allowed;
+    ASSERT_TRUE(RideUntil(worker, Zone("TerracesLower"), 3000, seen, allowed)) << "down to the wood";
     EXPECT_EQ(seen, ride.down);
+    EXPECT_EQ(allowed, ride.down) << "that connector's permission alone";
     EXPECT_LT(worker->transform()->position().y, 0.5f);
 
     const int capacity = Pack(worker)->MaxThingsCount();
-    seen.clear();
-    bool wentHomeFull = false;
-    for (int i = 0; i < 9000 && farm->StoredCount() < capacity; ++i) {
-        engine.Step(DT);
-        if (Pack(worker)->IsFull() && seen.empty()) seen = Riding(worker);
-        wentHomeFull |= ZoneOf(worker) == Zone("TerracesUpper") && Pack(worker)->Count() == capacity;
-    }
+    ASSERT_TRUE(StepUntil([&] { return Pack(worker)->IsFull(); }, 6000));
+    ASSERT_TRUE(RideUntil(worker, Zone("TerracesUpper"), 3000, seen, allowed));
     EXPECT_EQ(seen, ride.up);
+    EXPECT_EQ(allowed, ride.up);
+    const bool wentHomeFull = Pack(worker)->Count() == capacity;
+    ASSERT_TRUE(StepUntil([&] { return farm->StoredCount() >= capacity; }, 3000));
     EXPECT_TRUE(wentHomeFull) << "up with a full backpack";
-    ASSERT_GE(farm->StoredCount(), capacity) << "the farm holds what was mined below";
     for (const ThingPtr& thing : farm->Things())
         EXPECT_EQ(thing->Config(), Wood());
     EXPECT_FALSE(log.Contains("Didn't find teleport for zone"));
@@ -342,6 +356,19 @@ TEST_F(FarmRidesWorkerTest, BeyondTheElevatorsAloneTheWorkerWaitsAtItsFarm) {
     EXPECT_EQ(Lines(log, "Didn't find teleport for zone"), 1);
     EXPECT_EQ(ZoneOf(worker), Zone("TerracesUpper"));
     EXPECT_GT(worker->transform()->position().z, 5) << "nowhere near the upper elevator";
+}
+
+TEST_F(FarmRidesWorkerTest, TheWorkerOnTheLadder) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(StartRides("FarmStairs"));
+    StorageFarmerAIController* worker = Worker();
+    ASSERT_TRUE(
+        StepUntil([&] { return Riding(worker) == "stairs" && worker->transform()->position().y < 1.8f; }, 3000));
+    Player()->GetComponent<PlayerMovement>()->TeleportTo({-2.5f, 0, -1});
+    Steps(8, DT);  // the camera catches up
+    std::vector<unsigned char> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "farm-worker-ladder.png", pixels, w, h));
 }
 
 // The worker has a look of its own: the blocks of its body are not coloured as the player's.
