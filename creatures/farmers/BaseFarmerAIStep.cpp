@@ -9,20 +9,36 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "player/units/UnitMovementStatesController.h"
 #include "world/buildings/Building.h"
 #include "world/routing/LandscapeZonesAnchorSearcher.h"
+#include "world/traversal/BungieController.h"
+#include "world/traversal/SledHill.h"
+#include "world/traversal/Stairs.h"
 #include "world/traversal/Teleport.h"
 
+#include <cmath>
+#include <utility>
+
 using platform::Vector3;
+
+namespace {
+// The connectors a worker may ride: elevators and boats carry the player alone.
+std::vector<Building*> RideableBuildings() {
+    std::vector<Building*> buildings = platform::Scene::FindObjectsOfType<Building>();
+    std::erase_if(buildings, [](const Building* b) { return b->Elevator() || b->Boat(); });
+    return buildings;
+}
+}  // namespace
 
 BaseFarmerAIStep::BaseFarmerAIStep() = default;
 BaseFarmerAIStep::~BaseFarmerAIStep() = default;
 
 void BaseFarmerAIStep::Initialize(FarmController* originFarm, platform::GameObject* unit, BaseFarmerAIStep* newNextStep,
                                   int index, float delay) {
-    zonesSearcher = std::make_unique<LandscapeZonesAnchorSearcher>();
+    zonesSearcher = std::make_unique<LandscapeZonesAnchorSearcher>(RideableBuildings(), nullptr);
     farm = originFarm;
     owner = unit;
     backPack = unit->GetComponent<BackPackController>();
@@ -46,7 +62,30 @@ void BaseFarmerAIStep::Initialize(FarmController* originFarm, platform::GameObje
             states->OnStateTeleportChanged.Subscribe([this](bool state) { OnTeleportStateChanged(state); });
         climbStateSubscription =
             states->OnAllowClimbStateChanged.Subscribe([this](bool state) { lastClimbingState = state; });
+        lastBungieState = states->AllowBungie();
+        lastSledHillState = states->AllowSledHill();
+        climbSubscription = states->OnClimbStateChanged.Subscribe([this] { OnClimbStateChanged(); });
     }
+}
+
+bool BaseFarmerAIStep::IsClimb() const {
+    UnitMovementStatesController* states = unitMovementStatesController.Get();
+    return states && states->IsClimb();
+}
+
+void BaseFarmerAIStep::OnClimbStateChanged() {
+    if (AINavmeshMovementController* steering = movementController.Get()) steering->SetDirectInputState(IsClimb());
+}
+
+bool BaseFarmerAIStep::SteerClimb() {
+    if (!IsClimb()) return false;
+    AINavmeshMovementController* steering = movementController.Get();
+    if (!steering) return true;
+    // On stairs no route led over, up is the way off.
+    const Vector3 direction = climbDirection == Vector3(0) ? Vector3(0, 1, 0) : climbDirection;
+    steering->SetDirectInputState(true);
+    steering->DirectUpdate(direction);
+    return true;
 }
 
 Vector3 BaseFarmerAIStep::Position() const {
@@ -63,28 +102,58 @@ bool BaseFarmerAIStep::InFarmZone() const {
 }
 
 void BaseFarmerAIStep::SteerTo(const std::optional<Vector3>& point) {
-    if (AINavmeshMovementController* steering = movementController.Get())
-        steering->SetDestinationPoint(point ? *point : Position());
+    const std::optional<Vector3> nearEnd = std::exchange(stairsNearEnd, std::nullopt);
+    AINavmeshMovementController* steering = movementController.Get();
+    if (!steering) return;
+    if (!IsClimb()) steering->SetDirectInputState(false);
+    steering->SetDestinationPoint(point ? *point : Position());
+    // The mesh ends short of a ladder: the last steps onto it go straight, as a player walks into it.
+    const Vector3 at = Position();
+    if (point && nearEnd && AIMovementController::HorizontalSqrDistance(at, *nearEnd) < STAIRS_STEP_ON_SQR &&
+        std::abs(at.y - nearEnd->y) < 1) {
+        steering->SetDirectInputState(true);
+        steering->DirectUpdate(AIMovementController::HorizontalDirection(at, *point));
+    }
+}
+
+void BaseFarmerAIStep::SwitchPermission(bool& last, bool state, void (UnitMovementStatesController::*set)(bool)) {
+    if (state == last) return;
+    last = state;
+    if (UnitMovementStatesController* states = unitMovementStatesController.Get()) (states->*set)(state);
 }
 
 void BaseFarmerAIStep::SetTeleportableUnitState(bool state) {
-    if (state == lastTeleportableState) return;
-    lastTeleportableState = state;
-    if (UnitMovementStatesController* states = unitMovementStatesController.Get()) states->SetAllowTeleportState(state);
+    SwitchPermission(lastTeleportableState, state, &UnitMovementStatesController::SetAllowTeleportState);
 }
 
 void BaseFarmerAIStep::SetUnitStateForClimbing(bool state) {
-    if (state == lastClimbingState) return;
-    lastClimbingState = state;
-    if (UnitMovementStatesController* states = unitMovementStatesController.Get())
-        states->SetAllowStairsClimbState(state);
+    SwitchPermission(lastClimbingState, state, &UnitMovementStatesController::SetAllowStairsClimbState);
+}
+
+void BaseFarmerAIStep::SetUnitBungieState(bool state) {
+    SwitchPermission(lastBungieState, state, &UnitMovementStatesController::SetAllowBungie);
+}
+
+void BaseFarmerAIStep::SetUnitSledHillState(bool state) {
+    SwitchPermission(lastSledHillState, state, &UnitMovementStatesController::SetAllowSledHill);
+}
+
+void BaseFarmerAIStep::AllowOnly(bool teleport, bool stairs, bool bungie, bool sledHill) {
+    SetUnitSledHillState(sledHill);
+    SetUnitBungieState(bungie);
+    SetUnitStateForClimbing(stairs);
+    SetTeleportableUnitState(teleport);
+}
+
+void BaseFarmerAIStep::ForbidTraversal() {
+    AllowOnly(false, false, false, false);
 }
 
 std::optional<Vector3> BaseFarmerAIStep::GetFarmSpawnPoint(int index) {
     FarmController* home = farm.Get();
     if (!home) return std::nullopt;
     if (!InFarmZone()) return GetDestinationZonesPoint(home->transform(), farmLandscapeZoneConfig);
-    SetTeleportableUnitState(false);
+    ForbidTraversal();
     const auto& points = home->SpawnPoints();
     if (points.empty()) return home->transform()->position();
     const size_t slot = index >= 0 && static_cast<size_t>(index) < points.size() ? static_cast<size_t>(index) : 0;
@@ -104,7 +173,7 @@ std::optional<Vector3> BaseFarmerAIStep::GetFarmSitPoint() {
     std::optional<Vector3> point = OwnSitPoint();
     if (!point) point = home->SitPoints()[static_cast<size_t>(platform::Random::Range(0, FarmController::SIT_POINTS))];
     if (!InFarmZone()) return GetDestinationZonesPoint(home->transform(), farmLandscapeZoneConfig);
-    SetTeleportableUnitState(false);
+    ForbidTraversal();
     return point;
 }
 
@@ -140,15 +209,39 @@ std::optional<Vector3> BaseFarmerAIStep::GetDestinationZonesPoint(platform::Tran
         Teleport* pair = teleport ? teleport->TeleportTo() : nullptr;
         if (pair && pair->Building() && !pair->Building()->IsBuilt()) return FallbackPoint();
     }
-    Building* first = route->back();
-    if (Teleport* teleport = first->Teleport()) {
-        SetUnitStateForClimbing(false);
-        SetTeleportableUnitState(true);
+    if (std::optional<Vector3> entry = ConnectorEntry(route->back())) return entry;
+    ReportUnrouted(zone);
+    return FallbackPoint();
+}
+
+std::optional<Vector3> BaseFarmerAIStep::ConnectorEntry(Building* building) {
+    if (Teleport* teleport = building->Teleport()) {
+        AllowOnly(true, false, false, false);
         Teleport* pair = teleport->TeleportTo();
         platform::Transform* entry = pair ? pair->InTransform() : nullptr;
         return (entry ? entry : teleport->transform())->position();
     }
-    SetTeleportableUnitState(false);
-    ReportUnrouted(zone);
-    return FallbackPoint();
+    if (Stairs* stairs = building->Stairs()) {
+        std::optional<StairInfoResult> info = stairs->GetStairInfoResult(Position());
+        platform::Transform* near =
+            info && info->MovementDirection.y > 0 ? stairs->BottomTransform() : stairs->TopTransform();
+        if (info && info->ClosestAnchor && near) {
+            AllowOnly(false, true, false, false);
+            climbDirection = info->MovementDirection;
+            stairsNearEnd = near->position();
+            return info->ClosestAnchor->position();
+        }
+    } else if (BungieController* bungie = building->Bungie()) {
+        if (platform::Transform* anchor = bungie->GetClosestAnchor(CurrentZone())) {
+            AllowOnly(false, false, true, false);
+            return anchor->position();
+        }
+    } else if (::SledHill* hill = building->SledHill()) {
+        if (platform::Transform* anchor = hill->GetClosestAnchor(CurrentZone())) {
+            AllowOnly(false, false, false, true);
+            return anchor->position();
+        }
+    }
+    ForbidTraversal();
+    return std::nullopt;
 }

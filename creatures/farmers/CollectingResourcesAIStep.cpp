@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMesh.h"
+#include "player/units/UnitMovementStatesController.h"
 #include "world/mining/IMiningZone.h"
 #include "world/mining/MiningController.h"
 #include "world/mining/MiningUnit.h"
@@ -70,12 +71,19 @@ void CollectingResourcesAIStep::Enter() {
             Think();
         });
     }
+    if (UnitMovementStatesController* states = unitMovementStatesController.Get()) {
+        climbChangeSubscription = states->OnClimbStateChanged.Subscribe([this] {
+            currentTargetPosition.reset();
+            Think();
+        });
+    }
 }
 
 void CollectingResourcesAIStep::Exit() {
     currentTargetPosition.reset();
     if (AINavmeshMovementController* steering = movementController.Get()) steering->SetDirectInputState(false);
     zoneSubscription.Reset();
+    climbChangeSubscription.Reset();
 }
 
 void CollectingResourcesAIStep::FindMiningZone() {
@@ -92,6 +100,7 @@ void CollectingResourcesAIStep::FindMiningZone() {
 }
 
 void CollectingResourcesAIStep::Think() {
+    if (SteerClimb()) return;
     if (activeLogicStage == LogicStage::PickingItems)
         GoToClosestItem();
     else
@@ -168,7 +177,7 @@ void CollectingResourcesAIStep::UpdateMovement() {
     }
     currentTargetPosition = Toward(chosen->BlockPosition, reference, chosen->BlockSize * 0.5f + 0.5f);
     SteerTo(currentTargetPosition);
-    SetTeleportableUnitState(false);
+    ForbidTraversal();
 }
 
 void CollectingResourcesAIStep::MiningUnitOnOnMine(const MiningResult& result) {

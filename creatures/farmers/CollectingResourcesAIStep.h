@@ -67,4 +67,5 @@ private:
     platform::NavMeshHit navmeshHit;
     platform::Subscription mineSubscription;
     platform::Subscription zoneSubscription;
+    platform::Subscription climbChangeSubscription;
 };

@@ -8,6 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "player/units/CharacterAnimatorController.h"
+#include "player/units/UnitMovementStatesController.h"
 
 using platform::Vector3;
 
@@ -27,15 +28,19 @@ bool UnloadingBackPackAIStep::AbleExit() {
 
 void UnloadingBackPackAIStep::Enter() {
     SteerTo(GetFarmSpawnPoint(-1));
-    if (landscapeZone) {
-        zoneSubscription = landscapeZone->OnLandscapeZoneChanged().Subscribe([this](LandscapeZoneConfig*) {
-            nextLogicTime = -1;
-            Think();
-        });
-    }
+    auto thinkNow = [this] {
+        nextLogicTime = -1;
+        Think();
+    };
+    if (landscapeZone)
+        zoneSubscription =
+            landscapeZone->OnLandscapeZoneChanged().Subscribe([thinkNow](LandscapeZoneConfig*) { thinkNow(); });
+    if (UnitMovementStatesController* states = unitMovementStatesController.Get())
+        climbChangeSubscription = states->OnClimbStateChanged.Subscribe(thinkNow);
 }
 
 void UnloadingBackPackAIStep::Think() {
+    if (SteerClimb()) return;
     const float now = platform::Time::time();
     if (now < nextLogicTime) return;
     nextLogicTime = now + platform::Random::Range(MIN_THINK_JITTER, MAX_THINK_JITTER);
@@ -74,4 +79,5 @@ void UnloadingBackPackAIStep::Exit() {
     TryStand();
     chosenSitPoint.reset();
     zoneSubscription.Reset();
+    climbChangeSubscription.Reset();
 }

@@ -31,4 +31,5 @@ private:
     bool isSit = false;
     float nextLogicTime = 0;
     platform::Subscription zoneSubscription;
+    platform::Subscription climbChangeSubscription;
 };

@@ -17,6 +17,7 @@ import zlib
 import gen_grove
 import gen_yard
 import gen_boats
+import gen_farm_rides
 import gen_sleds
 import gen_ropes
 import gen_sites
@@ -934,6 +935,7 @@ def write_farm_terraces():
     home["components"] = [comp("InLandscapeZoneBuilding", landscapeZoneConfig=UPPER_ZONE)]
     objects += [wood, home]
     write("scenes/FarmTerraces.json", document, one_object_a_line=True)
+    gen_farm_rides.write_variants(write, document)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "LevelRoad.h"
 #include "ScreenshotSupport.h"
 #include "ScriptedAdPresenter.h"
+#include "creatures/ai/AINavmeshMovementController.h"
 #include "creatures/farmers/StorageFarmerAIController.h"
 #include "economy/backpack/BackPackController.h"
 #include "economy/farms/FarmController.h"
@@ -18,9 +19,12 @@
 #include "progression/RewardedController.h"
 #include "progression/boosts/CharacterAspectsController.h"
 #include "ui/widgets/RewardedFlowingUIElement.h"
+#include "world/traversal/BungieController.h"
+#include "world/traversal/SledHill.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -254,6 +258,117 @@ TEST_F(FarmTerracesWorkerTest, TheWorkerComesOutOfTheTeleportBesideThePlayer) {
     std::vector<unsigned char> pixels;
     int w = 0, h = 0;
     ASSERT_TRUE(TakeScreenshot(engine, DT, "farm-worker-terraces.png", pixels, w, h));
+}
+
+// The terraces with some of their connectors taken away: the worker rides what is left both ways, as the player
+// does, and never the elevators.
+struct RideCase {
+    const char* scene;
+    const char* down;  // the connector seen carrying the worker down, then up
+    const char* up;
+};
+
+class FarmRidesWorkerTest : public FarmTerracesWorkerTest, public ::testing::WithParamInterface<RideCase> {
+protected:
+    bool StartRides(const char* scene) {
+        if (!StartGame(scene)) return false;
+        Player()->GetComponent<PlayerMovement>()->TeleportTo({-6, 0, -12});
+        Steps(2, DT);
+        return Farm() && Worker();
+    }
+    // Which connector holds the worker this frame: "stairs", "rope", "sled", or "".
+    static std::string Riding(StorageFarmerAIController* worker) {
+        if (worker->GetComponent<UnitMovementStatesController>()->IsClimb()) return "stairs";
+        for (BungieController* rope : platform::Scene::FindObjectsOfType<BungieController>())
+            if (rope->IsRiding(worker->gameObject())) return "rope";
+        for (SledHill* hill : platform::Scene::FindObjectsOfType<SledHill>())
+            if (hill->StateOf(worker->transform()) != SledHill::State::NoN) return "sled";
+        return "";
+    }
+    // The connectors the worker may ride, named as above.
+    static std::string Allowed(StorageFarmerAIController* worker) {
+        auto* states = worker->GetComponent<UnitMovementStatesController>();
+        std::string names;
+        for (auto [allowed, name] : {std::pair{states->AllowTeleport(), "teleport"},
+                                     {states->AllowStairsClimb(), "stairs"},
+                                     {states->AllowBungie(), "rope"},
+                                     {states->AllowSledHill(), "sled"}})
+            if (allowed) names += names.empty() ? name : std::string(" ") + name;
+        return names;
+    }
+    // Steps until the worker is in the zone, noting the first connector it is seen on and what it was allowed then.
+    bool RideUntil(StorageFarmerAIController* worker, LandscapeZoneConfig* zone, int frames, std::string& seen,
+                   std::string& allowed) {
+        seen.clear();
+        return StepUntil(
+            [&] {
+                if (seen.empty() && !(seen = Riding(worker)).empty()) allowed = Allowed(worker);
+                return ZoneOf(worker) == zone;
+            },
+            frames);
+    }
+};
+
+TEST_P(FarmRidesWorkerTest, TheWorkerRidesDownForWoodAndBackUpWithIt) {
+    const RideCase& ride = GetParam();
+    platform::LogCapture log;
+    ASSERT_TRUE(StartRides(ride.scene));
+    FarmController* farm = Farm();
+    StorageFarmerAIController* worker = Worker();
+    auto* states = worker->GetComponent<UnitMovementStatesController>();
+    ASSERT_EQ(ZoneOf(worker), Zone("TerracesUpper"));
+    std::string seen, allowed;
+    ASSERT_TRUE(RideUntil(worker, Zone("TerracesLower"), 3000, seen, allowed)) << "down to the wood";
+    EXPECT_EQ(seen, ride.down);
+    EXPECT_EQ(allowed, ride.down) << "that connector's permission alone";
+    EXPECT_LT(worker->transform()->position().y, 0.5f);
+
+    const int capacity = Pack(worker)->MaxThingsCount();
+    ASSERT_TRUE(StepUntil([&] { return Pack(worker)->IsFull(); }, 6000));
+    ASSERT_TRUE(RideUntil(worker, Zone("TerracesUpper"), 3000, seen, allowed));
+    EXPECT_EQ(seen, ride.up);
+    EXPECT_EQ(allowed, ride.up);
+    const bool wentHomeFull = Pack(worker)->Count() == capacity;
+    ASSERT_TRUE(StepUntil([&] { return farm->StoredCount() >= capacity; }, 3000));
+    EXPECT_TRUE(wentHomeFull) << "up with a full backpack";
+    for (const ThingPtr& thing : farm->Things())
+        EXPECT_EQ(thing->Config(), Wood());
+    EXPECT_FALSE(log.Contains("Didn't find teleport for zone"));
+    EXPECT_FALSE(states->AllowTeleport() || states->AllowStairsClimb() || states->AllowBungie() ||
+                 states->AllowSledHill())
+        << "at home no connector may carry the worker off";
+    EXPECT_FALSE(worker->GetComponent<AINavmeshMovementController>()->UseDirectInput())
+        << "steered again off the stairs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Connectors, FarmRidesWorkerTest,
+                         ::testing::Values(RideCase{"FarmStairs", "stairs", "stairs"},
+                                           RideCase{"FarmRopeRide", "rope", "stairs"},
+                                           RideCase{"FarmSledHill", "sled", "sled"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+// Elevators carry the player alone: a worker whose wood lies beyond them only waits at its farm, logged once.
+TEST_F(FarmRidesWorkerTest, BeyondTheElevatorsAloneTheWorkerWaitsAtItsFarm) {
+    platform::LogCapture log;
+    ASSERT_TRUE(StartRides("FarmElevator"));
+    StorageFarmerAIController* worker = Worker();
+    Steps(900, DT);
+    EXPECT_EQ(Lines(log, "Didn't find teleport for zone"), 1);
+    EXPECT_EQ(ZoneOf(worker), Zone("TerracesUpper"));
+    EXPECT_GT(worker->transform()->position().z, 5) << "nowhere near the upper elevator";
+}
+
+TEST_F(FarmRidesWorkerTest, TheWorkerOnTheLadder) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(StartRides("FarmStairs"));
+    StorageFarmerAIController* worker = Worker();
+    ASSERT_TRUE(
+        StepUntil([&] { return Riding(worker) == "stairs" && worker->transform()->position().y < 1.8f; }, 3000));
+    Player()->GetComponent<PlayerMovement>()->TeleportTo({-2.5f, 0, -1});
+    Steps(8, DT);  // the camera catches up
+    std::vector<unsigned char> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "farm-worker-ladder.png", pixels, w, h));
 }
 
 // The worker has a look of its own: the blocks of its body are not coloured as the player's.
