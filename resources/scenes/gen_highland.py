@@ -70,7 +70,7 @@ LEVELS = [
     {
         # An elevator up the crag above the ladder's terrace; the stone is on the islet across the lake.
         "name": "Highland2",
-        "quests_reward": 165,  # a whole share for each of its quests
+        "quests_reward": 162,  # a whole share for each of its quests
         "spawn": [0, -8],
         "stand": [3, -7.5],
         "backpackOffer": [-2, -5],
@@ -97,7 +97,7 @@ LEVELS = [
     },
     {
         # A teleport up to the snow peak across the water, a rope ride back down into a camera zone, and a sled hill
-        # up and down the peak once its site at the foot is filled with planks.
+        # up and down the peak once its site at the foot is filled with wood.
         "name": "Highland3",
         "quests_reward": 160,  # a whole share for each of its quests
         "spawn": [0, -9],
@@ -132,7 +132,7 @@ LEVELS = [
     {
         # A farm whose worker mines wood on its own island; every device of the biome on the way.
         "name": "Highland4",
-        "quests_reward": 160,  # a whole share for each of its quests
+        "quests_reward": 184,  # a whole share for each of its quests
         "spawn": [0, -11],
         "stand": [3, -10.5],
         "backpackOffer": [-2, -7],

@@ -1,10 +1,10 @@
 """A sled hill of the Highland levels: a sled slope down the high island's face and a lift beside it back up, which
-come once the player has filled their site of planks at the foot. Imported by gen_highland.py."""
+come once the player has filled their site of wood at the foot. Imported by gen_highland.py."""
 
 import gen_sites
 import gen_sleds
 
-SITE_KIND, SITE_COUNT = "Planks", 4
+SITE_KIND, SITE_COUNT = "Wood", 4
 SITE_PATTERN = "Patterns/HighlandSledHillSite"
 SITE_SIZE = 2
 # Off the slope well past the lift's trigger, and onto the lift close to its foot, so a rider walking off either
@@ -33,7 +33,7 @@ def sled_hill(g, ids, level, link):
 
 
 def site(g, ids, level, at, zone, hill):
-    """The plot at the foot of the hill, with the counters of the planks it still takes; filled, it switches the
+    """The plot at the foot of the hill, with the counters of the wood it still takes; filled, it switches the
     hill on and goes."""
     root, pattern, trigger, info_target, plot = ids(), ids(), ids(), ids(), ids()
     n = SITE_SIZE

@@ -13,7 +13,7 @@ namespace {
 using platform::Vector3;
 using State = SledHill::State;
 
-// The sled hill of the third Highland level, as the game starts it: off until the player fills its site of planks
+// The sled hill of the third Highland level, as the game starts it: off until the player fills its site of wood
 // at the foot of the peak, then a lift up and a slope down that the routing leads over.
 class HighlandSledHillTest : public LevelRoad {
 protected:
@@ -56,11 +56,11 @@ protected:
     }
 };
 
-// Before its site is filled the hill is off and the way up is the teleport; four planks brought to the site switch
+// Before its site is filled the hill is off and the way up is the teleport; four wood brought to the site switch
 // it on with a sled at each start, and from then on the routing leads over it. The lift carries the player onto
 // the peak and the slope back down to the shore, and walking on from where either lets him off does not lead
 // into the other way. The filled site is kept over a restart.
-TEST_F(HighlandSledHillTest, ItsSiteOfPlanksSwitchesItOnAndItCarriesThePlayerUpAndDown) {
+TEST_F(HighlandSledHillTest, ItsSiteOfWoodSwitchesItOnAndItCarriesThePlayerUpAndDown) {
     platform::LogCapture log;
     ASSERT_TRUE(StartGameAt(8));
     ASSERT_EQ(engine.Scenes().ActiveSceneName(), "Highland3");
@@ -68,19 +68,19 @@ TEST_F(HighlandSledHillTest, ItsSiteOfPlanksSwitchesItOnAndItCarriesThePlayerUpA
     ThingsPattern* site = HillSite();
     ASSERT_NE(hill, nullptr);
     ASSERT_NE(site, nullptr);
-    auto* planks = platform::Resources::Load<ThingConfig>("Things/Planks");
-    ASSERT_NE(site->RemainsToBringThingCount().Find(planks), nullptr);
-    EXPECT_EQ(*site->RemainsToBringThingCount().Find(planks), 4);
+    auto* wood = platform::Resources::Load<ThingConfig>("Things/Wood");
+    ASSERT_NE(site->RemainsToBringThingCount().Find(wood), nullptr);
+    EXPECT_EQ(*site->RemainsToBringThingCount().Find(wood), 4);
     EXPECT_FALSE(hill->gameObject()->activeInHierarchy());
     Building* lead = LeadToward("Peak");
     ASSERT_NE(lead, nullptr);
     EXPECT_NE(lead->Teleport(), nullptr) << "the way up is the teleport, not the hill that is not there yet";
 
-    Backpack()->AddDebugThing(planks, 4);
+    Backpack()->AddDebugThing(wood, 4);
     Player()->PlayerMovement()->TeleportTo(site->transform()->position());
     ASSERT_TRUE(StepUntil([&] { return hill->gameObject()->activeInHierarchy(); }, 400));
     Steps(10, DT);
-    EXPECT_EQ(Backpack()->CountOfThings(planks), 0);
+    EXPECT_EQ(Backpack()->CountOfThings(wood), 0);
     EXPECT_NE(hill->WaitingSlide(true), nullptr);
     EXPECT_NE(hill->WaitingSlide(false), nullptr);
     EXPECT_EQ(LeadToward("Peak"), hill->GetComponentInParent<Building>()) << "the way up is now the lift";

@@ -11,6 +11,7 @@
 #include "quests/QuestsController.h"
 #include "quests/QuestsPanel.h"
 #include "world/buildings/Building.h"
+#include "world/mining/VerticalMiningZoneSolid.h"
 
 #include <string>
 #include <vector>
@@ -76,9 +77,11 @@ protected:
         for (auto* zone : platform::Scene::FindObjectsOfType<MiningZoneSolid>()) {
             const auto& kinds = zone->ExpectedThings();
             if (kinds.size() != 1 || *kinds.begin() != kind) continue;
-            for (const auto& layer : zone->Blocks())
-                for (const auto& block : layer) {
-                    if (!block.Thing) continue;
+            auto* pit = dynamic_cast<VerticalMiningZoneSolid*>(zone);
+            const int open = pit ? pit->OpenLayer() : -1;  // the one layer of a pit that can be mined
+            for (int layer = 0; layer < static_cast<int>(zone->Blocks().size()); ++layer)
+                for (const auto& block : zone->Blocks()[layer]) {
+                    if (!block.Thing || (pit && layer != open)) continue;
                     const platform::Vector3 d = block.Position - PlayerPosition();
                     const float distance = d.x * d.x + d.z * d.z;
                     if (distance < best) best = distance, out = block.Position, *at = ZoneOf(zone);
@@ -95,7 +98,7 @@ protected:
         LandscapeZoneConfig* zone = nullptr;
         if (PureBlock(kind, block, &zone) || NearestBlock(kind, block, &zone)) {
             if (backpack->IsFull()) return Unload(backpack);
-            WalkTo(block, zone, 1.1f);
+            WalkTo(block, zone, 1.1f, true);  // round what stands in the way, as a pit's rail
             return true;
         }
         for (FactoryController* f : Factories()) {
