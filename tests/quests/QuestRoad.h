@@ -89,6 +89,13 @@ protected:
         }
         return best < std::numeric_limits<float>::max();
     }
+    static bool InPit(const platform::Vector3& block) {
+        for (auto* pit : platform::Scene::FindObjectsOfType<VerticalMiningZoneSolid>())
+            for (const auto& layer : pit->Blocks())
+                for (const auto& b : layer)
+                    if (b.Thing && glm::distance(b.Position, block) < 0.01f) return true;
+        return false;
+    }
     // Works toward carrying `want` things of the kind: mines it, or feeds the factory that makes it (gathering
     // its inputs first) and takes what it made. False when the backpack holds that many, or all there is now.
     bool Gather(const ThingConfig* kind, int want, BackPackController* backpack, int depth = 0) {
@@ -98,7 +105,7 @@ protected:
         LandscapeZoneConfig* zone = nullptr;
         if (PureBlock(kind, block, &zone) || NearestBlock(kind, block, &zone)) {
             if (backpack->IsFull()) return Unload(backpack);
-            WalkTo(block, zone, 1.1f, true);  // round what stands in the way, as a pit's rail
+            WalkTo(block, zone, 1.1f, InPit(block));  // round a pit's rail
             return true;
         }
         for (FactoryController* f : Factories()) {
