@@ -65,7 +65,11 @@ protected:
 
     // What the player is on the way to do; kept until it is done, then chosen anew.
     enum class Errand { None, Mine, Deliver, Feed, Fetch };
-    using Counts = std::map<const ThingConfig*, int>;
+    // By name, not by address: the order the autopilot walks kinds in is the same in every run.
+    struct ByName {
+        bool operator()(const ThingConfig* a, const ThingConfig* b) const { return a->Name() < b->Name(); }
+    };
+    using Counts = std::map<const ThingConfig*, int, ByName>;
 
     void SetUp() override {
         GameFixture::SetUp();
