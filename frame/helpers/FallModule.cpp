@@ -19,10 +19,9 @@ bool FallModule::TrySave(float deltaTime) {
     if (at.y >= minYPosition) return false;
     at.y = startYPosition;
     platform::NavMeshHit hit;
-    if (platform::NavMesh::SamplePosition(at, hit, NAV_SEARCH_DISTANCE, platform::NavMesh::AllAreas)) {
-        at.x = hit.position.x;
-        at.z = hit.position.z;
-    }
+    // Onto the point's own height: on an island above the start height, the start height is inside the island.
+    if (platform::NavMesh::SamplePosition(at, hit, NAV_SEARCH_DISTANCE, platform::NavMesh::AllAreas))
+        at = hit.position + platform::Vector3(0, START_LIFT, 0);
     selfTransform->SetPosition(at);
     return true;
 }

@@ -8,7 +8,7 @@ hands its level list to `add_kinds`.
 CRYSTALS = {
     "Highland2": {"name": "Crag Crystals", "kind": "Crystal", "on": "Crag", "at": [1, 10], "size": [6, 4],
                   "count": 4},
-    "Highland4": {"name": "Heights Crystals", "kind": "Crystal", "on": "Heights", "at": [-1, 13], "size": [6, 6],
+    "Highland4": {"name": "Heights Crystals", "kind": "Crystal", "on": "Heights", "at": [-1, 13], "size": [6, 4],
                   "count": 4},
 }
 

@@ -17,10 +17,10 @@ protected:
         go->transform()->SetPosition(at);
         return go->transform();
     }
-    // A walkable box of 10 × 10 with its top at height 0, its centre at x = 20.
-    void Island() {
+    // A walkable box of 10 × 10 with its top at the height, its centre at x = 20.
+    void Island(float top = 0) {
         auto* go = platform::GameObject::Create("Ground");
-        go->transform()->SetPosition(Vector3(20, -0.5f, 0));
+        go->transform()->SetPosition(Vector3(20, top - 0.5f, 0));
         go->transform()->SetLocalScale(Vector3(10, 1, 10));
         go->AddComponent<platform::NavMeshBoxSource>();
     }
@@ -68,6 +68,19 @@ TEST_F(FallModuleTest, FallenCharacterComesBackOntoTheNearestNavigationPoint) {
     EXPECT_NEAR(t->position().x, 15, 1.0f) << "at the island's edge, less the walkers' margin";
     EXPECT_NEAR(t->position().z, 1, 0.6f);
     EXPECT_FLOAT_EQ(t->position().y, 0.5f);
+}
+
+// An island above the start height: brought back onto its top, not inside it at the start height.
+TEST_F(FallModuleTest, ComesBackOntoAnIslandAboveTheStartHeight) {
+    Island(6);
+    FallModule fall;
+    fall.use = true;
+    platform::Transform* t = Character(Vector3(0, 0, 0));
+    fall.Initialize(t);
+    t->SetPosition(Vector3(18, -40, 1));  // fell through under the island
+    EXPECT_TRUE(fall.TrySave(0.01f));
+    EXPECT_NEAR(t->position().x, 18, 0.6f);
+    EXPECT_FLOAT_EQ(t->position().y, 6.5f);
 }
 
 }  // namespace
