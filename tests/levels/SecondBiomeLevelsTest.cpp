@@ -9,8 +9,8 @@
 #include "world/environment/EnvironmentConfig.h"
 #include "world/environment/EnvironmentController.h"
 #include "world/mining/VerticalMiningZoneSolid.h"
-#include "world/traversal/Stairs.h"
 #include "world/traversal/SledHill.h"
+#include "world/traversal/Stairs.h"
 
 #include <algorithm>
 #include <cctype>
