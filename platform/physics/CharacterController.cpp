@@ -10,25 +10,67 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
 namespace {
+
+// Bullet's casts stop this close to a touch; capsules farther apart than that are skipped.
+constexpr btScalar kContactSlack = 0.002f;
 
 // The nearest solid the capsule would meet, skipping surfaces it moves away from.
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     const Collider* self;
     const PhysicsWorld& world;
     btVector3 direction;
-    SweepCallback(const Collider* s, const PhysicsWorld& w, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), self(s), world(w), direction((to - from).normalized()) {}
+    btVector3 motion;
+    btVector3 startMin, startMax;  // the capsule's bounds where the sweep starts
+    btScalar selfRadius;           // negative when the swept shape is no upright capsule
+    SweepCallback(const Collider* s, const PhysicsWorld& w, const btVector3& from, const btVector3& to,
+                  const btVector3& fromMin, const btVector3& fromMax, btScalar radius)
+        : ClosestConvexResultCallback(from, to),
+          self(s),
+          world(w),
+          direction((to - from).normalized()),
+          motion(to - from),
+          startMin(fromMin),
+          startMax(fromMax),
+          selfRadius(radius) {}
+
+    // Wholly behind the capsule on an axis it does not move back along: never met, whatever the shapes.
+    bool Behind(const btCollisionObject* o) const {
+        btVector3 min, max;
+        o->getCollisionShape()->getAabb(o->getWorldTransform(), min, max);
+        for (int k = 0; k < 3; ++k) {
+            if (motion[k] >= 0 && max[k] < startMin[k]) return true;
+            if (motion[k] <= 0 && min[k] > startMax[k]) return true;
+        }
+        return false;
+    }
+
+    // Another upright capsule whose axis stays farther across from this one's path than their radii: never met.
+    bool ApartAcross(const btCollisionObject* o) const {
+        const btCollisionShape* shape = o->getCollisionShape();
+        if (selfRadius < 0 || shape->getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
+        const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+        const btTransform& pose = o->getWorldTransform();
+        if (capsule->getUpAxis() != 1 || pose.getBasis()[1][1] < 1 - 1e-6f) return false;
+        const btVector3 q = pose.getOrigin() - m_convexFromWorld;
+        const btScalar along = motion.x() * motion.x() + motion.z() * motion.z();
+        btScalar t = along > 0 ? (q.x() * motion.x() + q.z() * motion.z()) / along : 0;
+        t = std::clamp(t, btScalar(0), btScalar(1));
+        const btScalar dx = q.x() - t * motion.x(), dz = q.z() - t * motion.z();
+        const btScalar reach = selfRadius + capsule->getRadius() + kContactSlack;
+        return dx * dx + dz * dz > reach * reach;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         auto* other = static_cast<Collider*>(o->getUserPointer());
         if (!other || other == self || other->isTrigger() || other->gameObject() == self->gameObject()) return false;
         if (world.GetIgnoreLayerCollision(self->gameObject()->layer(), other->gameObject()->layer())) return false;
-        return !world.GetIgnoreCollision(self, other);
+        return !world.GetIgnoreCollision(self, other) && !Behind(o) && !ApartAcross(o);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -79,9 +121,14 @@ bool CharacterController::Sweep(const Vector3& from, const Vector3& to, SweepHit
     if (!shape || glm::length(to - from) < 1e-7f) return false;
     PhysicsWorld& w = PhysicsWorld::Get();
     btVector3 a = ToBullet(from), b = ToBullet(to);
-    SweepCallback cb(this, w, a, b);
-    w.World().convexSweepTest(shape, btTransform(btQuaternion::getIdentity(), a),
-                              btTransform(btQuaternion::getIdentity(), b), cb);
+    const btTransform start(btQuaternion::getIdentity(), a);
+    btVector3 startMin, startMax;
+    shape->getAabb(start, startMin, startMax);
+    const auto* capsule =
+        shape->getShapeType() == CAPSULE_SHAPE_PROXYTYPE ? static_cast<btCapsuleShape*>(shape) : nullptr;
+    const btScalar radius = capsule && capsule->getUpAxis() == 1 ? capsule->getRadius() : -1;
+    SweepCallback cb(this, w, a, b, startMin, startMax, radius);
+    w.World().convexSweepTest(shape, start, btTransform(btQuaternion::getIdentity(), b), cb);
     if (!cb.hasHit()) return false;
     hit.distance = cb.m_closestHitFraction * glm::length(to - from);
     hit.normal = FromBullet(cb.m_hitNormalWorld.normalized());

@@ -2,6 +2,7 @@
 
 #include "PhysicsTestKit.h"
 #include "platform/core/Log.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 
@@ -120,6 +121,37 @@ TEST(PhysicsCharacterController, TwoControllersBlockEachOtherUnlessIgnored) {
             EXPECT_GT(w.Position().x, 4);
         else
             EXPECT_LT(w.Position().x, 2.05f);
+    }
+}
+
+// Passing beside another capsule (radii 0.5 + 0.5) in one long move and in short ones: met when its axis lies
+// less than the radii across from the path, also near the path's end or tipped over, and passed by otherwise.
+TEST(PhysicsCharacterController, PassesBesideACapsuleOnlyWhenClearOfIt) {
+    struct Case {
+        const char* name;
+        float across;  // the other capsule's axis from the path
+        float at;      // how far along x it stands
+        bool lying;    // tipped over, lying along z
+        int frames;    // the 5 m run in this many moves
+        bool met;
+    };
+    const Case cases[] = {
+        {"grazed", 0.95f, 3, false, 50, true},          {"clear", 1.05f, 3, false, 50, false},
+        {"one long move", 0.95f, 3, false, 1, true},    {"clear of one long move", 1.05f, 3, false, 1, false},
+        {"beyond the end", 0.8f, 5.6f, false, 1, true}, {"lying across", 1.6f, 3, true, 50, true},
+    };
+    for (const Case& c : cases) {
+        Walker w;
+        auto* other = GameObject::Create("Other");
+        other->transform()->SetPosition(Vector3(c.at, 1.05f, c.across));
+        if (c.lying) other->transform()->SetRotation(glm::angleAxis(glm::radians(90.0f), Vector3(1, 0, 0)));
+        auto* capsule = other->AddComponent<CapsuleCollider>();
+        capsule->SetRadius(0.5f);
+        capsule->SetHeight(c.lying ? 6 : 2);
+        w.engine.Step(0.02);
+        w.Walk(Vector3(5, 0, 0) * (50.0f / static_cast<float>(c.frames)), c.frames);
+        const bool untouched = w.Position().x > 4.99f && std::abs(w.Position().z) < 1e-4f;
+        EXPECT_EQ(!untouched, c.met) << c.name << " at " << w.Position().x << ", " << w.Position().z;
     }
 }
 
