@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Transform.h"
 
 #include <memory>
@@ -102,7 +103,7 @@ private:
         if constexpr (std::is_same_v<T, Transform>)
             return c->IsTransform() ? static_cast<Transform*>(c) : nullptr;
         else
-            return dynamic_cast<T*>(c);
+            return ComponentCast<T>(c);
     }
     explicit GameObject(std::string name);
     friend class Engine;

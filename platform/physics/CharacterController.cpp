@@ -18,6 +18,9 @@ namespace {
 
 // Bullet's casts stop this close to a touch; capsules farther apart than that are skipped.
 constexpr btScalar kContactSlack = 0.002f;
+// A cast stops this close to a touch, and gives up after this many advances, as Bullet's does.
+constexpr btScalar kTouch = 0.001f;
+constexpr int kMaxAdvances = 64;
 
 // The nearest solid the capsule would meet, skipping surfaces it moves away from.
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
@@ -27,8 +30,9 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     btVector3 motion;
     btVector3 startMin, startMax;  // the capsule's bounds where the sweep starts
     btScalar selfRadius;           // negative when the swept shape is no upright capsule
+    btScalar selfHalfHeight;       // of its straight part
     SweepCallback(const Collider* s, const PhysicsWorld& w, const btVector3& from, const btVector3& to,
-                  const btVector3& fromMin, const btVector3& fromMax, btScalar radius)
+                  const btVector3& fromMin, const btVector3& fromMax, const btCapsuleShape* upright)
         : ClosestConvexResultCallback(from, to),
           self(s),
           world(w),
@@ -36,7 +40,8 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
           motion(to - from),
           startMin(fromMin),
           startMax(fromMax),
-          selfRadius(radius) {}
+          selfRadius(upright ? upright->getRadius() : -1),
+          selfHalfHeight(upright ? upright->getHalfHeight() : 0) {}
 
     // Wholly behind the capsule on an axis it does not move back along: never met, whatever the shapes.
     bool Behind(const btCollisionObject* o) const {
@@ -65,12 +70,75 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         return dx * dx + dz * dz > reach * reach;
     }
 
+    // An upright capsule cast against a box turned about the vertical only, or another upright capsule: Bullet's
+    // advance, each step the distance over the approach speed, on the exact distance instead of its general convex
+    // solver. The other is a core (the box, or the other capsule's axis) grown by its radius; the distance between
+    // the axis and the core is that from the axis's middle to the core stretched by half the axis. False when Bullet
+    // must take it: another shape, or the axis starting inside the core, for its penetration solver.
+    bool CastInClosedForm(const btCollisionObject* o) {
+        if (selfRadius < 0) return false;
+        const btCollisionShape* shape = o->getCollisionShape();
+        const btTransform& pose = o->getWorldTransform();
+        const btMatrix3x3& basis = pose.getBasis();
+        if (basis[1][1] < 1 - 1e-6f) return false;
+        btVector3 core;
+        btScalar reach = selfRadius;
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            core = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+        } else if (shape->getShapeType() == CAPSULE_SHAPE_PROXYTYPE &&
+                   static_cast<const btCapsuleShape*>(shape)->getUpAxis() == 1) {
+            const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+            core = btVector3(0, capsule->getHalfHeight(), 0);
+            reach += capsule->getRadius();
+        } else {
+            return false;
+        }
+        const btVector3 stretched(core.x(), core.y() + selfHalfHeight, core.z());
+        const btVector3 from = (m_convexFromWorld - pose.getOrigin()) * basis;
+        const btVector3 along = motion * basis;
+        auto nearest = [&](const btVector3& p) {
+            return btVector3(std::clamp(p.x(), -stretched.x(), stretched.x()),
+                             std::clamp(p.y(), -stretched.y(), stretched.y()),
+                             std::clamp(p.z(), -stretched.z(), stretched.z()));
+        };
+        btScalar t = 0;
+        btVector3 p = from, q = nearest(p);
+        btScalar distance = (p - q).length();
+        for (int i = 0;; ++i) {
+            if (distance < 1e-6f) return false;
+            const btVector3 normal = (p - q) / distance;
+            const btScalar approach = -along.dot(normal);
+            if (approach <= SIMD_EPSILON) return true;  // moving away or along: never met
+            if (distance - reach <= kTouch) break;
+            if (i == kMaxAdvances) return true;
+            t += (distance - reach) / approach;
+            if (t > 1) return true;
+            p = from + along * t;
+            q = nearest(p);
+            distance = (p - q).length();
+        }
+        if (t >= m_closestHitFraction) return true;
+        // The touch on the other: off the core's top or bottom, or the middle of where the axis and the core overlap.
+        const btVector3 normal = (p - q) / distance;
+        const btScalar low = std::max(p.y() - selfHalfHeight, -core.y()),
+                       high = std::min(p.y() + selfHalfHeight, core.y());
+        const btScalar y = p.y() - selfHalfHeight > core.y()    ? core.y()
+                           : p.y() + selfHalfHeight < -core.y() ? -core.y()
+                                                                : (low + high) / 2;
+        const btVector3 touch = btVector3(q.x(), y, q.z()) + normal * (reach - selfRadius);
+        btCollisionWorld::LocalConvexResult hit(o, nullptr, basis * normal, pose * touch, t);
+        addSingleResult(hit, true);
+        return true;
+    }
+
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         auto* other = static_cast<Collider*>(o->getUserPointer());
         if (!other || other == self || other->isTrigger() || other->gameObject() == self->gameObject()) return false;
         if (world.GetIgnoreLayerCollision(self->gameObject()->layer(), other->gameObject()->layer())) return false;
-        return !world.GetIgnoreCollision(self, other) && !Behind(o) && !ApartAcross(o);
+        if (world.GetIgnoreCollision(self, other) || Behind(o) || ApartAcross(o)) return false;
+        // Bullet asks through a const callback; the cast records its hit in this (non-const) one.
+        return !const_cast<SweepCallback*>(this)->CastInClosedForm(o);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -126,8 +194,7 @@ bool CharacterController::Sweep(const Vector3& from, const Vector3& to, SweepHit
     shape->getAabb(start, startMin, startMax);
     const auto* capsule =
         shape->getShapeType() == CAPSULE_SHAPE_PROXYTYPE ? static_cast<btCapsuleShape*>(shape) : nullptr;
-    const btScalar radius = capsule && capsule->getUpAxis() == 1 ? capsule->getRadius() : -1;
-    SweepCallback cb(this, w, a, b, startMin, startMax, radius);
+    SweepCallback cb(this, w, a, b, startMin, startMax, capsule && capsule->getUpAxis() == 1 ? capsule : nullptr);
     w.World().convexSweepTest(shape, start, btTransform(btQuaternion::getIdentity(), b), cb);
     if (!cb.hasHit()) return false;
     hit.distance = cb.m_closestHitFraction * glm::length(to - from);

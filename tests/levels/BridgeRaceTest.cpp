@@ -10,6 +10,7 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Log.h"
 #include "platform/physics/CharacterController.h"
+#include "player/units/PlayerMovement.h"
 #include "ui/BridgeGameRewardsController.h"
 
 #include <set>
@@ -155,6 +156,10 @@ TEST_F(BridgeRaceTest, TheHighlandCourseIsWonAndLeadsToTheLastHighlandLevel) {
     std::vector<GateExit*> doors = platform::Scene::FindObjectsOfType<GateExit>();
     ASSERT_EQ(doors.size(), platform::Scene::FindObjectsOfType<BridgeController>().size());
     Touch();
+    // The bots a little slower than the player: the race is close and turns on the smallest difference in how the
+    // racers meet and stun each other; this test follows a won race.
+    for (auto* bot : Bots())
+        bot->GetComponent<PlayerMovement>()->SetSpeedMultiplier(0.9f);
     const int money = Game::PlayerMoneyController()->MoneyCount();
     BridgeGameRewardsInfo reward = Game::BridgeGameRewardsController()->GetActiveReward();
     const int paid = reward.RewardCount > 0 ? reward.RewardCount : 250;

@@ -51,6 +51,18 @@ public:
     void LateUpdate() override { ++late; }
 };
 
+// An interface that is not a component's first base, so that its part lies away from the component part.
+struct Named {
+    virtual ~Named() = default;
+    virtual std::string Label() const = 0;
+};
+class NamedCounter : public LateCounter, public Named {
+public:
+    explicit NamedCounter(std::string n = "") : name(std::move(n)) {}
+    std::string name;
+    std::string Label() const override { return name; }
+};
+
 }  // namespace
 
 BLOCKYARD_REGISTER(HookRecorder);
@@ -241,6 +253,32 @@ TEST_F(LifecycleTest, LookupsSeeInactiveObjectsOnlyWhenAsked) {
     EXPECT_EQ(b->GetComponentInParent<Transform>(true), b->transform());
     EXPECT_EQ(Scene::Find("B"), nullptr);
     EXPECT_EQ(Scene::Find("B", true), b);
+}
+
+// Lookups by a base or an interface, asked again and again of objects of one type and of others: each finds its own
+// component, through the same type's remembered answer.
+TEST_F(LifecycleTest, LookupsByInterfaceFindEachObjectsOwnPart) {
+    std::vector<GameObject*> objects;
+    for (const char* name : {"first", "second", "third"}) {
+        objects.push_back(GameObject::Create(name));
+        objects.back()->AddComponent<HookRecorder>(name);
+        objects.back()->AddComponent<NamedCounter>(name);
+    }
+    GameObject* plain = GameObject::Create("plain");
+    plain->AddComponent<LateCounter>();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (GameObject* go : objects) {
+            Named* named = go->GetComponent<Named>();
+            ASSERT_NE(named, nullptr);
+            EXPECT_EQ(named->Label(), go->Name());
+            EXPECT_EQ(dynamic_cast<NamedCounter*>(named), go->GetComponent<NamedCounter>());
+            EXPECT_EQ(go->GetComponent<LateCounter>(), go->GetComponent<NamedCounter>());
+            EXPECT_EQ(go->GetComponents<Component>().size(), 3u);  // with the Transform
+        }
+        EXPECT_EQ(plain->GetComponent<Named>(), nullptr);
+        EXPECT_NE(plain->GetComponent<LateCounter>(), nullptr);
+        EXPECT_EQ(plain->GetComponent<HookRecorder>(), nullptr);
+    }
 }
 
 TEST_F(LifecycleTest, ObjectsKeptAcrossLoadsSurviveTheSceneChange) {

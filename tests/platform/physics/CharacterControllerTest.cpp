@@ -2,6 +2,7 @@
 
 #include "PhysicsTestKit.h"
 #include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
@@ -152,6 +153,70 @@ TEST(PhysicsCharacterController, PassesBesideACapsuleOnlyWhenClearOfIt) {
         w.Walk(Vector3(5, 0, 0) * (50.0f / static_cast<float>(c.frames)), c.frames);
         const bool untouched = w.Position().x > 4.99f && std::abs(w.Position().z) < 1e-4f;
         EXPECT_EQ(!untouched, c.met) << c.name << " at " << w.Position().x << ", " << w.Position().z;
+    }
+}
+
+// One move of the capsule (radius 0.5, height 2) from the origin onto or into one solid, where it must stop a skin
+// width short of the exact touch: on flat tops, on edges (0.3 off the axis, so the rounded bottom rests 0.4 above
+// the top), on a box turned about the vertical, against another capsule, and on a box tipped over.
+TEST(PhysicsCharacterController, StopsAtTheExactTouchOfBoxesAndCapsules) {
+    struct Case {
+        const char* name;
+        Vector3 at, size;  // a box, or with no size a capsule standing there
+        Vector3 turn;      // the box's rotation in degrees
+        Vector3 start, motion;
+        Vector3 expected;  // the controller's feet after the move
+    };
+    const float skin = 0.01f;
+    const float onEdge = 0.4f - 0.5f + skin;
+    const float turnedCorner = 3 - std::sqrt(2.0f);  // a 2 m box turned 45 degrees at x = 3 points its edge at x
+    const Case cases[] = {
+        {"flat top", {0, -0.5f, 0}, {4, 1, 4}, {}, {0, 3, 0}, {0, -5, 0}, {0, skin, 0}},
+        {"edge", {1.3f, -0.5f, 0}, {2, 1, 4}, {}, {0, 3, 0}, {0, -5, 0}, {0, onEdge, 0}},
+        {"turned box's top", {0.5f, -0.5f, 0}, {2, 1, 2}, {0, 45, 0}, {0, 3, 0}, {0, -5, 0}, {0, skin, 0}},
+        {"turned box's edge",
+         {0.3f + std::sqrt(2.0f), -0.5f, 0},
+         {2, 1, 2},
+         {0, 45, 0},
+         {0, 3, 0},
+         {0, -5, 0},
+         {0, onEdge, 0}},
+        {"into a turned box's edge",
+         {3, 0, 0},
+         {2, 20, 2},
+         {0, 45, 0},
+         {0, 0, 0},
+         {4, 0, 0},
+         {turnedCorner - 0.5f - skin, 0, 0}},
+        {"into a wall", {3, 0, 0}, {2, 20, 8}, {}, {0, 0, 0}, {4, 0, 0}, {2 - 0.5f - skin, 0, 0}},
+        {"into a capsule", {3, 1, 0}, {}, {}, {0, 0, 0}, {4, 0, 0}, {2 - skin, 0, 0}},
+        {"onto a capsule", {0, -1, 0}, {}, {}, {0, 3, 0}, {0, -5, 0}, {0, skin, 0}},
+        {"tipped box's top", {0, -2, 0}, {4, 1, 4}, {90, 0, 0}, {0, 3, 0}, {0, -5, 0}, {0, skin, 0}},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        auto* solid = GameObject::Create("Solid");
+        solid->transform()->SetPosition(c.at);
+        solid->transform()->SetRotation(Quaternion(glm::radians(c.turn)));
+        if (glm::length(c.size) > 0) {
+            solid->AddComponent<BoxCollider>()->SetSize(c.size);
+        } else {
+            auto* capsule = solid->AddComponent<CapsuleCollider>();
+            capsule->SetRadius(0.5f);
+            capsule->SetHeight(2);
+        }
+        auto* body = GameObject::Create("Walker");
+        auto* cc = body->AddComponent<CharacterController>();
+        cc->SetRadius(0.5f);
+        cc->SetHeight(2);
+        cc->SetCenter(Vector3(0, 1, 0));
+        body->transform()->SetPosition(c.start);
+        engine.Step(0.02);
+        cc->Move(c.motion);
+        const Vector3 feet = body->transform()->position();
+        EXPECT_NEAR(feet.x, c.expected.x, 0.003f) << c.name;
+        EXPECT_NEAR(feet.y, c.expected.y, 0.003f) << c.name;
+        EXPECT_NEAR(feet.z, c.expected.z, 0.003f) << c.name;
     }
 }
 

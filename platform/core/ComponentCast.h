@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/core/Component.h"
+
+#include <cstddef>
+#include <typeinfo>
+#include <unordered_map>
+
+namespace platform {
+
+// dynamic_cast<T*> from a component, its answer remembered per most-derived type: for every object of one type the
+// cast either fails or finds the T part at the same distance from the component part. The lookups of components by
+// type run many times a frame, and a failed dynamic_cast compares type names.
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+    static thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    const std::type_info* type = &typeid(*c);
+    auto it = offsets.find(type);
+    if (it == offsets.end()) {
+        T* t = dynamic_cast<T*>(c);
+        const std::ptrdiff_t offset = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : kNotA;
+        it = offsets.emplace(type, offset).first;
+    }
+    if (it->second == kNotA) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + it->second);
+}
+
+}  // namespace platform
