@@ -2,6 +2,7 @@
 #include "platform/core/Component.h"
 
 #include <cstddef>
+#include <limits>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -13,7 +14,7 @@ namespace platform {
 template <class T>
 T* ComponentCast(Component* c) {
     if (!c) return nullptr;
-    constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+    constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
     static thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
     const std::type_info* type = &typeid(*c);
     auto it = offsets.find(type);

@@ -16,11 +16,16 @@
 namespace platform {
 namespace {
 
-// Bullet's casts stop this close to a touch; capsules farther apart than that are skipped.
-constexpr btScalar kContactSlack = 0.002f;
 // A cast stops this close to a touch, and gives up after this many advances, as Bullet's does.
 constexpr btScalar kTouch = 0.001f;
 constexpr int kMaxAdvances = 64;
+
+// A capsule shape standing along y, or null.
+const btCapsuleShape* UprightCapsule(const btCollisionShape* shape) {
+    if (!shape || shape->getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return nullptr;
+    const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+    return capsule->getUpAxis() == 1 ? capsule : nullptr;
+}
 
 // The nearest solid the capsule would meet, skipping surfaces it moves away from.
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
@@ -54,22 +59,6 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         return false;
     }
 
-    // Another upright capsule whose axis stays farther across from this one's path than their radii: never met.
-    bool ApartAcross(const btCollisionObject* o) const {
-        const btCollisionShape* shape = o->getCollisionShape();
-        if (selfRadius < 0 || shape->getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
-        const auto* capsule = static_cast<const btCapsuleShape*>(shape);
-        const btTransform& pose = o->getWorldTransform();
-        if (capsule->getUpAxis() != 1 || pose.getBasis()[1][1] < 1 - 1e-6f) return false;
-        const btVector3 q = pose.getOrigin() - m_convexFromWorld;
-        const btScalar along = motion.x() * motion.x() + motion.z() * motion.z();
-        btScalar t = along > 0 ? (q.x() * motion.x() + q.z() * motion.z()) / along : 0;
-        t = std::clamp(t, btScalar(0), btScalar(1));
-        const btScalar dx = q.x() - t * motion.x(), dz = q.z() - t * motion.z();
-        const btScalar reach = selfRadius + capsule->getRadius() + kContactSlack;
-        return dx * dx + dz * dz > reach * reach;
-    }
-
     // An upright capsule cast against a box turned about the vertical only, or another upright capsule: Bullet's
     // advance, each step the distance over the approach speed, on the exact distance instead of its general convex
     // solver. The other is a core (the box, or the other capsule's axis) grown by its radius; the distance between
@@ -85,9 +74,7 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         btScalar reach = selfRadius;
         if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
             core = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
-        } else if (shape->getShapeType() == CAPSULE_SHAPE_PROXYTYPE &&
-                   static_cast<const btCapsuleShape*>(shape)->getUpAxis() == 1) {
-            const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+        } else if (const btCapsuleShape* capsule = UprightCapsule(shape)) {
             core = btVector3(0, capsule->getHalfHeight(), 0);
             reach += capsule->getRadius();
         } else {
@@ -104,9 +91,10 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         btScalar t = 0;
         btVector3 p = from, q = nearest(p);
         btScalar distance = (p - q).length();
+        btVector3 normal;
         for (int i = 0;; ++i) {
             if (distance < 1e-6f) return false;
-            const btVector3 normal = (p - q) / distance;
+            normal = (p - q) / distance;
             const btScalar approach = -along.dot(normal);
             if (approach <= SIMD_EPSILON) return true;  // moving away or along: never met
             if (distance - reach <= kTouch) break;
@@ -119,7 +107,6 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         }
         if (t >= m_closestHitFraction) return true;
         // The touch on the other: off the core's top or bottom, or the middle of where the axis and the core overlap.
-        const btVector3 normal = (p - q) / distance;
         const btScalar low = std::max(p.y() - selfHalfHeight, -core.y()),
                        high = std::min(p.y() + selfHalfHeight, core.y());
         const btScalar y = p.y() - selfHalfHeight > core.y()    ? core.y()
@@ -136,7 +123,7 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         auto* other = static_cast<Collider*>(o->getUserPointer());
         if (!other || other == self || other->isTrigger() || other->gameObject() == self->gameObject()) return false;
         if (world.GetIgnoreLayerCollision(self->gameObject()->layer(), other->gameObject()->layer())) return false;
-        if (world.GetIgnoreCollision(self, other) || Behind(o) || ApartAcross(o)) return false;
+        if (world.GetIgnoreCollision(self, other) || Behind(o)) return false;
         // Bullet asks through a const callback; the cast records its hit in this (non-const) one.
         return !const_cast<SweepCallback*>(this)->CastInClosedForm(o);
     }
@@ -192,9 +179,7 @@ bool CharacterController::Sweep(const Vector3& from, const Vector3& to, SweepHit
     const btTransform start(btQuaternion::getIdentity(), a);
     btVector3 startMin, startMax;
     shape->getAabb(start, startMin, startMax);
-    const auto* capsule =
-        shape->getShapeType() == CAPSULE_SHAPE_PROXYTYPE ? static_cast<btCapsuleShape*>(shape) : nullptr;
-    SweepCallback cb(this, w, a, b, startMin, startMax, capsule && capsule->getUpAxis() == 1 ? capsule : nullptr);
+    SweepCallback cb(this, w, a, b, startMin, startMax, UprightCapsule(shape));
     w.World().convexSweepTest(shape, start, btTransform(btQuaternion::getIdentity(), b), cb);
     if (!cb.hasHit()) return false;
     hit.distance = cb.m_closestHitFraction * glm::length(to - from);
