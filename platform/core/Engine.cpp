@@ -181,9 +181,9 @@ void Engine::DisableComponent(Component* c) {
     if (c->liveIndex_ >= 0 && c->liveIndex_ < static_cast<int>(live_.size()) && live_[c->liveIndex_] == c) {
         live_[c->liveIndex_] = nullptr;
         liveHooks_[c->liveIndex_] = 0;
+        ++liveHoles_;
     }
     c->liveIndex_ = -1;
-    storesDirty_ = true;
     Routines::StopAllOf(c);
     c->OnDisable();
 }
@@ -253,9 +253,11 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
         GameObject* g = *it;
         g->transform()->DetachAll();
         int idx = g->storeIndex_;
-        if (idx >= 0 && idx < static_cast<int>(objects_.size()) && objects_[idx].get() == g) objects_[idx].reset();
+        if (idx >= 0 && idx < static_cast<int>(objects_.size()) && objects_[idx].get() == g) {
+            objects_[idx].reset();
+            ++objectHoles_;
+        }
     }
-    storesDirty_ = true;
 }
 
 void Engine::DestroyComponentNow(Component* c) {
@@ -289,22 +291,28 @@ void Engine::NotifySceneUnloaded(Scene& scene) {
 
 void Engine::CompactStores() {
     if (updating_) return;
-    if (!storesDirty_) return;
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return !g; });
-    for (size_t i = 0; i < objects_.size(); ++i)
-        objects_[i]->storeIndex_ = static_cast<int>(i);
-    size_t kept = 0;
-    for (size_t i = 0; i < live_.size(); ++i)
-        if (live_[i]) {
-            live_[kept] = live_[i];
-            liveHooks_[kept] = liveHooks_[i];
-            live_[kept]->liveIndex_ = static_cast<int>(kept);
-            ++kept;
-        }
-    live_.resize(kept);
-    liveHooks_.resize(kept);
+    // Every walk skips the empty places; closing them up costs a pass over the whole store, so it waits until they
+    // are an eighth of it.
     std::erase(pendingStart_, nullptr);
-    storesDirty_ = false;
+    if (objectHoles_ > 0 && objectHoles_ * 8 >= objects_.size()) {
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return !g; });
+        for (size_t i = 0; i < objects_.size(); ++i)
+            objects_[i]->storeIndex_ = static_cast<int>(i);
+        objectHoles_ = 0;
+    }
+    if (liveHoles_ > 0 && liveHoles_ * 8 >= live_.size()) {
+        size_t kept = 0;
+        for (size_t i = 0; i < live_.size(); ++i)
+            if (live_[i]) {
+                live_[kept] = live_[i];
+                liveHooks_[kept] = liveHooks_[i];
+                live_[kept]->liveIndex_ = static_cast<int>(kept);
+                ++kept;
+            }
+        live_.resize(kept);
+        liveHooks_.resize(kept);
+        liveHoles_ = 0;
+    }
 }
 
 // ---- scene-level operations ----

@@ -117,7 +117,9 @@ private:
         double time;
     };
     std::vector<DelayedDestroy> destroys_;
-    bool storesDirty_ = false;
+    // Places left empty by destroyed objects and disabled components; closed up once they are many.
+    size_t objectHoles_ = 0;
+    size_t liveHoles_ = 0;
     bool updating_ = false;
 };
 

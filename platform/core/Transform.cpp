@@ -180,10 +180,6 @@ void Transform::SetAsLastSibling() {
     if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
 }
 
-uint64_t Transform::Version() const {
-    return version_;
-}
-
 void Transform::DetachAll() {
     if (parent_) RemoveChild(parent_->children_, this);
     parent_ = nullptr;

@@ -62,7 +62,7 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     // A counter raised on every change of this transform or an ancestor; renderers cache on it.
-    uint64_t Version() const;
+    uint64_t Version() const { return version_; }
     // A counter raised only when this transform's own local pose or parent changes.
     uint64_t LocalVersion() const { return localVersion_; }
     // A counter raised on every change of any transform; lets physics skip syncing when nothing moved.

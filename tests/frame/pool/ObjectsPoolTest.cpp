@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frame/pool/ObjectsPool.h"
 #include "frame/pool/ObjectsPoolHelper.h"
 #include "platform/core/Engine.h"
@@ -217,14 +219,18 @@ TEST_F(ObjectsPoolTest, PoolGoesWithItsObjectAndANewOneIsMadeOnDemand) {
 TEST_F(ObjectsPoolTest, ReuseOverManyRoundsKeepsOneInstance) {
     GameObject* first = ObjectsPool::Pop(box);
     ObjectsPool::Push(first);
-    size_t objects = engine.Objects().size();
+    auto live = [&] {
+        return std::count_if(engine.Objects().begin(), engine.Objects().end(),
+                             [](const auto& go) { return go != nullptr; });
+    };
+    const auto objects = live();
     for (int i = 0; i < 200; ++i) {
         GameObject* obj = ObjectsPool::Pop(box);
         ASSERT_EQ(obj, first);
         ObjectsPool::Push(obj);
         if (i % 50 == 0) Frames(1);
     }
-    EXPECT_EQ(engine.Objects().size(), objects);
+    EXPECT_EQ(live(), objects);
 }
 
 TEST_F(ObjectsPoolTest, ParticleEffectReturnsWhenItHasFinished) {

@@ -240,6 +240,48 @@ TEST_F(LifecycleTest, EmptyFrameHooksAreSkippedAndTheRestKeepRunning) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"B.Update", "B.LateUpdate"}));
 }
 
+// Objects destroyed and components switched off a few a frame, while new ones come: the rest run once a frame,
+// lookups find exactly the living, and the places left empty are closed up before they pile up.
+TEST_F(LifecycleTest, ManyGoneOverManyFramesLeaveTheRestRunningOnce) {
+    std::vector<GameObject*> objects;
+    std::vector<LateCounter*> counters;
+    auto add = [&] {
+        objects.push_back(GameObject::Create("O"));
+        counters.push_back(objects.back()->AddComponent<LateCounter>());
+    };
+    for (int i = 0; i < 200; ++i)
+        add();
+    engine.Step(0.02);
+    size_t living = objects.size();
+    for (int frame = 0; frame < 60; ++frame) {
+        for (auto* c : counters)
+            if (c) c->late = 0;
+        // Three destroyed, one switched off and on again, one new each frame.
+        for (int k = 0; k < 3; ++k) {
+            const size_t i = (static_cast<size_t>(frame) * 7 + static_cast<size_t>(k) * 13) % objects.size();
+            if (!objects[i]) continue;
+            Destroy(objects[i]);
+            objects[i] = nullptr;
+            counters[i] = nullptr;
+            --living;
+        }
+        if (LateCounter* c = counters[static_cast<size_t>(frame) % counters.size()]) {
+            c->SetEnabled(false);
+            c->SetEnabled(true);
+        }
+        add();
+        ++living;
+        engine.Step(0.02);
+        const size_t newest = counters.size() - 1;
+        for (size_t i = 0; i < newest; ++i)
+            if (counters[i]) {
+                ASSERT_EQ(counters[i]->late, 1) << "frame " << frame << ", object " << i;
+            }
+        ASSERT_EQ(Scene::FindObjectsOfType<LateCounter>().size(), living);
+    }
+    EXPECT_LT(engine.Objects().size(), living + living / 4);
+}
+
 TEST_F(LifecycleTest, LookupsSeeInactiveObjectsOnlyWhenAsked) {
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B");
