@@ -14,7 +14,7 @@ class PlayableDirector;
 class AnimationSystem final : public EngineSystem {
 public:
     void OnAfterRoutines() override;
-    int Order() const override { return 100; }
+    SystemOrder Order() const override { return SystemOrder::Animation; }
 
     // Advances everything by dt seconds (the frame's scaled time in the loop).
     void Advance(float dt);

@@ -34,6 +34,7 @@ public:
 
     void OnInput() override;
     void OnEndOfFrame() override;
+    SystemOrder Order() const override { return SystemOrder::Audio; }
 
 private:
     std::unique_ptr<AudioBackend> backend_;

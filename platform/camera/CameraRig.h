@@ -18,6 +18,7 @@ public:
     static CameraRig* Find();
 
     void OnAfterLateUpdate() override;
+    SystemOrder Order() const override { return SystemOrder::CameraRig; }
 
     void Register(VirtualCamera* camera);
     void Unregister(VirtualCamera* camera);

@@ -2,6 +2,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RunState.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/SystemOrder.h"
 #include "platform/core/Time.h"
 
 #include <memory>
@@ -24,8 +25,8 @@ public:
     virtual void OnRender() {}
     virtual void OnEndOfFrame() {}  // after end-of-frame routines, before deferred destroys
     virtual void OnSceneUnloaded(Scene& /*scene*/) {}
-    // Systems of one phase run in ascending order.
-    virtual int Order() const { return 0; }
+    // Its place inside each phase.
+    virtual SystemOrder Order() const { return SystemOrder::Anywhere; }
 };
 
 // The engine: owns every game object and the run's state, runs the frame loop and its systems.

@@ -80,7 +80,7 @@ public:
 class InputSystem : public EngineSystem {
 public:
     void OnInput() override { Input::BeginFrame(); }
-    int Order() const override { return 0; }
+    SystemOrder Order() const override { return SystemOrder::Input; }
 };
 
 }  // namespace platform

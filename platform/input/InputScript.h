@@ -26,7 +26,7 @@ public:
     bool Parse(const std::string& text, const std::string& source);
 
     void OnInput() override;
-    int Order() const override { return -10; }
+    SystemOrder Order() const override { return SystemOrder::InputScript; }
     bool Finished() const { return next_ >= steps_.size(); }
     size_t StepCount() const { return steps_.size(); }
 

@@ -61,7 +61,7 @@ public:
     dtCrowd* Crowd() const { return crowd_; }
 
     void OnAfterRoutines() override;
-    int Order() const override { return -100; }  // agents move before tweens
+    SystemOrder Order() const override { return SystemOrder::NavMesh; }
 
 private:
     void SyncObstacles();

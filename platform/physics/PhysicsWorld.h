@@ -37,6 +37,7 @@ public:
     static PhysicsWorld* Find();
 
     void OnFixedStep(float dt) override;
+    SystemOrder Order() const override { return SystemOrder::Physics; }
 
     void AddCollider(Collider* c);
     // Takes the collider out; overlaps it had are forgotten without exit callbacks.

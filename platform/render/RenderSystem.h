@@ -20,7 +20,7 @@ public:
 
     void OnRender() override;
     void OnEndOfFrame() override;
-    int Order() const override { return 100; }
+    SystemOrder Order() const override { return SystemOrder::Render; }
 
     // Writes the frame being drawn as PNG once it is finished; false right away without a graphics device.
     bool RequestScreenshot(std::string path);

@@ -23,7 +23,7 @@ public:
     // The run it joins draws at the window's size.
     void OnAttach() override;
     void OnInput() override;
-    int Order() const override { return -100; }
+    SystemOrder Order() const override { return SystemOrder::Window; }
     bool visible() const { return visible_; }
     GraphicsDevice* device() const;
     // Makes this window's context and device the ones drawn with (after another window was used).

@@ -12,6 +12,7 @@ class KitStandInSystem : public EngineSystem {
 public:
     void SetStandIn(std::weak_ptr<KitStandIn> standIn) { standIn_ = std::move(standIn); }
     void OnInput() override;
+    SystemOrder Order() const override { return SystemOrder::KitStandIn; }
 
 private:
     std::weak_ptr<KitStandIn> standIn_;

@@ -15,6 +15,7 @@ public:
 
     void Add(std::shared_ptr<TweenCore> tween);
     void OnAfterRoutines() override;
+    SystemOrder Order() const override { return SystemOrder::Tween; }
 
     // Kills the tweens of the target (and, for a game object, of its components); returns how many.
     int Kill(const Object* target, bool complete);

@@ -12,7 +12,7 @@ namespace platform {
 class UiPointerInput : public EngineSystem {
 public:
     void OnInput() override;
-    int Order() const override { return 50; }  // after Input, before the UI system
+    SystemOrder Order() const override { return SystemOrder::UiPointer; }
 
 private:
     std::map<int, Vector2> down_;  // fingers the UI saw go down, at their last position

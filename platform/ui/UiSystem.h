@@ -49,7 +49,7 @@ public:
     void OnAfterLateUpdate() override { Layout(); }
     void OnRender() override { BuildDrawList(); }
     // Before the renderer, which draws the list over the world in the same phase.
-    int Order() const override { return 90; }
+    SystemOrder Order() const override { return SystemOrder::Ui; }
 
 private:
     struct Pointer {

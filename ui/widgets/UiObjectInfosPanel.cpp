@@ -24,7 +24,7 @@ public:
         for (auto& panel : panels)
             if (panel) panel->FollowTargets();
     }
-    int Order() const override { return 50; }
+    SystemOrder Order() const override { return SystemOrder::AnchoredWidgets; }
 
     void Add(UiObjectInfosPanel* p) { panels_.emplace_back(p); }
     void Remove(UiObjectInfosPanel* p) {

@@ -344,7 +344,7 @@ namespace {
 template <int N>
 struct CountingSystem : EngineSystem {
     int renders = 0;
-    int Order() const override { return -N; }
+    SystemOrder Order() const override { return static_cast<SystemOrder>(-N); }
     void OnRender() override { ++renders; }
 };
 
