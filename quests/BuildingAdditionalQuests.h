@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "quests/BaseMonoQuestBuilder.h"
-#include "quests/BaseQuestConfig.h"
+#include "quests/builders/BaseMonoQuestBuilder.h"
+#include "quests/configs/BaseQuestConfig.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "quests/QuestGenerationType.h"
 #include "quests/QuestInsertionType.h"
-#include "quests/QuestVisualData.h"
+#include "quests/hud/QuestVisualData.h"
 
 #include <vector>
 

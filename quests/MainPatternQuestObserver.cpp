@@ -3,10 +3,10 @@
 #include "economy/constructions/ThingsPattern.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
-#include "quests/BaseQuest.h"
-#include "quests/PutResourcesOnMainBuildingQuest.h"
 #include "quests/QuestsChain.h"
 #include "quests/QuestsController.h"
+#include "quests/kinds/BaseQuest.h"
+#include "quests/kinds/PutResourcesOnMainBuildingQuest.h"
 
 BLOCKYARD_REGISTER(MainPatternQuestObserver);
 

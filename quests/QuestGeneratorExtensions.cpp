@@ -2,9 +2,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "quests/BaseQuest.h"
 #include "quests/IQuestBuilder.h"
 #include "quests/QuestsChain.h"
+#include "quests/kinds/BaseQuest.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 #include "frame/kit/TovikSceneAnalHelper.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/Scene.h"
-#include "quests/BaseQuest.h"
 #include "quests/IQuestBuilder.h"
 #include "quests/QuestsChain.h"
 #include "quests/QuestsController.h"
+#include "quests/kinds/BaseQuest.h"
 
 #include <fmt/format.h>
 

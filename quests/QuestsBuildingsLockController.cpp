@@ -2,11 +2,11 @@
 
 #include "economy/ILockable.h"
 #include "frame/Game.h"
-#include "quests/BaseQuest.h"
-#include "quests/IQuestWithLockable.h"
 #include "quests/QuestsChain.h"
 #include "quests/QuestsController.h"
 #include "quests/QuestsGroup.h"
+#include "quests/kinds/BaseQuest.h"
+#include "quests/kinds/IQuestWithLockable.h"
 
 #include <algorithm>
 

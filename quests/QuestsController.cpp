@@ -10,16 +10,16 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "quests/BaseQuest.h"
-#include "quests/CollectResourceQuestResult.h"
-#include "quests/DestinationArrow.h"
-#include "quests/DestinationArrowRemoteDataController.h"
 #include "quests/IQuestBuilder.h"
 #include "quests/IQuestsPanel.h"
 #include "quests/QuestsAnalController.h"
 #include "quests/QuestsBuildingsLockController.h"
 #include "quests/QuestsSaveLoadController.h"
-#include "quests/TimingCalculatorController.h"
+#include "quests/hud/DestinationArrow.h"
+#include "quests/hud/DestinationArrowRemoteDataController.h"
+#include "quests/kinds/BaseQuest.h"
+#include "quests/planning/CollectResourceQuestResult.h"
+#include "quests/planning/TimingCalculatorController.h"
 
 BLOCKYARD_REGISTER(QuestsController);
 

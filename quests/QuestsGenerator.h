@@ -1,13 +1,13 @@
 #pragma once
 #include "economy/things/ThingConfig.h"
 #include "platform/core/Object.h"
-#include "quests/BaseMonoQuestBuilder.h"
-#include "quests/BaseQuest.h"
-#include "quests/BaseQuestConfig.h"
-#include "quests/PutResourcesOnMainBuildingQuestConfig.h"
 #include "quests/QuestGenerationData.h"
 #include "quests/QuestsChain.h"
 #include "quests/QuestsGroup.h"
+#include "quests/builders/BaseMonoQuestBuilder.h"
+#include "quests/configs/BaseQuestConfig.h"
+#include "quests/configs/PutResourcesOnMainBuildingQuestConfig.h"
+#include "quests/kinds/BaseQuest.h"
 
 #include <cstdint>
 #include <memory>

@@ -10,9 +10,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
-#include "quests/BaseQuest.h"
 #include "quests/QuestsChain.h"
 #include "quests/QuestsController.h"
+#include "quests/kinds/BaseQuest.h"
 
 #include <fmt/format.h>
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "QuestRoad.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/units/UnitMovementStatesController.h"
-#include "quests/DestinationArrow.h"
+#include "quests/hud/DestinationArrow.h"
 
 #include <cmath>
 

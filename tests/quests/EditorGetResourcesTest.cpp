@@ -1,7 +1,7 @@
 #include "QuestRoad.h"
 #include "frame/GameConfig.h"
 #include "frame/devtools/HidenMenu.h"
-#include "quests/EditorGetResources.h"
+#include "quests/tutorial/EditorGetResources.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include "economy/ILockable.h"
-#include "quests/BaseMonoQuestBuilder.h"
-#include "quests/BaseQuest.h"
 #include "quests/IQuestBuilder.h"
-#include "quests/IQuestWithLockable.h"
 #include "quests/QuestGeneratorExtensions.h"
+#include "quests/builders/BaseMonoQuestBuilder.h"
+#include "quests/kinds/BaseQuest.h"
+#include "quests/kinds/IQuestWithLockable.h"
 
 #include <algorithm>
 #include <map>

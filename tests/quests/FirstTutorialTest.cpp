@@ -1,9 +1,9 @@
 #include "QuestRoad.h"
 #include "ScreenshotSupport.h"
-#include "quests/DestinationArrow.h"
-#include "quests/DragTutorialBlock.h"
-#include "quests/FirstTutorialController.h"
-#include "quests/QuestVisualBlock.h"
+#include "quests/hud/DestinationArrow.h"
+#include "quests/hud/QuestVisualBlock.h"
+#include "quests/tutorial/DragTutorialBlock.h"
+#include "quests/tutorial/FirstTutorialController.h"
 #include "ui/panels/ShowMeHowPanel.h"
 #include "ui/panels/TutorialArrowBlock.h"
 

@@ -4,9 +4,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "player/units/PlayerMovement.h"
-#include "quests/QuestProgressCircle.h"
-#include "quests/QuestsPanel.h"
-#include "quests/UiMaintTarget.h"
+#include "quests/hud/QuestProgressCircle.h"
+#include "quests/hud/QuestsPanel.h"
+#include "quests/hud/UiMaintTarget.h"
 
 #include "ScreenshotSupport.h"
 

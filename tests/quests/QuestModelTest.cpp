@@ -2,10 +2,10 @@
 #include "frame/GameFixture.h"
 #include "frame/kit/TovikApp.h"
 #include "platform/core/GameObject.h"
-#include "quests/DestinationArrow.h"
-#include "quests/DestinationArrowRemoteDataController.h"
 #include "quests/QuestsChain.h"
 #include "quests/QuestsSaveLoadController.h"
+#include "quests/hud/DestinationArrow.h"
+#include "quests/hud/DestinationArrowRemoteDataController.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "quests/QuestVisualBlock.h"
+#include "quests/hud/QuestVisualBlock.h"
 #include "ui/panels/ShowMeHowPanel.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "QuestRoad.h"
-#include "quests/DestinationArrow.h"
+#include "quests/hud/DestinationArrow.h"
 #include "ui/widgets/UiThingsPatternInfo.h"
 #include "world/mining/MiningZoneSolid.h"
 

@@ -5,8 +5,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
-#include "quests/QuestVisualBlock.h"
-#include "quests/QuestsPanel.h"
+#include "quests/hud/QuestVisualBlock.h"
+#include "quests/hud/QuestsPanel.h"
 
 #include "ScreenshotSupport.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
-#include "quests/BaseQuest.h"
 #include "quests/IQuestsPanel.h"
 #include "quests/QuestsController.h"
+#include "quests/kinds/BaseQuest.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "economy/things/ThingConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "quests/TimingCalculatorController.h"
+#include "quests/planning/TimingCalculatorController.h"
 
 #include <gtest/gtest.h>
 
