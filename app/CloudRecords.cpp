@@ -4,7 +4,7 @@
 #include "frame/cloud/CloudSaveController.h"
 #include "progression/CharacterUpgradesController.h"
 #include "progression/RidingAnimalsController.h"
-#include "ui/panels/SaveChoosePanel.h"
+#include "ui/panels/settings/SaveChoosePanel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Object.h"
-#include "ui/panels/AnimatedPanel.h"
+#include "ui/panels/base/AnimatedPanel.h"
 
 #include <string>
 #include <vector>

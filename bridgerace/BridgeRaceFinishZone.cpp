@@ -13,7 +13,7 @@
 #include "player/units/PlayerMovement.h"
 #include "player/units/UserUnit.h"
 #include "ui/FadeUI.h"
-#include "ui/panels/BaseRewardedFinishPanel.h"
+#include "ui/panels/finish/BaseRewardedFinishPanel.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/panels/CanvasGroupPanel.h"
+#include "ui/panels/base/CanvasGroupPanel.h"
 
 // Offered when the player falls off the course: its button loads the race again from its start.
 class BridgeRaceRestartPanel : public CanvasGroupPanel {

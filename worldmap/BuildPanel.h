@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/panels/PanelHider.h"
+#include "ui/panels/base/PanelHider.h"
 
 namespace platform {
 class Animator;

@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "ui/panels/GameUIController.h"
-#include "ui/panels/InsufficientFundsPanel.h"
+#include "ui/panels/money/InsufficientFundsPanel.h"
 #include "worldmap/MapBiomIncomeData.h"
 
 #include <optional>

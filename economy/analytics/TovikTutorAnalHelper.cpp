@@ -16,8 +16,8 @@
 #include "platform/core/Scene.h"
 #include "player/units/UserUnit.h"
 #include "progression/CharacterUpgradesController.h"
-#include "ui/panels/AdsItemPanel.h"
 #include "ui/panels/GameUIController.h"
+#include "ui/panels/ads/AdsItemPanel.h"
 #include "ui/widgets/VisibleFloatingJoystick.h"
 
 BLOCKYARD_REGISTER(TovikTutorAnalHelper);

@@ -13,7 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "player/units/CharacterSoundsController.h"
-#include "ui/panels/MoneyInfoBlock.h"
+#include "ui/panels/money/MoneyInfoBlock.h"
 
 #include <algorithm>
 

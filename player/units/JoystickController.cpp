@@ -4,7 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
-#include "ui/panels/PanelHider.h"
+#include "ui/panels/base/PanelHider.h"
 #include "ui/widgets/VisibleFloatingJoystick.h"
 
 BLOCKYARD_REGISTER(JoystickController);

@@ -18,8 +18,8 @@
 #include "ui/haptics/SmartVibroController.h"
 #include "ui/haptics/VibrationEventConfig.h"
 #include "ui/panels/GameUIController.h"
-#include "ui/panels/MoneyInfoBlock.h"
-#include "ui/panels/ShowMeHowPanel.h"
+#include "ui/panels/hints/ShowMeHowPanel.h"
+#include "ui/panels/money/MoneyInfoBlock.h"
 #include "ui/sound/SoundEventConfig.h"
 #include "ui/sound/SoundEventReceiver.h"
 

@@ -3,7 +3,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "quests/IQuestsPanel.h"
-#include "ui/panels/CanvasGroupPanel.h"
+#include "ui/panels/base/CanvasGroupPanel.h"
 
 #include <vector>
 

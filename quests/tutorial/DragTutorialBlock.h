@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Object.h"
-#include "ui/panels/CanvasGroupPanel.h"
+#include "ui/panels/base/CanvasGroupPanel.h"
 
 class PlayerMovement;
 

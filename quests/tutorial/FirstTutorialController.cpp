@@ -12,8 +12,8 @@
 #include "quests/hud/DestinationArrow.h"
 #include "quests/hud/QuestsPanel.h"
 #include "ui/panels/GameUIController.h"
-#include "ui/panels/TutorialArrowBlock.h"
-#include "ui/panels/UiContainer.h"
+#include "ui/panels/base/UiContainer.h"
+#include "ui/panels/hints/TutorialArrowBlock.h"
 
 BLOCKYARD_REGISTER(FirstTutorialController);
 

@@ -9,7 +9,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/BridgeGameRewardsController.h"
-#include "ui/panels/MoneyInfoBlock.h"
+#include "ui/panels/money/MoneyInfoBlock.h"
 
 using namespace platform;
 

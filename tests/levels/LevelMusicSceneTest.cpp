@@ -6,7 +6,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/haptics/HeadlessHaptics.h"
-#include "ui/panels/MineGameFinishPanel.h"
+#include "ui/panels/finish/MineGameFinishPanel.h"
 #include "ui/sound/AudioController.h"
 #include "ui/sound/MusicConfig.h"
 #include "ui/sound/MusicController.h"

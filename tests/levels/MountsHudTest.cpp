@@ -6,9 +6,9 @@
 #include "progression/RidingAnimalsController.h"
 #include "progression/boosts/RidingAnimalAspectConfig.h"
 #include "ui/panels/GameUIController.h"
-#include "ui/panels/MountSelectButton.h"
-#include "ui/panels/MountsButtonController.h"
-#include "ui/panels/MountsSelectBlock.h"
+#include "ui/panels/mounts/MountSelectButton.h"
+#include "ui/panels/mounts/MountsButtonController.h"
+#include "ui/panels/mounts/MountsSelectBlock.h"
 #include "ui/widgets/Joystick.h"
 
 #include <glm/glm.hpp>

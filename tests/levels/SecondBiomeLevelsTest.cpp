@@ -5,7 +5,7 @@
 #include "frame/save/SavesController.h"
 #include "quests/QuestsBuildingsLockController.h"
 #include "quests/kinds/IBuildingQuest.h"
-#include "ui/panels/UpgradePanelComponent.h"
+#include "ui/panels/upgrades/UpgradePanelComponent.h"
 #include "world/environment/EnvironmentConfig.h"
 #include "world/environment/EnvironmentController.h"
 #include "world/mining/VerticalMiningZoneSolid.h"

@@ -5,7 +5,7 @@
 #include "platform/core/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "ui/panels/GameUIController.h"
-#include "ui/panels/SettingsPanel.h"
+#include "ui/panels/settings/SettingsPanel.h"
 #include "ui/sound/SoundEventReceiver.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "frame/cloud/AuthenticationController.h"
 #include "platform/ui/Canvas.h"
 #include "ui/panels/GameUIController.h"
-#include "ui/panels/SettingsPanel.h"
+#include "ui/panels/settings/SettingsPanel.h"
 
 #include <cstdlib>
 #include <string>

@@ -16,7 +16,7 @@
 #include "progression/boosts/RidingAnimalAspect.h"
 #include "progression/boosts/RidingAnimalAspectConfig.h"
 #include "progression/boosts/SpeedUpSeveralFactoriesAspectConfig.h"
-#include "ui/panels/BaseRewardedFinishPanel.h"
+#include "ui/panels/finish/BaseRewardedFinishPanel.h"
 #include "world/mining/MiningUnit.h"
 
 #include <string>

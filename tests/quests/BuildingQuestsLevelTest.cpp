@@ -9,8 +9,8 @@
 #include "quests/kinds/CreateFactoryQuest.h"
 #include "quests/kinds/IQuestWithLockable.h"
 #include "quests/planning/TimingCalculatorController.h"
-#include "ui/panels/AdsItemPanel.h"
 #include "ui/panels/GameUIController.h"
+#include "ui/panels/ads/AdsItemPanel.h"
 #include "world/boosts/BackPackSpawner.h"
 #include "world/boosts/RidingAnimalController.h"
 

@@ -4,8 +4,8 @@
 #include "quests/hud/QuestVisualBlock.h"
 #include "quests/tutorial/DragTutorialBlock.h"
 #include "quests/tutorial/FirstTutorialController.h"
-#include "ui/panels/ShowMeHowPanel.h"
-#include "ui/panels/TutorialArrowBlock.h"
+#include "ui/panels/hints/ShowMeHowPanel.h"
+#include "ui/panels/hints/TutorialArrowBlock.h"
 
 #include <string>
 #include <vector>

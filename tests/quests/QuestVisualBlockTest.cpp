@@ -7,7 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "quests/hud/QuestVisualBlock.h"
-#include "ui/panels/ShowMeHowPanel.h"
+#include "ui/panels/hints/ShowMeHowPanel.h"
 
 #include <gtest/gtest.h>
 

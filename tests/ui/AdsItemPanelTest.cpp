@@ -14,8 +14,8 @@
 #include "progression/boosts/BackpackAspectConfig.h"
 #include "progression/boosts/CharacterAspectsController.h"
 #include "progression/boosts/RidingAnimalAspectConfig.h"
-#include "ui/panels/AdsItemPanel.h"
 #include "ui/panels/GameUIController.h"
+#include "ui/panels/ads/AdsItemPanel.h"
 
 #include <string>
 #include <vector>

@@ -13,12 +13,12 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/UIExtensions.h"
-#include "ui/panels/AdsItemPanel.h"
-#include "ui/panels/CanvasGroupPanel.h"
-#include "ui/panels/CanvasSafeAreaController.h"
-#include "ui/panels/CanvasSafeAreaReverter.h"
 #include "ui/panels/GameUIController.h"
-#include "ui/panels/UiContainer.h"
+#include "ui/panels/ads/AdsItemPanel.h"
+#include "ui/panels/base/CanvasGroupPanel.h"
+#include "ui/panels/base/CanvasSafeAreaController.h"
+#include "ui/panels/base/CanvasSafeAreaReverter.h"
+#include "ui/panels/base/UiContainer.h"
 
 using namespace platform;
 

@@ -9,9 +9,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "ui/panels/InsufficientFundsHelpBlock.h"
-#include "ui/panels/ShowMeHowPanel.h"
-#include "ui/panels/TutorialArrowBlock.h"
+#include "ui/panels/hints/ShowMeHowPanel.h"
+#include "ui/panels/hints/TutorialArrowBlock.h"
+#include "ui/panels/money/InsufficientFundsHelpBlock.h"
 
 namespace {
 

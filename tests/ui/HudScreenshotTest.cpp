@@ -16,10 +16,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/panels/GameUIController.h"
-#include "ui/panels/MineGameFinishPanel.h"
-#include "ui/panels/MoneyInfoBlock.h"
-#include "ui/panels/SettingsButtonPanel.h"
-#include "ui/panels/SettingsPanel.h"
+#include "ui/panels/finish/MineGameFinishPanel.h"
+#include "ui/panels/money/MoneyInfoBlock.h"
+#include "ui/panels/settings/SettingsButtonPanel.h"
+#include "ui/panels/settings/SettingsPanel.h"
 
 #include "ScreenshotSupport.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
-#include "ui/panels/CanvasGroupPanel.h"
-#include "ui/panels/PanelHider.h"
+#include "ui/panels/base/CanvasGroupPanel.h"
+#include "ui/panels/base/PanelHider.h"
 
 using namespace platform;
 

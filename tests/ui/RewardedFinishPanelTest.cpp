@@ -20,7 +20,7 @@
 #include "ui/BridgeGameRewardsController.h"
 #include "ui/haptics/VibrationEventConfig.h"
 #include "ui/panels/GameUIController.h"
-#include "ui/panels/MineGameFinishPanel.h"
+#include "ui/panels/finish/MineGameFinishPanel.h"
 
 #include <fstream>
 #include <string>

@@ -4,7 +4,7 @@
 #include "frame/cloud/CloudSaveFixture.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Graphic.h"
-#include "ui/panels/SaveChoosePanel.h"
+#include "ui/panels/settings/SaveChoosePanel.h"
 
 #include <ctime>
 

@@ -5,7 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/services/Browser.h"
 #include "platform/ui/Graphic.h"
-#include "ui/panels/AnimatedPanel.h"
+#include "ui/panels/base/AnimatedPanel.h"
 #include "ui/widgets/LoadingDotsText.h"
 #include "ui/widgets/LocalizeText.h"
 #include "ui/widgets/PrivacyPolicyButton.h"

@@ -4,8 +4,8 @@
 #include "platform/anim/PlayableDirector.h"
 #include "platform/anim/TimelineAsset.h"
 #include "platform/core/Engine.h"
-#include "ui/panels/TimeLineExtensions.h"
-#include "ui/panels/TimeMarker.h"
+#include "ui/panels/timeline/TimeLineExtensions.h"
+#include "ui/panels/timeline/TimeMarker.h"
 
 using namespace platform;
 

@@ -18,7 +18,7 @@
 #include "progression/ads/AdsFadePanelBig.h"
 #include "progression/ads/AdsFadePanelSmall.h"
 #include "ui/FadeUI.h"
-#include "ui/panels/MoneyInfoBlock.h"
+#include "ui/panels/money/MoneyInfoBlock.h"
 #include "ui/widgets/UiObjectInfosPanel.h"
 
 using namespace platform;

@@ -5,8 +5,8 @@
 #include "platform/core/Resources.h"
 #include "progression/CharacterUpgradesConfig.h"
 #include "ui/panels/BackPackPanel.h"
-#include "ui/panels/UpgradeComponent.h"
-#include "ui/panels/UpgradePanelComponent.h"
+#include "ui/panels/upgrades/UpgradeComponent.h"
+#include "ui/panels/upgrades/UpgradePanelComponent.h"
 
 #include <algorithm>
 #include <climits>

@@ -7,8 +7,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
-#include "ui/panels/MoneyInfoBlock.h"
-#include "ui/panels/UiContainer.h"
+#include "ui/panels/base/UiContainer.h"
+#include "ui/panels/money/MoneyInfoBlock.h"
 
 BLOCKYARD_REGISTER(GameUIController);
 

@@ -5,10 +5,10 @@
 #include "platform/core/Object.h"
 #include "platform/core/Resources.h"
 #include "ui/FlyingUIItemsController.h"
-#include "ui/panels/AdsItemPanel.h"
-#include "ui/panels/BasePanel.h"
-#include "ui/panels/MoneyInfoBlock.h"
-#include "ui/panels/UiContainer.h"
+#include "ui/panels/ads/AdsItemPanel.h"
+#include "ui/panels/base/BasePanel.h"
+#include "ui/panels/base/UiContainer.h"
+#include "ui/panels/money/MoneyInfoBlock.h"
 
 namespace platform {
 class Animator;

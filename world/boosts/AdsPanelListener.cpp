@@ -1,6 +1,6 @@
 #include "world/boosts/AdsPanelListener.h"
 
-#include "ui/panels/AdsItemPanel.h"
+#include "ui/panels/ads/AdsItemPanel.h"
 
 void AdsPanelListener::Listen(AdsItemPanel* panel, std::function<void()> onTaken, std::function<void()> onStartHide) {
     if (!panel) return;

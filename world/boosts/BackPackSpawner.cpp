@@ -16,8 +16,8 @@
 #include "progression/RewardedController.h"
 #include "progression/boosts/BackpackAspectConfig.h"
 #include "progression/boosts/CharacterAspectsController.h"
-#include "ui/panels/AdsItemPanel.h"
 #include "ui/panels/GameUIController.h"
+#include "ui/panels/ads/AdsItemPanel.h"
 #include "ui/widgets/RewardedFlowingUIElement.h"
 
 #include <string>

@@ -10,8 +10,8 @@
 #include "player/units/UserUnit.h"
 #include "progression/boosts/CharacterAspectsController.h"
 #include "progression/boosts/EnchantedToolsAspectConfig.h"
-#include "ui/panels/AdsItemPanel.h"
 #include "ui/panels/GameUIController.h"
+#include "ui/panels/ads/AdsItemPanel.h"
 #include "ui/widgets/RewardedFlowingUIElement.h"
 
 #include <string>

@@ -15,8 +15,8 @@
 #include "progression/RidingAnimalsController.h"
 #include "progression/boosts/CharacterAspectsController.h"
 #include "progression/boosts/RidingAnimalAspectConfig.h"
-#include "ui/panels/AdsItemPanel.h"
 #include "ui/panels/GameUIController.h"
+#include "ui/panels/ads/AdsItemPanel.h"
 #include "ui/widgets/RewardedFlowingUIElement.h"
 
 BLOCKYARD_REGISTER(RidingAnimalController);

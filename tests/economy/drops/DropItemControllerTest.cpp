@@ -11,7 +11,7 @@
 #include "player/units/CharacterSoundsController.h"
 #include "ui/haptics/SmartVibroController.h"
 #include "ui/haptics/VibrationEventConfig.h"
-#include "ui/panels/MoneyInfoBlock.h"
+#include "ui/panels/money/MoneyInfoBlock.h"
 #include "ui/sound/SoundEventConfig.h"
 #include "ui/sound/SoundEventReceiver.h"
 

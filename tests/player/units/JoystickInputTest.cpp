@@ -10,7 +10,7 @@
 #include "player/units/IClimbableStairs.h"
 #include "player/units/JoystickController.h"
 #include "player/units/PlayerMovementInputController.h"
-#include "ui/panels/PanelHider.h"
+#include "ui/panels/base/PanelHider.h"
 #include "ui/widgets/VisibleFloatingJoystick.h"
 
 using namespace platform;
