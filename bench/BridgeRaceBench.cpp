@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "bridgerace/BridgeGameBotAIController.h"
 #include "bridgerace/InGameControllerBridge.h"
+#include "bridgerace/bots/BridgeGameBotAIController.h"
 #include "frame/Game.h"
 #include "frame/kit/TovikApp.h"
 #include "frame/kit/VxManager.h"

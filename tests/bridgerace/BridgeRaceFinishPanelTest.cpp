@@ -1,4 +1,4 @@
-#include "bridgerace/BridgeRaceFinishPanel.h"
+#include "bridgerace/panels/BridgeRaceFinishPanel.h"
 #include "frame/GameFixture.h"
 #include "frame/PlayerMoneyController.h"
 #include "platform/core/Engine.h"

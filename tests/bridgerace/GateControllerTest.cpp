@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RaceFixture.h"
-#include "bridgerace/GateController.h"
-#include "bridgerace/GatesSpawner.h"
+#include "bridgerace/course/GateController.h"
+#include "bridgerace/course/GatesSpawner.h"
 
 namespace {
 

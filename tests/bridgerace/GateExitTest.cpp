@@ -1,5 +1,5 @@
 #include "RaceFixture.h"
-#include "bridgerace/GateExit.h"
+#include "bridgerace/course/GateExit.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 

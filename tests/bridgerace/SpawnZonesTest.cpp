@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "bridgerace/ExtensionMethods.h"
-#include "bridgerace/SpawnZoneBounds.h"
-#include "bridgerace/SpawnZonePolygon.h"
+#include "bridgerace/items/SpawnZoneBounds.h"
+#include "bridgerace/items/SpawnZonePolygon.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 

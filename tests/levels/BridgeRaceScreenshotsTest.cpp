@@ -1,6 +1,6 @@
 #include "BridgeRaceRoad.h"
 #include "ScreenshotSupport.h"
-#include "bridgerace/GateExit.h"
+#include "bridgerace/course/GateExit.h"
 
 #include <string>
 #include <vector>
