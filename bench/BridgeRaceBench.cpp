@@ -4,7 +4,7 @@
 #include "frame/Game.h"
 #include "frame/kit/TovikApp.h"
 #include "frame/kit/VxManager.h"
-#include "frame/loading/LoadingController.h"
+#include "frame/levels/LoadingController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -1,11 +1,11 @@
 #include "progression/CharacterUpgradesController.h"
 
 #include "frame/Game.h"
-#include "frame/PlayerMoneyController.h"
 #include "frame/helpers/ActionExtensions.h"
 #include "frame/kit/Tovik.h"
-#include "frame/kit/TovikSceneAnalHelper.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "frame/remote/RemoteJson.h"
+#include "frame/states/TovikSceneAnalHelper.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/loading/ILoadingInterstitial.h"
+#include "frame/levels/ILoadingInterstitial.h"
 #include "frame/prefs/PlayerPrefsIntValue.h"
 #include "platform/core/Event.h"
 #include "progression/InterstitialRemoteInfo.h"

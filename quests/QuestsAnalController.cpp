@@ -1,7 +1,7 @@
 #include "quests/QuestsAnalController.h"
 
-#include "frame/kit/TovikSceneAnalHelper.h"
 #include "frame/states/InGameControllerBase.h"
+#include "frame/states/TovikSceneAnalHelper.h"
 #include "platform/core/Scene.h"
 #include "quests/IQuestBuilder.h"
 #include "quests/QuestsChain.h"

@@ -1,8 +1,8 @@
 #include "quests/QuestsController.h"
 
 #include "frame/Game.h"
-#include "frame/PlayerMoneyController.h"
 #include "frame/helpers/ActionExtensions.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

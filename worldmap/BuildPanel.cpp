@@ -1,9 +1,9 @@
 #include "worldmap/BuildPanel.h"
 
 #include "frame/Game.h"
-#include "frame/kit/TovikSceneAnalHelper.h"
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
+#include "frame/states/TovikSceneAnalHelper.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Registration.h"
 

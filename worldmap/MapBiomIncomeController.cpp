@@ -1,7 +1,7 @@
 #include "worldmap/MapBiomIncomeController.h"
 
 #include "frame/Game.h"
-#include "frame/PlayerMoneyController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "frame/remote/MetaRemoteData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"

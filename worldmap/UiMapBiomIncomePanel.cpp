@@ -1,8 +1,8 @@
 #include "worldmap/UiMapBiomIncomePanel.h"
 
 #include "frame/kit/Tovik.h"
-#include "frame/kit/TovikSceneAnalHelper.h"
 #include "frame/remote/MetaRemoteData.h"
+#include "frame/states/TovikSceneAnalHelper.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

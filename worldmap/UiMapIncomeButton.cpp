@@ -1,7 +1,7 @@
 #include "worldmap/UiMapIncomeButton.h"
 
 #include "frame/Game.h"
-#include "frame/PlayerMoneyController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "worldmap/MapBiomIncomeData.h"

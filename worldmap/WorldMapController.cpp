@@ -2,9 +2,9 @@
 
 #include "frame/Game.h"
 #include "frame/helpers/CameraExtensions.h"
-#include "frame/kit/TovikSceneAnalHelper.h"
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
+#include "frame/states/TovikSceneAnalHelper.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -9,7 +9,7 @@
 #include "frame/PlayerData.h"
 #include "frame/kit/Tovik.h"
 #include "frame/levels/LevelInfo.h"
-#include "frame/loading/LoadingController.h"
+#include "frame/levels/LoadingController.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Registration.h"

@@ -6,7 +6,7 @@
 #include "frame/Game.h"
 #include "frame/GameConfig.h"
 #include "frame/GlobalConstants.h"
-#include "frame/PlayerMoneyController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"

@@ -1,8 +1,8 @@
 #include "frame/cloud/AuthenticationController.h"
 
+#include "frame/cloud/TovikAnalHelper.h"
 #include "frame/helpers/ActionExtensions.h"
 #include "frame/kit/Tovik.h"
-#include "frame/kit/TovikAnalHelper.h"
 #include "frame/kit/VxManager.h"
 #include "platform/core/Log.h"
 #include "platform/services/KitStandIn.h"

@@ -2,9 +2,9 @@
 
 #include "frame/Game.h"
 #include "frame/PlayerData.h"
-#include "frame/PlayerMoneyController.h"
 #include "frame/cloud/AuthenticationController.h"
 #include "frame/levels/LevelsController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "frame/save/SavesController.h"
 #include "platform/core/Log.h"
 

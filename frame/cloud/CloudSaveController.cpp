@@ -2,11 +2,11 @@
 
 #include "frame/Game.h"
 #include "frame/cloud/AuthenticationController.h"
+#include "frame/cloud/TovikAnalHelper.h"
 #include "frame/kit/Tovik.h"
-#include "frame/kit/TovikAnalHelper.h"
 #include "frame/kit/VxManager.h"
 #include "frame/levels/LevelsController.h"
-#include "frame/loading/LoadingController.h"
+#include "frame/levels/LoadingController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

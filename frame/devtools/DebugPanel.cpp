@@ -2,10 +2,10 @@
 
 #include "frame/Game.h"
 #include "frame/PlayerData.h"
-#include "frame/PlayerMoneyController.h"
 #include "frame/devtools/IDeveloperGrants.h"
 #include "frame/devtools/ILevelSelectionButton.h"
 #include "frame/levels/LevelsController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -3,11 +3,11 @@
 #include "frame/Game.h"
 #include "frame/helpers/ActionExtensions.h"
 #include "frame/kit/Tovik.h"
-#include "frame/quality/InGameQualityController.h"
 #include "frame/save/SavesController.h"
 #include "frame/states/DefaultGameStateController.h"
 #include "frame/states/IGameStateController.h"
 #include "frame/states/IGameStateListener.h"
+#include "frame/states/InGameQualityController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 

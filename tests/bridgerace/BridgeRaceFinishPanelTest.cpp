@@ -1,6 +1,6 @@
 #include "bridgerace/panels/BridgeRaceFinishPanel.h"
 #include "frame/GameFixture.h"
-#include "frame/PlayerMoneyController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"

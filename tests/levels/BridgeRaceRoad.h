@@ -9,8 +9,8 @@
 #include "bridgerace/panels/BridgeRaceFinishPanel.h"
 #include "bridgerace/panels/BridgeRaceUIController.h"
 #include "frame/Game.h"
-#include "frame/PlayerMoneyController.h"
-#include "frame/loading/LoadingController.h"
+#include "frame/levels/LoadingController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "platform/physics/CharacterController.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 #include "bridgerace/panels/BridgeRaceFinishPanel.h"
 #include "bridgerace/panels/BridgeRaceRestartPanel.h"
 #include "frame/GameConfig.h"
-#include "frame/PlayerMoneyController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "platform/anim/Animator.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Log.h"

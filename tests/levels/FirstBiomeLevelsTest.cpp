@@ -1,7 +1,7 @@
 #include "LevelRoad.h"
 #include "frame/PlayerData.h"
-#include "frame/PlayerMoneyController.h"
-#include "frame/loading/LoadingController.h"
+#include "frame/levels/LoadingController.h"
+#include "frame/money/PlayerMoneyController.h"
 
 #include <algorithm>
 #include <filesystem>

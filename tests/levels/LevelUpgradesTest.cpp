@@ -1,5 +1,5 @@
 #include "LevelRoad.h"
-#include "frame/PlayerMoneyController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "player/units/PlayerMovement.h"
 #include "progression/CharacterUpgradesController.h"
 #include "world/mining/MiningUnit.h"

@@ -1,7 +1,7 @@
 #include "LevelRoad.h"
 #include "ScreenshotSupport.h"
 #include "ScriptedAdPresenter.h"
-#include "frame/PlayerMoneyController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "platform/core/Time.h"
 #include "platform/services/KitStandIn.h"
 #include "platform/ui/Button.h"

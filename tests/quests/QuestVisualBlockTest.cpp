@@ -1,6 +1,6 @@
 #include "FakeQuests.h"
 #include "frame/GameFixture.h"
-#include "frame/PlayerMoneyController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
 #include "platform/ui/Button.h"

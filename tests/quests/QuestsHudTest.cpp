@@ -1,7 +1,7 @@
 #include "QuestRoad.h"
-#include "frame/PlayerMoneyController.h"
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"

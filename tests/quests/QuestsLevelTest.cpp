@@ -1,7 +1,7 @@
 #include "QuestRoad.h"
-#include "frame/PlayerMoneyController.h"
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "frame/prefs/PlayerPrefsExtensions.h"
 #include "platform/core/Prefs.h"
 #include "quests/QuestsSaveLoadController.h"

@@ -1,7 +1,7 @@
 #include "ScreenshotSupport.h"
 #include "frame/PlayerData.h"
-#include "frame/PlayerMoneyController.h"
 #include "frame/cloud/CloudSaveFixture.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Graphic.h"
 #include "ui/panels/settings/SaveChoosePanel.h"

@@ -2,7 +2,7 @@
 
 #include "frame/Game.h"
 #include "frame/kit/Tovik.h"
-#include "frame/kit/TovikSceneAnalHelper.h"
+#include "frame/states/TovikSceneAnalHelper.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/Canvas.h"

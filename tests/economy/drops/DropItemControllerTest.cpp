@@ -1,7 +1,7 @@
 #include "economy/DropsFixture.h"
 #include "frame/GlobalConstants.h"
 #include "frame/PlayerData.h"
-#include "frame/PlayerMoneyController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
 #include "platform/haptics/Haptics.h"

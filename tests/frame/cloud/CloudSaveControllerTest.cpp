@@ -1,7 +1,7 @@
 #include "frame/PlayerData.h"
-#include "frame/PlayerMoneyController.h"
 #include "frame/cloud/CloudSaveFixture.h"
 #include "frame/levels/LevelsController.h"
+#include "frame/money/PlayerMoneyController.h"
 
 using platform::Json;
 using platform::LogLevel;

@@ -1,5 +1,5 @@
 #include "CloudSaveFixture.h"
-#include "frame/PlayerMoneyController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "frame/Game.h"
 #include "frame/kit/Tovik.h"
-#include "frame/kit/TovikSceneAnalHelper.h"
+#include "frame/states/TovikSceneAnalHelper.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Registration.h"
 #include "progression/InterstitialsController.h"

@@ -1,7 +1,7 @@
 #include "ui/panels/ads/AdsMultiplyButton.h"
 
 #include "frame/Game.h"
-#include "frame/kit/TovikSceneAnalHelper.h"
+#include "frame/states/TovikSceneAnalHelper.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Registration.h"
 #include "platform/tween/Tweens.h"

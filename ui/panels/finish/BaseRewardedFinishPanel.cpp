@@ -1,8 +1,8 @@
 #include "ui/panels/finish/BaseRewardedFinishPanel.h"
 
 #include "frame/Game.h"
-#include "frame/PlayerMoneyController.h"
 #include "frame/levels/LevelsController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"

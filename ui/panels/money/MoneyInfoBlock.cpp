@@ -1,7 +1,7 @@
 #include "ui/panels/money/MoneyInfoBlock.h"
 
 #include "frame/Game.h"
-#include "frame/PlayerMoneyController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "platform//core/Registration.h"
 #include "platform/anim/Animator.h"
 

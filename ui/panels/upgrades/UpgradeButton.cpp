@@ -1,8 +1,8 @@
 #include "ui/panels/upgrades/UpgradeButton.h"
 
 #include "frame/Game.h"
-#include "frame/PlayerMoneyController.h"
 #include "frame/kit/Tovik.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Transform.h"

@@ -2,8 +2,8 @@
 #include "platform/ui/Canvas.h"
 
 #include "frame/Game.h"
-#include "frame/PlayerMoneyController.h"
 #include "frame/kit/Tovik.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"

@@ -1,8 +1,8 @@
 #include "ui/panels/upgrades/UpgradesPanel.h"
 
 #include "frame/Game.h"
-#include "frame/PlayerMoneyController.h"
 #include "frame/kit/Tovik.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/loading/LoadingAdsOptions.h"
+#include "frame/levels/LoadingAdsOptions.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"

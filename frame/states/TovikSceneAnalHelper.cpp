@@ -1,4 +1,4 @@
-#include "frame/kit/TovikSceneAnalHelper.h"
+#include "frame/states/TovikSceneAnalHelper.h"
 
 #include "frame/Game.h"
 #include "frame/GlobalConstants.h"

@@ -1,11 +1,11 @@
-#include "frame/loading/LoadingController.h"
+#include "frame/levels/LoadingController.h"
 
 #include "frame/Game.h"
 #include "frame/GlobalConstants.h"
 #include "frame/helpers/ActionExtensions.h"
 #include "frame/kit/Tovik.h"
+#include "frame/levels/ILoadingInterstitial.h"
 #include "frame/levels/LevelInfo.h"
-#include "frame/loading/ILoadingInterstitial.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

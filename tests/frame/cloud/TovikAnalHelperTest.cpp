@@ -1,5 +1,5 @@
+#include "frame/cloud/TovikAnalHelper.h"
 #include "frame/kit/KitFixture.h"
-#include "frame/kit/TovikAnalHelper.h"
 
 class TovikAnalHelperTest : public KitFixture {};
 

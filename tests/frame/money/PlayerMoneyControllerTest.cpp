@@ -1,5 +1,5 @@
-#include "frame/PlayerMoneyController.h"
 #include "frame/kit/KitFixture.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "platform/core/Prefs.h"
 
 #include <limits>

@@ -1,6 +1,6 @@
-#include "frame/PlayerMoneyController.h"
+#include "frame/money/PlayerMoneyController.h"
 
-#include "frame/kit/TovikSceneAnalHelper.h"
+#include "frame/states/TovikSceneAnalHelper.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 

@@ -1,9 +1,9 @@
-#include "frame/GameStarter.h"
+#include "frame/levels/GameStarter.h"
 
 #include "frame/Game.h"
 #include "frame/kit/Tovik.h"
 #include "frame/levels/LevelsController.h"
-#include "frame/loading/LoadingController.h"
+#include "frame/levels/LoadingController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 

@@ -1,4 +1,4 @@
-#include "frame/kit/TovikAnalHelper.h"
+#include "frame/cloud/TovikAnalHelper.h"
 
 #include "frame/kit/Tovik.h"
 #include "platform/core/Json.h"

@@ -3,7 +3,7 @@
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
 #include "frame/levels/LevelsWithBiomsConfig.h"
-#include "frame/loading/LoadingController.h"
+#include "frame/levels/LoadingController.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"

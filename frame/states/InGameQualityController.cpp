@@ -1,4 +1,4 @@
-#include "frame/quality/InGameQualityController.h"
+#include "frame/states/InGameQualityController.h"
 
 #include "frame/Game.h"
 #include "frame/kit/Tovik.h"
