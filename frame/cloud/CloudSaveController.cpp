@@ -31,7 +31,11 @@ int64_t NowSeconds() {
 CloudSaveController* CloudSaveController::CreateInstance() {
     auto* go = platform::GameObject::Create("[CloudSaveController]");
     platform::DontDestroyOnLoad(go);
-    return go->AddComponent<CloudSaveController>();
+    auto* controller = go->AddComponent<CloudSaveController>();
+    if (LevelsController* levels = Game::LevelsController())
+        controller->levelCompleted_ =
+            levels->OnCurrentCompleted.Subscribe([controller] { controller->needForceSave_ = true; });
+    return controller;
 }
 
 platform::GameServerSettings CloudSaveController::ServerSettings() const {

@@ -80,4 +80,5 @@ private:
     int appliedSerial_ = 0;
     std::vector<CloudRecordSource> recordSources_;
     platform::Subscription authSubscription_;
+    platform::Subscription levelCompleted_;
 };

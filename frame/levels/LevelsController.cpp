@@ -3,7 +3,6 @@
 #include "frame/Game.h"
 #include "frame/GameConfig.h"
 #include "frame/PlayerData.h"
-#include "frame/cloud/CloudSaveController.h"
 #include "frame/helpers/ActionExtensions.h"
 #include "frame/kit/Tovik.h"
 #include "frame/levels/LevelsWithBiomsConfig.h"
@@ -244,7 +243,7 @@ void LevelsController::CompleteCurrent() {
     bool fromStartScene = platform::Engine::Current().Scenes().ActiveSceneName() == START_SCENE;
     if (!fromStartScene)
         if (PlayerData* player = Game::PlayerData()) player->IncreaseCurrentLevelIndex();
-    if (auto* cloud = Game::CloudSaveController()) cloud->SetNeedForceSave(true);
+    OnCurrentCompleted.Raise();
 }
 
 void LevelsController::RestartLevel() {

@@ -74,6 +74,8 @@ public:
 
     platform::Event<LevelInfo*> OnSceneLoaded;
     platform::Event<LevelInfo*> OnBeforeSceneLoad;
+    // The current level was completed: the progress is worth an upload now.
+    platform::Event<> OnCurrentCompleted;
 
     std::vector<BiomInfo> gameBioms;
     BiomInfo endgameBiom;
