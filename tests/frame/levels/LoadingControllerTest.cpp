@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "frame/GameFixture.h"
 #include "frame/kit/TovikApp.h"
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
