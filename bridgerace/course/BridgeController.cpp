@@ -2,6 +2,7 @@
 
 #include "economy/backpack/BackPackController.h"
 #include "economy/things/ThingConfig.h"
+#include "economy/things/ThingPile.h"
 #include "economy/things/ThingsPositionManager.h"
 #include "frame/helpers/ActionExtensions.h"
 #include "platform/core/Engine.h"
@@ -154,8 +155,8 @@ ThingPtr BridgeController::PlaceStep(BackPackController* backpack, int k) {
     if (k < TotalThingsCount() && currentThings[k]) {
         ThingPtr old = std::move(currentThings[k]);
         const Vector3 local = transform()->InverseTransformPoint(GetLinePosition(k));
-        if (positionManager)
-            positionManager->MoveToNewOwner(old, transform(), local, Vector3(0), Vector3(0), 0.5f, true);
+        ThingPile::Land(old, transform(), local, positionManager.Get(),
+                        {.scale = Vector3(0), .punchOnEnd = true, .flyTime = 0.5f});
         old->Destroy(0.5f);
     }
     ThingPtr thing = backpack->GetAnyThing(nullptr);
@@ -167,10 +168,8 @@ ThingPtr BridgeController::PlaceStep(BackPackController* backpack, int k) {
         currentThings[k] = thing;
     }
     const Vector3 local = transform()->InverseTransformPoint(GetLinePosition(k));
-    if (positionManager)
-        positionManager->MoveToNewOwner(thing, transform(), local, Vector3(0), Vector3(1), FLY_TIME, true);
-    else
-        thing->SetParent(transform()), thing->SetLocalPosition(local);
+    ThingPile::Land(thing, transform(), local, positionManager.Get(),
+                    {.scale = Vector3(1), .punchOnEnd = true, .flyTime = FLY_TIME});
     return thing;
 }
 

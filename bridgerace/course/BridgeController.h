@@ -13,14 +13,11 @@
 #include <vector>
 
 class BackPackController;
-class OnTriggerObserver;
 class ThingConfig;
 class ThingsPositionManager;
 namespace platform {
-class Collider;
 class Template;
-class Transform;
-}  // namespace platform
+}
 
 // A bridge between two floors of the race, built step by step from what racers carry. Each racer has its own
 // invisible wall just beyond the last step it may walk on; walking off the far end closes the bridge for it.

@@ -198,7 +198,7 @@ std::optional<Vector3> BaseFarmerAIStep::GetDestinationZonesPoint(platform::Tran
     // The connectors don't move, so a pair of zones once found apart stays apart.
     if (KnownUnrouted(zone)) return FallbackPoint();
     std::optional<LandscapeZonesAnchorSearcher::Route> route =
-        zonesSearcher ? zonesSearcher->GetClosestBuildingsToCharacter(target, landscapeZone, zone) : std::nullopt;
+        zonesSearcher ? zonesSearcher->GetClosestBuildingsToCharacter(target, landscapeZone.Get(), zone) : std::nullopt;
     if (!route || route->empty()) {
         ReportUnrouted(zone);
         return FallbackPoint();

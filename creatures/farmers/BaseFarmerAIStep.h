@@ -83,7 +83,7 @@ protected:
     platform::Ref<AINavmeshMovementController> movementController;
     platform::Ref<platform::GameObject> owner;
     platform::Ref<UnitMovementStatesController> unitMovementStatesController;
-    IInLandscapeZone* landscapeZone = nullptr;
+    platform::Ref<IInLandscapeZone> landscapeZone;
     LandscapeZoneConfig* farmLandscapeZoneConfig = nullptr;
     BaseFarmerAIStep* nextStep = nullptr;
     float thinkDelay = 0;

@@ -33,7 +33,7 @@ private:
     void OnThingPlaced(ThingConfig* kind);
     void OnPlaced();
 
-    IBuildableConstruction* buildableConstruction = nullptr;
+    platform::Ref<IBuildableConstruction> buildableConstruction;
     platform::Ref<FactoryController> factoryController;
     platform::Subscription thingPlaced, built, placedInFactory;
 };

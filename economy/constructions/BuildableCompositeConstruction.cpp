@@ -12,7 +12,7 @@ void BuildableCompositeConstruction::Awake() {
         if (!object) continue;
         auto* part = object->GetComponent<IBuildableConstruction>();
         if (!part) continue;
-        partConstructions.push_back({dynamic_cast<platform::Component*>(part), part});
+        partConstructions.emplace_back(part);
         subscriptions.push_back(part->OnBuilt().Subscribe([this] { OnPartBuilt(); }));
         subscriptions.push_back(
             part->OnThingPlaced().Subscribe([this](ThingConfig* kind) { onThingPlaced.Raise(kind); }));
@@ -26,8 +26,8 @@ void BuildableCompositeConstruction::Start() {
 
 std::vector<IBuildableConstruction*> BuildableCompositeConstruction::PartConstructions() const {
     std::vector<IBuildableConstruction*> live;
-    for (const Part& part : partConstructions)
-        if (part.owner) live.push_back(part.construction);
+    for (const platform::Ref<IBuildableConstruction>& part : partConstructions)
+        if (part) live.push_back(part.Get());
     return live;
 }
 

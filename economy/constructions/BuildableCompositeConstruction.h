@@ -54,11 +54,7 @@ private:
     void UpdatePartsHiding();
     void OnPartBuilt();
 
-    struct Part {
-        platform::Ref<platform::Component> owner;
-        IBuildableConstruction* construction = nullptr;
-    };
-    std::vector<Part> partConstructions;
+    std::vector<platform::Ref<IBuildableConstruction>> partConstructions;
     bool isHideaded = false;
     TokenBool isLocked{false, TokenBool::ResultCalculationType::OR};
     platform::Event<> onBuilt;

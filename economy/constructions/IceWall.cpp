@@ -15,14 +15,13 @@ using namespace platform;
 
 void IceWall::Awake() {
     buildableConstruction = GetComponent<IBuildableConstruction>();
-    constructionComponent = dynamic_cast<Component*>(buildableConstruction);
     if (wallRoot)
         for (Transform* child : wallRoot->children())
             wallObjects.emplace_back(child->gameObject());
 }
 
 void IceWall::Start() {
-    if (!constructionComponent) return;
+    if (!buildableConstruction) return;
     if (buildableConstruction->IsBuilt()) {
         SetProgress(1, true);
         return;
@@ -32,7 +31,7 @@ void IceWall::Start() {
 }
 
 float IceWall::Progress() const {
-    if (!constructionComponent) return 0;
+    if (!buildableConstruction) return 0;
     return static_cast<float>(buildableConstruction->QuestCurrentValue()) /
            static_cast<float>(buildableConstruction->QuestDestinationValue());
 }

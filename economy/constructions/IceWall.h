@@ -42,8 +42,7 @@ private:
     void ShowPieces(int hidden);
     float Progress() const;
 
-    IBuildableConstruction* buildableConstruction = nullptr;
-    platform::Ref<platform::Component> constructionComponent;
+    platform::Ref<IBuildableConstruction> buildableConstruction;
     std::vector<platform::Ref<platform::GameObject>> wallObjects;
     platform::RoutineHandle melting;
     platform::Subscription builtSubscription;

@@ -20,7 +20,7 @@ public:
     }
 
     float PickUpRadius() const { return pickUpRadius; }
-    IThingContainer* Container() const { return container; }
+    IThingContainer* Container() const { return container.Get(); }
     ::CharacterSoundsController* CharacterSoundsController() const { return characterSoundsController.Get(); }
 
     ::ThingContainerType ThingContainerType() const override;
@@ -40,7 +40,7 @@ public:
 
 private:
     // On the same object as this unit, so it lives as long as the unit.
-    IThingContainer* container = nullptr;
+    platform::Ref<IThingContainer> container;
     platform::Ref<DropItemController> dropItemController;
     platform::Ref<::CharacterSoundsController> characterSoundsController;
 };

@@ -6,7 +6,6 @@
 #include "economy/farms/FarmSizePanel.h"
 #include "economy/farms/IFarmWorker.h"
 #include "economy/things/ThingConfig.h"
-#include "economy/things/ThingPositionHelper.h"
 #include "economy/things/ThingsPositionManager.h"
 #include "frame/Game.h"
 #include "frame/GlobalConstants.h"
@@ -52,14 +51,7 @@ void FarmController::Awake() {
     sitPoints = {origin + Vector3(1.5f, 0, -4), origin + Vector3(-1.5f, 0, -4), origin + Vector3(1.5f, 0, 4),
                  origin + Vector3(-1.5f, 0, 4)};
 
-    if (platform::Collider* trigger = processingTrigger.Get()) {
-        auto* observer = trigger->GetComponent<OnTriggerObserver>();
-        if (!observer) observer = trigger->gameObject()->AddComponent<OnTriggerObserver>();
-        enterSubscription =
-            observer->OnEnter.Subscribe([this](OnTriggerObserver* o, platform::Collider* c) { OnUnitEnter(o, c); });
-        exitSubscription =
-            observer->OnExit.Subscribe([this](OnTriggerObserver* o, platform::Collider* c) { OnUnitExit(o, c); });
-    }
+    ListenToProcessingTrigger();
 
     if (InterstitialsController* interstitials = Game::InterstitialsController())
         rewindSubscription = interstitials->OnInterstitialTimePassed.Subscribe([this](int s) { RewindTime(s); });
@@ -135,11 +127,6 @@ void FarmController::BindWorker(platform::GameObject* worker, int index) {
         backpack->SetEstimatedThings(std::make_shared<std::vector<const ThingConfig*>>(1, EstimatedThing()));
 }
 
-ThingsPositionManager* FarmController::PositionManager() {
-    if (!positionManager) positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
-    return positionManager.Get();
-}
-
 int FarmController::MaxThingsCount() const {
     return DefaultThingsCount() + capacityIncrease;
 }
@@ -155,46 +142,11 @@ void FarmController::OnChangeIsLocked(bool locked) {
 
 // Storage
 
-bool FarmController::CanAddThing(const ThingPtr& thing) const {
-    return thing && CanAddThing(thing->Config());
-}
-
-bool FarmController::CanAddThing(const ThingConfig* kind) const {
-    return kind && kind == EstimatedThing() && StoredCount() < MaxThingsCount();
-}
-
-void FarmController::AddThing(const ThingPtr& thing, bool) {
-    if (!thing) return;
-    const int slot = StoredCount();
-    const Vector3 local = ThingPositionHelper::OneDirectionPill(slot, PILE_OFFSET, stuckSize, stuckSize);
-    platform::Transform* root = thingsRoot ? thingsRoot.Get() : transform();
-    if (ThingsPositionManager* flights = PositionManager()) {
-        flights->MoveToNewOwner(thing, root, local, Vector3(0), GlobalConstants::Things::STOCK_SIZE);
-    } else {
-        thing->SetParent(root);
-        thing->SetLocalPosition(local);
-        thing->SetLocalScale(GlobalConstants::Things::STOCK_SIZE);
-    }
-    things.push_back(thing);
-    UpdateFarmSizePanel();
-    OnChange.Raise();
-}
-
-ThingPtr FarmController::GetThing(const ThingConfig*) {
-    if (things.empty()) return nullptr;
-    ThingPtr top = things.back();
-    things.pop_back();
-    UpdateFarmSizePanel();
-    OnChange.Raise();
-    return top;
-}
-
-bool FarmController::ContainsThing(const ThingConfig* kind) const {
-    return CountOfThings(kind) > 0;
-}
-
-int FarmController::CountOfThings(const ThingConfig* kind) const {
-    return !kind || kind == EstimatedThing() ? StoredCount() : 0;
+ThingPile::Layout FarmController::PileLayout() const {
+    return {.offset = PILE_OFFSET,
+            .columns = stuckSize,
+            .rows = stuckSize,
+            .landing = {.scale = GlobalConstants::Things::STOCK_SIZE, .punchOnEnd = true, .flyTime = std::nullopt}};
 }
 
 // Exchange
@@ -295,12 +247,6 @@ platform::Routine FarmController::WaitAndAdd(int count) {
     }
 }
 
-ThingPtr FarmController::MakeThing() const {
-    ThingConfig* kind = EstimatedThing();
-    platform::Transform* root = thingsRoot ? thingsRoot.Get() : transform();
-    return kind ? kind->CrateOne(root->position(), root->rotation(), Vector3(1)) : nullptr;
-}
-
 void FarmController::AddNewThing() {
     if (ThingPtr thing = MakeThing()) AddThing(thing, false);
 }
@@ -311,25 +257,6 @@ std::string FarmController::GetSaveName() const {
     return config ? platform::Resources::NameOf(config) : std::string{};
 }
 
-int FarmController::GetMask() {
-    return GameSaveData::SectionMask(3);
-}
-
-std::shared_ptr<ItemsCountSaveData> FarmController::GetSaveData() const {
-    return ItemsCountSaveData::OfCount(things.size());
-}
-
-void FarmController::UpdateSavableData() {
-    GameSaveData* data = GetSpecificSaveData();
-    if (data && data->Farms) data->AddFarm(GetSaveName(), GetSaveData());
-}
-
-void FarmController::Load() {
-    GameSaveData* data = GetSpecificSaveData();
-    std::shared_ptr<ItemsCountSaveData> record = data && data->Farms ? data->Farms->Find(GetSaveName()) : nullptr;
-    if (!record) return;
-    const int count = record->CountWithin(MaxThingsCount(), "FarmController " + GetSaveName());
-    for (int i = 0; i < count; ++i)
-        AddNewThing();
-    OnChange.Raise();
+ItemsCountSaveData::Section& FarmController::SectionOf(GameSaveData& data) const {
+    return data.Farms;
 }

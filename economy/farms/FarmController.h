@@ -2,9 +2,8 @@
 #include "economy/ILockable.h"
 #include "economy/farms/FarmConfig.h"
 #include "economy/things/CarrierList.h"
-#include "economy/things/IThingContainer.h"
+#include "economy/things/SavedThingPile.h"
 #include "economy/things/Thing.h"
-#include "frame/save/SavableObjectBase.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -20,22 +19,17 @@ class BackPackController;
 class BaseAspect;
 class CharacterAspectsController;
 class FarmSizePanel;
-class ItemsCountSaveData;
 class LandscapeZoneConfig;
-class OnTriggerObserver;
 class RewardedFlowingUIElement;
-class ThingsPositionManager;
 namespace platform {
-class Collider;
 class Template;
 class Text;
-class Transform;
 }  // namespace platform
 
 // A farm: stores one kind of thing up to its slots plus the FarmCapacity upgrade. Workers standing in its trigger
 // give their things; every other carrier there takes them, one per step each. The count survives in the farm
 // record, shared by farms of one config.
-class FarmController : public SavableObjectBase, public IThingContainer, public ILockable {
+class FarmController : public SavedThingPile, public ILockable {
 public:
     static constexpr int SIT_POINTS = 4;
     static constexpr int SECONDS_PER_REWOUND_THING = 3;
@@ -50,9 +44,6 @@ public:
     platform::Ref<platform::GameObject> defaultFarmer;
     platform::Template* farmerPrefab = nullptr;
     platform::Ref<platform::Text> nameText;
-    platform::Ref<platform::Collider> processingTrigger;
-    platform::Ref<platform::Transform> thingsRoot;
-    int stuckSize = 5;
     float proceedDelay = 0.2f;
     std::vector<platform::Ref<platform::Transform>> spawnPoints;
     platform::Template* flowingPrefab = nullptr;
@@ -83,28 +74,20 @@ public:
     const std::array<platform::Vector3, SIT_POINTS>& SitPoints() const { return sitPoints; }
     LandscapeZoneConfig* LandscapeConfig() const { return landscapeConfig; }
     bool ExtraUnitSpawned() const { return extraUnitsSpawned; }
-    ThingsPositionManager* PositionManager();
     int MaxThingsCount() const;
     int DefaultThingsCount() const { return config ? config->SlotsCount : 0; }
-    int StoredCount() const { return static_cast<int>(things.size()); }
-    const std::vector<ThingPtr>& Things() const { return things; }
     const CarrierList::Entries& Givers() const { return givers.List(); }
     const CarrierList::Entries& Takers() const { return takers.List(); }
     RewardedFlowingUIElement* OfferWidget() const { return flowingUIElement.Get(); }
     FarmSizePanel* SizePanel() const { return farmSizePanel.Get(); }
 
-    // IThingContainer
-    ::ThingContainerType ThingContainerType() const override { return ThingContainerType::Non; }
-    bool IsEmpty() const override { return things.empty(); }
-    bool IsFull() const override { return StoredCount() >= MaxThingsCount(); }
-    bool CanAddThing(const ThingPtr& thing) const override;
-    bool CanAddThing(const ThingConfig* kind) const override;
-    // Flies the thing onto the top of the pile; the capacity is the caller's test.
-    void AddThing(const ThingPtr& thing, bool playSound) override;
-    // The top thing, whatever kind is asked.
-    ThingPtr GetThing(const ThingConfig* kind) override;
-    bool ContainsThing(const ThingConfig* kind) const override;
-    int CountOfThings(const ThingConfig* kind) const override;
+    // SavedThingPile
+    ThingConfig* PileKind() const override { return EstimatedThing(); }
+    int Capacity() const override { return MaxThingsCount(); }
+    std::string GetSaveName() const override;
+    // Workers give, every other carrier takes.
+    void OnUnitEnter(OnTriggerObserver* observer, platform::Collider* other) override;
+    void OnUnitExit(OnTriggerObserver* observer, platform::Collider* other) override;
 
     TokenBool& IsLocked() override { return isLocked; }
     bool IsHideaded() const override { return isHideaded; }
@@ -123,20 +106,17 @@ public:
     void UpdateCapacityIncrease();
     void UpdateFarmSizePanel();
     void OnChangeIsLocked(bool locked);
-    void OnUnitEnter(OnTriggerObserver* observer, platform::Collider* other);
-    void OnUnitExit(OnTriggerObserver* observer, platform::Collider* other);
-
-    std::shared_ptr<ItemsCountSaveData> GetSaveData() const;
-    std::string GetSaveName() const override;
-    int GetMask() override;
-    void UpdateSavableData() override;
-    // A stored count above the capacity is cut to it.
-    void Load() override;
 
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+protected:
+    int SectionIndex() const override { return 3; }
+    ItemsCountSaveData::Section& SectionOf(GameSaveData& data) const override;
+    ThingPile::Layout PileLayout() const override;
+    void OnPileChanged(bool) override { UpdateFarmSizePanel(); }
 
 private:
     platform::Routine WaitAndAdd(int count);
@@ -145,13 +125,10 @@ private:
     void MakeSizePanel();
     void BindWorker(platform::GameObject* worker, int index);
     void AddNewThing();
-    ThingPtr MakeThing() const;
 
-    std::vector<ThingPtr> things;
     CarrierList givers;
     CarrierList takers;
     std::array<platform::Vector3, SIT_POINTS> sitPoints{};
-    platform::Ref<ThingsPositionManager> positionManager;
     platform::Ref<RewardedFlowingUIElement> flowingUIElement;
     platform::Ref<FarmSizePanel> farmSizePanel;
     platform::Ref<CharacterAspectsController> aspectsController;
@@ -162,8 +139,6 @@ private:
     bool extraUnitsSpawned = false;
     TokenBool isLocked{false, TokenBool::ResultCalculationType::OR};
     bool isHideaded = false;
-    platform::Subscription enterSubscription;
-    platform::Subscription exitSubscription;
     platform::Subscription rewindSubscription;
     platform::Subscription aspectSubscription;
     platform::Subscription lockSubscription;

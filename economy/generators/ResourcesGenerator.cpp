@@ -3,7 +3,6 @@
 #include "economy/analytics/TovikTutorAnalHelper.h"
 #include "economy/backpack/BackPackController.h"
 #include "economy/things/ThingConfig.h"
-#include "economy/things/ThingPositionHelper.h"
 #include "economy/things/ThingsPositionManager.h"
 #include "frame/Game.h"
 #include "frame/PlayerData.h"
@@ -66,14 +65,7 @@ void ResourcesGenerator::Awake() {
         itemPerAsk = remote;
     }
 
-    if (platform::Collider* trigger = processingTrigger.Get()) {
-        auto* observer = trigger->GetComponent<OnTriggerObserver>();
-        if (!observer) observer = trigger->gameObject()->AddComponent<OnTriggerObserver>();
-        enterSubscription =
-            observer->OnEnter.Subscribe([this](OnTriggerObserver* o, platform::Collider* c) { OnUnitEnter(o, c); });
-        exitSubscription =
-            observer->OnExit.Subscribe([this](OnTriggerObserver* o, platform::Collider* c) { OnUnitExit(o, c); });
-    }
+    ListenToProcessingTrigger();
 
     if (thingConfig && thingConfig->DynamicVisualPrefab && visualExampleTransform) {
         exampleVisual = ObjectsPool::Pop(thingConfig->DynamicVisualPrefab, visualExampleTransform.Get(), Vector3(0),
@@ -106,16 +98,6 @@ void ResourcesGenerator::Start() {
     if (pickEventName.empty() || platform::Prefs::HasKey("PP_ta-" + pickEventName)) usePickEvent = false;
 }
 
-void ResourcesGenerator::OnDestroy() {
-    enterSubscription.Reset();
-    exitSubscription.Reset();
-}
-
-ThingsPositionManager* ResourcesGenerator::PositionManager() {
-    if (!positionManager) positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
-    return positionManager.Get();
-}
-
 platform::Sprite* ResourcesGenerator::Icon() const {
     return thingConfig && !thingConfig->Icon.empty() ? platform::Resources::Load<platform::Sprite>(thingConfig->Icon)
                                                      : nullptr;
@@ -127,49 +109,15 @@ bool ResourcesGenerator::IsFilling() const {
 
 // Storage
 
-bool ResourcesGenerator::CanAddThing(const ThingPtr& thing) const {
-    return thing && CanAddThing(thing->Config());
+ThingPile::Layout ResourcesGenerator::PileLayout() const {
+    return {.offset = itemStockOffset,
+            .columns = stuckSize,
+            .rows = stuckSize,
+            .landing = {.scale = itemStockSize, .punchOnEnd = false, .flyTime = std::nullopt}};
 }
 
-bool ResourcesGenerator::CanAddThing(const ThingConfig* kind) const {
-    return kind && kind == thingConfig && StoredCount() < maxItemsCount;
-}
-
-void ResourcesGenerator::AddThing(const ThingPtr& thing, bool) {
-    if (!thing) return;
-    const Vector3 local = ThingPositionHelper::OneDirectionPill(StoredCount(), itemStockOffset, stuckSize, stuckSize);
-    platform::Transform* root = thingsRoot ? thingsRoot.Get() : transform();
-    if (ThingsPositionManager* flights = PositionManager()) {
-        flights->MoveToNewOwner(thing, root, local, Vector3(0), itemStockSize, std::nullopt, false);
-    } else {
-        thing->SetParent(root);
-        thing->SetLocalPosition(local);
-        thing->SetLocalScale(itemStockSize);
-    }
-    things.push_back(thing);
-    OnChange.Raise();
-}
-
-ThingPtr ResourcesGenerator::GetThing(const ThingConfig*) {
-    if (things.empty()) return nullptr;
-    ThingPtr top = things.back();
-    things.pop_back();
-    OnChange.Raise();
-    UpdateExampleVisual();
-    return top;
-}
-
-bool ResourcesGenerator::ContainsThing(const ThingConfig* kind) const {
-    return CountOfThings(kind) > 0;
-}
-
-int ResourcesGenerator::CountOfThings(const ThingConfig* kind) const {
-    return !kind || kind == thingConfig ? StoredCount() : 0;
-}
-
-ThingPtr ResourcesGenerator::MakeThing() const {
-    platform::Transform* root = thingsRoot ? thingsRoot.Get() : transform();
-    return thingConfig ? thingConfig->CrateOne(root->position(), root->rotation(), Vector3(1)) : nullptr;
+void ResourcesGenerator::OnPileChanged(bool added) {
+    if (!added) UpdateExampleVisual();
 }
 
 // Grants
@@ -201,7 +149,7 @@ void ResourcesGenerator::UpdateVisual() {
 void ResourcesGenerator::UpdateExampleVisual() {
     platform::GameObject* example = exampleVisual.Get();
     if (!example) return;
-    const bool wanted = things.empty() && nextAskTime <= 0;
+    const bool wanted = IsEmpty() && nextAskTime <= 0;
     if (wanted && !example->activeSelf()) {
         example->transform()->SetLocalScale(Vector3(0));
         example->SetActive(true);
@@ -266,25 +214,6 @@ std::string ResourcesGenerator::GetSaveName() const {
     return SAVE_PREFIX + (thingConfig ? platform::Resources::NameOf(thingConfig) : std::string{});
 }
 
-int ResourcesGenerator::GetMask() {
-    return GameSaveData::SectionMask(4);
-}
-
-std::shared_ptr<ItemsCountSaveData> ResourcesGenerator::GetSaveData() const {
-    return ItemsCountSaveData::OfCount(things.size());
-}
-
-void ResourcesGenerator::UpdateSavableData() {
-    GameSaveData* data = GetSpecificSaveData();
-    if (data && data->ResourceGenerators) data->AddResourceGenerator(GetSaveName(), GetSaveData());
-}
-
-void ResourcesGenerator::Load() {
-    GameSaveData* data = GetSpecificSaveData();
-    std::shared_ptr<ItemsCountSaveData> record =
-        data && data->ResourceGenerators ? data->ResourceGenerators->Find(GetSaveName()) : nullptr;
-    const int count = record ? record->CountWithin(maxItemsCount, "ResourcesGenerator " + GetSaveName()) : 0;
-    for (int i = 0; i < count; ++i)
-        if (ThingPtr thing = MakeThing()) AddThing(thing, false);
-    OnChange.Raise();
+ItemsCountSaveData::Section& ResourcesGenerator::SectionOf(GameSaveData& data) const {
+    return data.ResourceGenerators;
 }

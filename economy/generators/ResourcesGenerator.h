@@ -1,8 +1,7 @@
 #pragma once
 #include "economy/things/CarrierList.h"
-#include "economy/things/IThingContainer.h"
+#include "economy/things/SavedThingPile.h"
 #include "economy/things/Thing.h"
-#include "frame/save/SavableObjectBase.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -13,22 +12,15 @@
 #include <string>
 #include <vector>
 
-class BackPackController;
-class ItemsCountSaveData;
-class OnTriggerObserver;
 class ResourceGeneratorUIElement;
-class ThingConfig;
-class ThingsPositionManager;
 namespace platform {
-class Collider;
 class Template;
-class Transform;
-}  // namespace platform
+}
 
 // Hands out things of one kind for watched rewarded advertisements: a grant of itemPerAsk things lands on its pile
 // in bursts, a cool-down follows, and carriers in the pick-up trigger take one thing per step each. The count
 // survives in the generator record, shared by generators of one kind.
-class ResourcesGenerator : public SavableObjectBase, public IThingContainer, public IResourceGenerator {
+class ResourcesGenerator : public SavedThingPile, public IResourceGenerator {
 public:
     static constexpr int BURST_SIZE = 9;
     static constexpr float BURST_DELAY = 0.45f;
@@ -42,9 +34,6 @@ public:
     float itemStockOffset = 0.44f;
     platform::Ref<platform::Transform> visualExampleTransform;
     ThingConfig* thingConfig = nullptr;
-    platform::Ref<platform::Collider> processingTrigger;
-    platform::Ref<platform::Transform> thingsRoot;
-    int stuckSize = 5;
     float proceedDelay = 0.2f;
     platform::Template* uiPrefab = nullptr;
     platform::Ref<platform::Transform> targetTransform;
@@ -74,27 +63,19 @@ public:
     }
 
     ThingConfig* Config() const { return thingConfig; }
-    ThingsPositionManager* PositionManager();
-    int StoredCount() const { return static_cast<int>(things.size()); }
-    const std::vector<ThingPtr>& Things() const { return things; }
     const CarrierList::Entries& Takers() const { return takers.List(); }
     float NextAskTime() const { return nextAskTime; }
     bool IsFilling() const;
     ResourceGeneratorUIElement* OfferWidget() const { return uiInfoElement.Get(); }
     platform::GameObject* ExampleVisual() const { return exampleVisual.Get(); }
 
-    // IThingContainer
-    ::ThingContainerType ThingContainerType() const override { return ThingContainerType::Non; }
-    bool IsEmpty() const override { return things.empty(); }
-    bool IsFull() const override { return StoredCount() >= maxItemsCount; }
-    bool CanAddThing(const ThingPtr& thing) const override;
-    bool CanAddThing(const ThingConfig* kind) const override;
-    // Flies the thing onto the top of the pile; the capacity is the caller's test.
-    void AddThing(const ThingPtr& thing, bool playSound) override;
-    // The top thing, whatever kind is asked.
-    ThingPtr GetThing(const ThingConfig* kind) override;
-    bool ContainsThing(const ThingConfig* kind) const override;
-    int CountOfThings(const ThingConfig* kind) const override;
+    // SavedThingPile
+    ThingConfig* PileKind() const override { return thingConfig; }
+    int Capacity() const override { return maxItemsCount; }
+    std::string GetSaveName() const override;
+    // Carriers take; givers are not served.
+    void OnUnitEnter(OnTriggerObserver* observer, platform::Collider* other) override;
+    void OnUnitExit(OnTriggerObserver* observer, platform::Collider* other) override;
 
     // IResourceGenerator
     int ItemsPerAsk() const override { return itemPerAsk; }
@@ -107,36 +88,29 @@ public:
     void ProceedStep();
     void UpdateExampleVisual();
     void UpdateVisual();
-    void OnUnitEnter(OnTriggerObserver* observer, platform::Collider* other);
-    void OnUnitExit(OnTriggerObserver* observer, platform::Collider* other);
-
-    std::shared_ptr<ItemsCountSaveData> GetSaveData() const;
-    std::string GetSaveName() const override;
-    int GetMask() override;
-    void UpdateSavableData() override;
-    void Load() override;
 
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     // The offer area is the generator's own trigger.
     void OnTriggerEnter(platform::Collider* other) override;
     void OnTriggerExit(platform::Collider* other) override;
 
+protected:
+    int SectionIndex() const override { return 4; }
+    ItemsCountSaveData::Section& SectionOf(GameSaveData& data) const override;
+    ThingPile::Layout PileLayout() const override;
+    // A taken thing may bare the pile for the example.
+    void OnPileChanged(bool added) override;
+
 private:
     platform::Routine FillRoutine();
-    ThingPtr MakeThing() const;
     void StartCoolDown();
 
-    std::vector<ThingPtr> things;
     CarrierList takers;
-    platform::Ref<ThingsPositionManager> positionManager;
     platform::Ref<ResourceGeneratorUIElement> uiInfoElement;
     platform::Ref<platform::GameObject> exampleVisual;
     platform::RoutineHandle filling;
     float nextProceedTime = 0;
     float nextAskTime = 0;
-    platform::Subscription enterSubscription;
-    platform::Subscription exitSubscription;
 };

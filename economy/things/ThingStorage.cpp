@@ -76,17 +76,9 @@ void ThingStorage::OnOutExit(OnTriggerObserver*, Collider*) {
 }
 
 void ThingStorage::Stack(const ThingPtr& stored) {
-    const Vector3 at(0, defaultOffset * static_cast<float>(things.size()), 0);
-    if (positionManager && storageRoot) {
-        positionManager->MoveToNewOwner(stored, storageRoot.Get(), at, Vector3(0), Vectors::one, std::nullopt, true,
-                                        nullptr);
-    } else {
-        stored->SetParent(storageRoot ? storageRoot.Get() : transform());
-        stored->SetLocalPosition(at);
-        stored->SetLocalRotation(IdentityRotation());
-        stored->SetLocalScale(Vectors::one);
-    }
-    things.push_back(stored);
+    ThingsPositionManager* flights = storageRoot ? positionManager.Get() : nullptr;
+    pile.Push(stored, storageRoot ? storageRoot.Get() : transform(), flights,
+              {.offset = defaultOffset, .columns = 1, .rows = 1, .landing = {}});
 }
 
 Routine ThingStorage::Unloading(Ref<BackPackController> backpack) {
@@ -104,13 +96,11 @@ Routine ThingStorage::Unloading(Ref<BackPackController> backpack) {
 
 Routine ThingStorage::Loading(Ref<BackPackController> backpack) {
     while (backpack) {
-        if (things.empty() || !backpack->CanAddThing(thing)) {
+        if (pile.Empty() || !backpack->CanAddThing(thing)) {
             co_await NextFrame{};
             continue;
         }
-        ThingPtr top = things.back();
-        things.pop_back();
-        backpack->AddThing(top, true);
+        backpack->AddThing(pile.TakeTop(), true);
         co_await Seconds{delay};
         co_await NextFrame{};
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "economy/things/Thing.h"
+#include "economy/things/ThingPile.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -40,7 +41,7 @@ public:
     void Awake() override;
 
     // Stored things, bottom to top.
-    const std::vector<ThingPtr>& Things() const { return things; }
+    const std::vector<ThingPtr>& Things() const { return pile.Things(); }
 
     void OnInEnter(OnTriggerObserver* observer, platform::Collider* other);
     void OnInExit(OnTriggerObserver* observer, platform::Collider* other);
@@ -55,7 +56,7 @@ private:
     void Stop(platform::RoutineHandle& handle);
 
     platform::RoutineHandle unloading, loading;
-    std::vector<ThingPtr> things;
+    ThingPile pile;
     platform::Ref<ThingsPositionManager> positionManager;
     std::vector<platform::Subscription> subscriptions;
 };

@@ -13,7 +13,7 @@ public:
         std::vector<T*> out;
         for (platform::Scene* scene : LoadedScenes())
             for (platform::GameObject* root : scene->GetRootGameObjects())
-                if (!root->dormant_) root->CollectInChildren(out, true);
+                if (!root->IsDormant()) root->CollectInChildren(out, true);
         return out;
     }
 

@@ -16,3 +16,14 @@ std::shared_ptr<ItemsCountSaveData> ItemsCountSaveData::OfCount(size_t count) {
     record->Count = static_cast<uint16_t>(std::min<size_t>(count, UINT16_MAX));
     return record;
 }
+
+void ItemsCountSaveData::Store(Section& section, const std::string& name, size_t count) {
+    if (section) section->Set(name, OfCount(count));
+}
+
+std::optional<int> ItemsCountSaveData::Restore(const Section& section, const std::string& name, int capacity,
+                                               std::string_view holder) {
+    std::shared_ptr<ItemsCountSaveData> record = section ? section->Find(name) : nullptr;
+    if (!record) return std::nullopt;
+    return record->CountWithin(capacity, holder);
+}

@@ -1,8 +1,11 @@
 #pragma once
 #include "frame/save/ISavableData.h"
+#include "frame/save/SaveTable.h"
 
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 // How many things a farm or a resource generator holds; the kind comes from the building.
@@ -18,4 +21,12 @@ public:
 
     // The count, cut to the holder's capacity with a logged warning when it is above it.
     int CountWithin(int capacity, std::string_view holder) const;
+
+    // A save section of such records; empty when the instance does not hold it.
+    using Section = std::optional<SaveTable<ItemsCountSaveData>>;
+    // Puts a record of count things under the name, when the section is held.
+    static void Store(Section& section, const std::string& name, size_t count);
+    // The saved count under the name cut to the holder's capacity; none without a record.
+    static std::optional<int> Restore(const Section& section, const std::string& name, int capacity,
+                                      std::string_view holder);
 };

@@ -35,6 +35,12 @@ concept HasJsonIO = requires(T& t, const Json& j, ReadContext& c) {
 };
 
 template <class T>
+concept MathVector = std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
+    std::is_same_v<T, Vector2Int> || std::is_same_v<T, Vector3Int>;
+template <class T>
+concept AssetPointer = std::is_pointer_v<T> && std::is_base_of_v<DataAsset, std::remove_cv_t<std::remove_pointer_t<T>>>;
+
+template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
@@ -92,6 +98,36 @@ public:
     void Read(const Json& j, T& value, const char* name);
 
 private:
+    // One reading per kind of field.
+    void ReadBool(const Json& j, bool& value, const char* name);
+    template <class T>
+    void ReadEnum(const Json& j, T& value, const char* name);
+    template <class T>
+    void ReadInteger(const Json& j, T& value, const char* name);
+    template <class T>
+    void ReadFloat(const Json& j, T& value, const char* name);
+    void ReadString(const Json& j, std::string& value, const char* name);
+    template <class T>
+    void ReadMathVector(const Json& j, T& value, const char* name);
+    void ReadQuaternion(const Json& j, Quaternion& value, const char* name);
+    void ReadColor(const Json& j, Color& value, const char* name);
+    template <class T>
+    void ReadRef(const Json& j, T& value, const char* name);
+    template <class T>
+    void ReadAssetPointer(const Json& j, T& value, const char* name);
+    template <class Target, class T>
+    void LoadAsset(const Json& j, T& value, const char* name);
+    template <class T>
+    void ReadVector(const Json& j, T& value, const char* name);
+    template <class T>
+    void ReadArray(const Json& j, T& value, const char* name);
+    template <class T>
+    void ReadMap(const Json& j, T& value, const char* name);
+    template <class T>
+    void ReadOptional(const Json& j, T& value, const char* name);
+    template <class T>
+    void ReadNested(const Json& j, T& value, const char* name);
+
     template <class T>
     static T* ConvertRef(Object* o);
     void TypeError(const char* name, const char* expected, const Json& j);
@@ -120,7 +156,7 @@ public:
     Json& Result() { return out_; }
 
     template <class T>
-    Json Write(const T& value);
+    Json Write(T& value);
 
 private:
     WriteContext& ctx_;
@@ -187,204 +223,268 @@ T* FieldReader::ConvertRef(Object* o) {
 
 template <class T>
 void FieldReader::Read(const Json& j, T& value, const char* name) {
-    if constexpr (std::is_same_v<T, bool>) {
-        if (j.is_boolean())
-            value = j.get<bool>();
-        else if (j.is_number())
-            value = j.get<double>() != 0;
-        else
-            TypeError(name, "a boolean", j);
-    } else if constexpr (std::is_enum_v<T>) {
-        if (j.is_number_integer()) {
-            value = static_cast<T>(j.get<int64_t>());
-        } else if (j.is_string()) {
-            if constexpr (EnumNames<T>::defined) {
-                for (const auto& [n, v] : EnumNames<T>::values)
-                    if (n == j.get<std::string>()) {
-                        value = v;
-                        return;
-                    }
-            }
-            TypeError(name, "a known enumeration value", j);
-        } else {
-            TypeError(name, "an enumeration value", j);
-        }
-    } else if constexpr (std::is_integral_v<T>) {
-        if (!j.is_number())
-            TypeError(name, "an integer", j);
-        else if (!ReadIntegral(j, value))
-            TypeError(name, "an integer in range", j);
-    } else if constexpr (std::is_floating_point_v<T>) {
-        if (j.is_number())
-            value = j.get<T>();
-        else
-            TypeError(name, "a number", j);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (j.is_string())
-            value = j.get<std::string>();
-        else if (j.is_null())
-            value.clear();
-        else
-            TypeError(name, "a string", j);
-    } else if constexpr (std::is_same_v<T, Json>) {
+    if constexpr (std::is_same_v<T, bool>)
+        ReadBool(j, value, name);
+    else if constexpr (std::is_enum_v<T>)
+        ReadEnum(j, value, name);
+    else if constexpr (std::is_integral_v<T>)
+        ReadInteger(j, value, name);
+    else if constexpr (std::is_floating_point_v<T>)
+        ReadFloat(j, value, name);
+    else if constexpr (std::is_same_v<T, std::string>)
+        ReadString(j, value, name);
+    else if constexpr (std::is_same_v<T, Json>)
         value = j;
-    } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
-                         std::is_same_v<T, Vector2Int> || std::is_same_v<T, Vector3Int>) {
-        constexpr int n = T::length();
-        using E = typename T::value_type;
-        if (j.is_array() && static_cast<int>(j.size()) == n) {
-            T read = value;
-            for (int i = 0; i < n; ++i)
-                if (!ReadVectorElement(j[i], read[i])) return TypeError(name, "an array of numbers in range", j);
-            value = read;
-        } else if (j.is_number()) {
-            E e{};
-            if (!ReadVectorElement(j, e)) return TypeError(name, "a number in range", j);
-            value = T(e);
-        } else {
-            TypeError(name, "an array of numbers", j);
-        }
-    } else if constexpr (std::is_same_v<T, Quaternion>) {
-        if (j.is_array() && j.size() == 3)
-            value = Euler(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
-        else if (j.is_array() && j.size() == 4)
-            value = Quaternion(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
-        else
-            TypeError(name, "euler angles [x, y, z] or a quaternion [x, y, z, w]", j);
-    } else if constexpr (std::is_same_v<T, Color>) {
-        if (j.is_string()) {
-            if (auto c = Color::FromHex(j.get<std::string>()))
-                value = *c;
-            else
-                TypeError(name, "a colour \"#rrggbb\"", j);
-        } else if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
-            value =
-                Color(j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1);
-        } else {
-            TypeError(name, "a colour", j);
-        }
-    } else if constexpr (IsRef<T>::value) {
-        using Target = std::remove_cvref_t<decltype(*value.Get())>;
-        if (j.is_null()) {
-            value = nullptr;
-        } else if (j.is_object() && j.contains("ref") && j["ref"].is_number_integer()) {
-            int64_t id = j["ref"].get<int64_t>();
-            ReadContext* ctx = &ctx_;
-            std::string field = name;
-            std::string object = ctx_.object;
-            auto resolve = [ctx, &value, id, field, object]() {
-                Object* o = ctx->Resolve(id);
-                Target* t = ConvertRef<Target>(o);
-                if (!t) {
-                    ctx->object = object;
-                    ctx->Error(fmt::format("field \"{}\" refers to missing object {}", field, id));
-                }
-                value = t;
-            };
-            if (ctx_.fixups)
-                ctx_.fixups->push_back(resolve);
-            else
-                resolve();
-        } else if constexpr (std::is_base_of_v<DataAsset, Target>) {
-            if (j.is_string()) {
-                value = Resources::Load<Target>(j.get<std::string>());
-                if (!value)
-                    ctx_.Error(fmt::format("field \"{}\" names missing asset \"{}\"", name, j.get<std::string>()));
-            } else {
-                TypeError(name, "an asset name", j);
-            }
-        } else {
-            TypeError(name, "a reference {\"ref\": id}", j);
-        }
-    } else if constexpr (std::is_pointer_v<T> &&
-                         std::is_base_of_v<DataAsset, std::remove_cv_t<std::remove_pointer_t<T>>>) {
-        using Target = std::remove_cv_t<std::remove_pointer_t<T>>;
-        if (j.is_null()) {
-            value = nullptr;
-        } else if (j.is_string()) {
-            value = Resources::Load<Target>(j.get<std::string>());
-            if (!value) ctx_.Error(fmt::format("field \"{}\" names missing asset \"{}\"", name, j.get<std::string>()));
-        } else if (j.is_object() && j.contains("ref") && ctx_.externals) {
-            value = dynamic_cast<Target*>(ctx_.Resolve(j["ref"].get<int64_t>()));
-        } else {
-            TypeError(name, "an asset name", j);
-        }
-    } else if constexpr (IsVector<T>::value) {
-        using E = typename T::value_type;
-        if (!j.is_array()) {
-            TypeError(name, "an array", j);
-            return;
-        }
-        value.clear();
-        value.resize(j.size());  // sized once: references resolved later point into it
-        for (size_t i = 0; i < j.size(); ++i) {
-            if constexpr (std::is_same_v<E, bool>) {
-                bool b = false;
-                Read(j[i], b, name);
-                value[i] = b;
-            } else {
-                Read(j[i], value[i], name);
-            }
-        }
-    } else if constexpr (IsArray<T>::value) {
-        if (!j.is_array()) {
-            TypeError(name, "an array", j);
-            return;
-        }
-        for (size_t i = 0; i < j.size() && i < value.size(); ++i)
-            Read(j[i], value[i], name);
-    } else if constexpr (IsStringMap<T>::value) {
-        if (!j.is_object()) {
-            TypeError(name, "an object", j);
-            return;
-        }
-        value.clear();
-        for (auto it = j.begin(); it != j.end(); ++it)
-            Read(it.value(), value[it.key()], name);
-    } else if constexpr (IsOptional<T>::value) {
-        if (j.is_null()) {
-            value.reset();
-        } else {
-            value.emplace();
-            Read(j, *value, name);
-        }
-    } else if constexpr (HasJsonIO<T>) {
+    else if constexpr (MathVector<T>)
+        ReadMathVector(j, value, name);
+    else if constexpr (std::is_same_v<T, Quaternion>)
+        ReadQuaternion(j, value, name);
+    else if constexpr (std::is_same_v<T, Color>)
+        ReadColor(j, value, name);
+    else if constexpr (IsRef<T>::value)
+        ReadRef(j, value, name);
+    else if constexpr (AssetPointer<T>)
+        ReadAssetPointer(j, value, name);
+    else if constexpr (IsVector<T>::value)
+        ReadVector(j, value, name);
+    else if constexpr (IsArray<T>::value)
+        ReadArray(j, value, name);
+    else if constexpr (IsStringMap<T>::value)
+        ReadMap(j, value, name);
+    else if constexpr (IsOptional<T>::value)
+        ReadOptional(j, value, name);
+    else if constexpr (HasJsonIO<T>)
         value.ReadJson(j, ctx_);
-    } else if constexpr (HasFields<T>) {
-        if (!j.is_object()) {
-            TypeError(name, "an object", j);
-            return;
-        }
-        FieldReader nested(j, ctx_);
-        value.Fields(nested);
-        nested.ReportUnknown(name);
-    } else {
+    else if constexpr (HasFields<T>)
+        ReadNested(j, value, name);
+    else
         static_assert(sizeof(T) == 0, "no JSON reading for this field type");
+}
+
+inline void FieldReader::ReadBool(const Json& j, bool& value, const char* name) {
+    if (j.is_boolean())
+        value = j.get<bool>();
+    else if (j.is_number())
+        value = j.get<double>() != 0;
+    else
+        TypeError(name, "a boolean", j);
+}
+
+// A number, or a name of EnumNames.
+template <class T>
+void FieldReader::ReadEnum(const Json& j, T& value, const char* name) {
+    if (j.is_number_integer()) {
+        value = static_cast<T>(j.get<int64_t>());
+    } else if (j.is_string()) {
+        if constexpr (EnumNames<T>::defined) {
+            for (const auto& [n, v] : EnumNames<T>::values)
+                if (n == j.get<std::string>()) {
+                    value = v;
+                    return;
+                }
+        }
+        TypeError(name, "a known enumeration value", j);
+    } else {
+        TypeError(name, "an enumeration value", j);
     }
+}
+
+template <class T>
+void FieldReader::ReadInteger(const Json& j, T& value, const char* name) {
+    if (!j.is_number())
+        TypeError(name, "an integer", j);
+    else if (!ReadIntegral(j, value))
+        TypeError(name, "an integer in range", j);
+}
+
+template <class T>
+void FieldReader::ReadFloat(const Json& j, T& value, const char* name) {
+    if (j.is_number())
+        value = j.get<T>();
+    else
+        TypeError(name, "a number", j);
+}
+
+// null clears the string.
+inline void FieldReader::ReadString(const Json& j, std::string& value, const char* name) {
+    if (j.is_string())
+        value = j.get<std::string>();
+    else if (j.is_null())
+        value.clear();
+    else
+        TypeError(name, "a string", j);
+}
+
+// An array of all its components, or one number for all of them; a bad element leaves the value whole.
+template <class T>
+void FieldReader::ReadMathVector(const Json& j, T& value, const char* name) {
+    constexpr int n = T::length();
+    using E = typename T::value_type;
+    if (j.is_array() && static_cast<int>(j.size()) == n) {
+        T read = value;
+        for (int i = 0; i < n; ++i)
+            if (!ReadVectorElement(j[i], read[i])) return TypeError(name, "an array of numbers in range", j);
+        value = read;
+    } else if (j.is_number()) {
+        E e{};
+        if (!ReadVectorElement(j, e)) return TypeError(name, "a number in range", j);
+        value = T(e);
+    } else {
+        TypeError(name, "an array of numbers", j);
+    }
+}
+
+inline void FieldReader::ReadQuaternion(const Json& j, Quaternion& value, const char* name) {
+    if (j.is_array() && j.size() == 3)
+        value = Euler(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+    else if (j.is_array() && j.size() == 4)
+        value = Quaternion(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+    else
+        TypeError(name, "euler angles [x, y, z] or a quaternion [x, y, z, w]", j);
+}
+
+inline void FieldReader::ReadColor(const Json& j, Color& value, const char* name) {
+    if (j.is_string()) {
+        if (auto c = Color::FromHex(j.get<std::string>()))
+            value = *c;
+        else
+            TypeError(name, "a colour \"#rrggbb\"", j);
+    } else if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+        value = Color(j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1);
+    } else {
+        TypeError(name, "a colour", j);
+    }
+}
+
+// {"ref": id}, resolved once the file's objects exist; an asset may be named instead.
+template <class T>
+void FieldReader::ReadRef(const Json& j, T& value, const char* name) {
+    using Target = std::remove_cvref_t<decltype(*value.Get())>;
+    if (j.is_null()) {
+        value = nullptr;
+    } else if (j.is_object() && j.contains("ref") && j["ref"].is_number_integer()) {
+        int64_t id = j["ref"].get<int64_t>();
+        ReadContext* ctx = &ctx_;
+        std::string field = name;
+        std::string object = ctx_.object;
+        auto resolve = [ctx, &value, id, field, object]() {
+            Object* o = ctx->Resolve(id);
+            Target* t = ConvertRef<Target>(o);
+            if (!t) {
+                ctx->object = object;
+                ctx->Error(fmt::format("field \"{}\" refers to missing object {}", field, id));
+            }
+            value = t;
+        };
+        if (ctx_.fixups)
+            ctx_.fixups->push_back(resolve);
+        else
+            resolve();
+    } else if constexpr (std::is_base_of_v<DataAsset, Target>) {
+        if (j.is_string())
+            LoadAsset<Target>(j, value, name);
+        else
+            TypeError(name, "an asset name", j);
+    } else {
+        TypeError(name, "a reference {\"ref\": id}", j);
+    }
+}
+
+// An asset by name; a copy of live objects may refer to one by instance id.
+template <class T>
+void FieldReader::ReadAssetPointer(const Json& j, T& value, const char* name) {
+    using Target = std::remove_cv_t<std::remove_pointer_t<T>>;
+    if (j.is_null())
+        value = nullptr;
+    else if (j.is_string())
+        LoadAsset<Target>(j, value, name);
+    else if (j.is_object() && j.contains("ref") && ctx_.externals)
+        value = dynamic_cast<Target*>(ctx_.Resolve(j["ref"].get<int64_t>()));
+    else
+        TypeError(name, "an asset name", j);
+}
+
+template <class Target, class T>
+void FieldReader::LoadAsset(const Json& j, T& value, const char* name) {
+    const std::string asset = j.get<std::string>();
+    value = Resources::Load<Target>(asset);
+    if (!value) ctx_.Error(fmt::format("field \"{}\" names missing asset \"{}\"", name, asset));
+}
+
+template <class T>
+void FieldReader::ReadVector(const Json& j, T& value, const char* name) {
+    using E = typename T::value_type;
+    if (!j.is_array()) return TypeError(name, "an array", j);
+    value.clear();
+    value.resize(j.size());  // sized once: references resolved later point into it
+    for (size_t i = 0; i < j.size(); ++i) {
+        if constexpr (std::is_same_v<E, bool>) {
+            bool b = false;
+            Read(j[i], b, name);
+            value[i] = b;
+        } else {
+            Read(j[i], value[i], name);
+        }
+    }
+}
+
+// Elements beyond the array's size are ignored; missing ones keep their values.
+template <class T>
+void FieldReader::ReadArray(const Json& j, T& value, const char* name) {
+    if (!j.is_array()) return TypeError(name, "an array", j);
+    for (size_t i = 0; i < j.size() && i < value.size(); ++i)
+        Read(j[i], value[i], name);
+}
+
+template <class T>
+void FieldReader::ReadMap(const Json& j, T& value, const char* name) {
+    if (!j.is_object()) return TypeError(name, "an object", j);
+    value.clear();
+    for (auto it = j.begin(); it != j.end(); ++it)
+        Read(it.value(), value[it.key()], name);
+}
+
+template <class T>
+void FieldReader::ReadOptional(const Json& j, T& value, const char* name) {
+    if (j.is_null()) {
+        value.reset();
+        return;
+    }
+    value.emplace();
+    Read(j, *value, name);
+}
+
+template <class T>
+void FieldReader::ReadNested(const Json& j, T& value, const char* name) {
+    if (!j.is_object()) return TypeError(name, "an object", j);
+    FieldReader nested(j, ctx_);
+    value.Fields(nested);
+    nested.ReportUnknown(name);
 }
 
 // ---- writing ----
 
+// The value as Fields hands it over: nested fields are visited through the same non-const references.
 template <class T>
-Json FieldWriter::Write(const T& value) {
-    if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_floating_point_v<T> ||
-                  std::is_same_v<T, std::string>) {
+Json FieldWriter::Write(T& value) {
+    using U = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<U, bool> || std::is_integral_v<U> || std::is_floating_point_v<U> ||
+                  std::is_same_v<U, std::string>) {
         return Json(value);
-    } else if constexpr (std::is_enum_v<T>) {
+    } else if constexpr (std::is_enum_v<U>) {
         return Json(static_cast<int64_t>(value));
-    } else if constexpr (std::is_same_v<T, Json>) {
+    } else if constexpr (std::is_same_v<U, Json>) {
         return value;
-    } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
-                         std::is_same_v<T, Vector2Int> || std::is_same_v<T, Vector3Int>) {
+    } else if constexpr (MathVector<U>) {
         Json a = Json::array();
-        for (int i = 0; i < T::length(); ++i)
+        for (int i = 0; i < U::length(); ++i)
             a.push_back(value[i]);
         return a;
-    } else if constexpr (std::is_same_v<T, Quaternion>) {
+    } else if constexpr (std::is_same_v<U, Quaternion>) {
         return Json::array({value.x, value.y, value.z, value.w});
-    } else if constexpr (std::is_same_v<T, Color>) {
+    } else if constexpr (std::is_same_v<U, Color>) {
         return Json::array({value.r, value.g, value.b, value.a});
-    } else if constexpr (IsRef<T>::value) {
+    } else if constexpr (IsRef<U>::value) {
         auto* p = value.Get();
         if (!p) return Json(nullptr);
         Object* o = AsObject(p);
@@ -394,35 +494,34 @@ Json FieldWriter::Write(const T& value) {
         }
         ctx_.externals[static_cast<int64_t>(o->InstanceId())] = o;
         return Json{{"ref", static_cast<int64_t>(o->InstanceId())}};
-    } else if constexpr (std::is_pointer_v<T> &&
-                         std::is_base_of_v<DataAsset, std::remove_cv_t<std::remove_pointer_t<T>>>) {
+    } else if constexpr (AssetPointer<U>) {
         if (!value) return Json(nullptr);
         std::string assetName = Resources::NameOf(value);
         if (!assetName.empty()) return Json(assetName);
-        Object* o = const_cast<Object*>(static_cast<const Object*>(value));
+        Object* o = AsObject(value);
         ctx_.externals[static_cast<int64_t>(o->InstanceId())] = o;
         return Json{{"ref", static_cast<int64_t>(o->InstanceId())}};
-    } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
+    } else if constexpr (IsVector<U>::value || IsArray<U>::value) {
         Json a = Json::array();
-        for (const auto& e : value) {
-            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(e)>, bool>)
+        for (auto&& e : value) {
+            if constexpr (std::is_same_v<typename U::value_type, bool>)
                 a.push_back(static_cast<bool>(e));
             else
                 a.push_back(Write(e));
         }
         return a;
-    } else if constexpr (IsStringMap<T>::value) {
+    } else if constexpr (IsStringMap<U>::value) {
         Json o = Json::object();
-        for (const auto& [k, v] : value)
+        for (auto& [k, v] : value)
             o[k] = Write(v);
         return o;
-    } else if constexpr (IsOptional<T>::value) {
+    } else if constexpr (IsOptional<U>::value) {
         return value ? Write(*value) : Json(nullptr);
-    } else if constexpr (HasJsonIO<T>) {
-        return const_cast<T&>(value).WriteJson();
-    } else if constexpr (HasFields<T>) {
+    } else if constexpr (HasJsonIO<U>) {
+        return value.WriteJson();
+    } else if constexpr (HasFields<U>) {
         FieldWriter nested(ctx_);
-        const_cast<T&>(value).Fields(nested);
+        value.Fields(nested);
         return nested.Result();
     } else {
         static_assert(sizeof(T) == 0, "no JSON writing for this field type");

@@ -90,7 +90,8 @@ public:
 
     // Engine state and operations.
     bool destroyPending_ = false;
-    bool dormant_ = false;  // built but not yet activated (scene loading, instantiation)
+    // Built but not yet activated (scene loading, instantiation): searches pass it by.
+    bool IsDormant() const { return dormant_; }
     int storeIndex_ = -1;
     void SetScene(Scene* scene);  // moves the whole subtree
     void RefreshActive();         // recompute active-in-hierarchy of the subtree, running hooks
@@ -107,6 +108,9 @@ private:
     }
     explicit GameObject(std::string name);
     friend class Engine;
+    friend class SceneBuild;
+
+    bool dormant_ = false;
 
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;

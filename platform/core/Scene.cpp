@@ -17,7 +17,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 
 GameObject* Scene::Find(std::string_view name, bool includeInactive) {
     for (const auto& go : AllGameObjects()) {
-        if (!go || go->destroyPending_ || go->dormant_) continue;
+        if (!go || go->destroyPending_ || go->IsDormant()) continue;
         if (!includeInactive && !go->activeInHierarchy()) continue;
         if (go->Name() == name) return go.get();
     }

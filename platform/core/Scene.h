@@ -40,7 +40,7 @@ const std::vector<std::unique_ptr<GameObject>>& AllGameObjects();
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) {
     for (const auto& go : AllGameObjects()) {
-        if (!go || go->destroyPending_ || go->dormant_) continue;
+        if (!go || go->destroyPending_ || go->IsDormant()) continue;
         if (!includeInactive && !go->activeInHierarchy()) continue;
         for (const auto& c : go->components())
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -52,7 +52,7 @@ template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     for (const auto& go : AllGameObjects()) {
-        if (!go || go->destroyPending_ || go->dormant_) continue;
+        if (!go || go->destroyPending_ || go->IsDormant()) continue;
         if (!includeInactive && !go->activeInHierarchy()) continue;
         for (const auto& c : go->components())
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);

@@ -1,19 +1,8 @@
 #pragma once
-#include "platform/core/Object.h"
-#include "quests/builders/BaseMonoQuestBuilder.h"
-
-class Building;
+#include "quests/builders/BuildingMonoQuestBuilder.h"
 
 // Asks for one authored farm, unless it stands from the start or a farm quest already asks for it.
-class CreateFarmMonoQuestBuilder : public BaseMonoQuestBuilder {
-public:
-    platform::Ref<Building> building;
-
-    template <class V>
-    void Fields(V& v) {
-        BaseMonoQuestBuilder::Fields(v);
-        v("building", building);
-    }
-
-    std::optional<QuestList> GenerateQuestImpl(const QuestGenerationData& generationData) override;
+class CreateFarmMonoQuestBuilder : public BuildingMonoQuestBuilder<CreateFarmQuest> {
+protected:
+    bool Accepts(const Building& b) const override { return b.BuildingType() == BuildingType::Farm; }
 };

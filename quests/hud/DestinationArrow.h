@@ -83,7 +83,7 @@ private:
     platform::Ref<platform::Transform> unit;
     platform::Ref<platform::Transform> target;
     LandscapeZoneConfig* targetZone = nullptr;
-    IInLandscapeZone* playerZone = nullptr;
+    platform::Ref<IInLandscapeZone> playerZone;
     platform::Ref<UnitMovementStatesController> statesController;
     std::unique_ptr<LandscapeZonesAnchorSearcher> zonesSearcher;
     bool alwaysShow = false;

@@ -163,6 +163,7 @@ TEST_F(BridgeControllerTest, CompleteForSomeoneNeedsEveryStepOfOneKind) {
 }
 
 struct LineCase {
+    const char* name;
     float z;
     float lineIndex;
     int stepIndex;
@@ -177,8 +178,12 @@ TEST_P(BridgeLineCases, StepIndexRoundsHalvesToEven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BridgeLineCases,
-                         testing::Values(LineCase{0, 0, 0}, LineCase{9, 9, 9}, LineCase{2.5f, 2.5f, 2},
-                                         LineCase{1.5f, 1.5f, 2}, LineCase{0.5f, 0.5f, 0}, LineCase{-0.5f, -0.5f, 0},
-                                         LineCase{-1.5f, -1.5f, -2}));
+                         testing::Values(LineCase{"Start", 0, 0, 0}, LineCase{"End", 9, 9, 9},
+                                         LineCase{"TwoAndAHalfDownToTwo", 2.5f, 2.5f, 2},
+                                         LineCase{"OneAndAHalfUpToTwo", 1.5f, 1.5f, 2},
+                                         LineCase{"AHalfDownToZero", 0.5f, 0.5f, 0},
+                                         LineCase{"BeforeTheStartByAHalf", -0.5f, -0.5f, 0},
+                                         LineCase{"BeforeTheStartByOneAndAHalf", -1.5f, -1.5f, -2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -53,7 +53,7 @@ private:
     void FadeTo(float alpha);
 
     platform::Ref<platform::Transform> unit;
-    IBackPackView* backPack = nullptr;
+    platform::Ref<IBackPackView> backPack;
     int lastMaxThingsCount = 0;
     float timeToHide = 0;
     platform::Vector3 yOffset{0};

@@ -17,12 +17,11 @@ public:
         v("progressImage", progressImage);
     }
 
-    // The target must outlive the widget or call Init(nullptr) first.
     void Init(IHasProgress* value);
-    IHasProgress* Target() const { return target; }
+    IHasProgress* Target() const { return target.Get(); }
     void LateUpdate() override;
 
 private:
     void Refresh();
-    IHasProgress* target = nullptr;
+    platform::Ref<IHasProgress> target;
 };

@@ -32,13 +32,8 @@ void UiThingsPatternInfoElement::SetPattern(IThingsToBring* newPattern, Landscap
     zoneConfig = newZoneConfig;
     drawInAllZones = newDrawInAllZones;
     targetTransform = newTargetTransform;
-    playerLandscapeZone = nullptr;
-    playerLandscapeZoneComponent = nullptr;
-    if (auto* player = Scene::FindObjectOfType<IPlayerUnit>(true))
-        if (auto* zone = player->GetTransform()->gameObject()->GetComponent<IInLandscapeZone>()) {
-            playerLandscapeZone = zone;
-            playerLandscapeZoneComponent = dynamic_cast<Component*>(zone);
-        }
+    auto* player = Scene::FindObjectOfType<IPlayerUnit>(true);
+    playerLandscapeZone = player ? player->GetTransform()->gameObject()->GetComponent<IInLandscapeZone>() : nullptr;
     Camera* camera = Camera::main();
     cameraTransform = camera ? camera->transform() : nullptr;
 }
@@ -49,8 +44,7 @@ void UiThingsPatternInfoElement::SetContent(bool shown) {
 
 bool UiThingsPatternInfoElement::InSiteZone() const {
     // A player without a zone tracker stands in no zone.
-    LandscapeZoneConfig* playerZone =
-        playerLandscapeZoneComponent ? playerLandscapeZone->CurrentLandscapeZone() : nullptr;
+    LandscapeZoneConfig* playerZone = playerLandscapeZone ? playerLandscapeZone->CurrentLandscapeZone() : nullptr;
     return playerZone == zoneConfig;
 }
 

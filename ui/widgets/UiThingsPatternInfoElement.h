@@ -67,8 +67,7 @@ private:
     platform::Ref<IThingsToBring> pattern;
     std::vector<std::pair<ThingConfig*, platform::Ref<UiThingCounter>>> counters;
     LandscapeZoneConfig* zoneConfig = nullptr;
-    IInLandscapeZone* playerLandscapeZone = nullptr;
-    platform::Ref<platform::Component> playerLandscapeZoneComponent;
+    platform::Ref<IInLandscapeZone> playerLandscapeZone;
     bool drawInAllZones = false;
     platform::Ref<platform::Transform> targetTransform;
     platform::Ref<platform::Transform> cameraTransform;

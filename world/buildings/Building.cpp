@@ -76,7 +76,7 @@ void Building::DeriveType() {
         buildingType = T::Elevator;
     } else if (bungie) {
         buildingType = T::Bungie;
-    } else if (dynamic_cast<DumConstruction*>(buildableConstruction)) {
+    } else if (dynamic_cast<DumConstruction*>(buildableConstruction.Get())) {
         buildingType = T::Dum;
     } else if (sledHill) {
         buildingType = T::SledHill;

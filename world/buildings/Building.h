@@ -83,7 +83,7 @@ public:
     const std::vector<ProductionInfo>& ProductionIn() const override { return productionIn; }
     const std::vector<ProductionInfo>& ProductionOut() const override { return productionOut; }
 
-    IBuildableConstruction* BuildableConstruction() const { return buildableConstruction; }
+    IBuildableConstruction* BuildableConstruction() const { return buildableConstruction.Get(); }
     FactoryController* Factory() const { return factoryController.Get(); }
     FarmController* Farm() const { return farmController.Get(); }
     BoatController* Boat() const { return boatController.Get(); }
@@ -112,7 +112,7 @@ private:
     std::vector<ProductionInfo> productionIn;
     std::vector<ProductionInfo> productionOut;
     // Lives on this object, so it goes with the building.
-    IBuildableConstruction* buildableConstruction = nullptr;
+    platform::Ref<IBuildableConstruction> buildableConstruction;
     platform::Ref<::Teleport> teleport;
     platform::Ref<::Stairs> stairs;
     platform::Ref<::SledHill> sledHill;

@@ -239,22 +239,28 @@ MiningResult MiningZoneSolid::Mine(MiningUnit* forUnit, int multiplier, float mi
                 break;
             }
     }
+    return MineBlock(index, multiplier);
+}
+
+MiningResult MiningZoneSolid::MineBlock(BlockIndex index, int multiplier) {
     Block& block = blocks[index.Layer][index.Index];
     if (!block.Thing) {
         platform::Log::Error("Something wrong? miss blok");
         return MiningResult::Empty();
     }
-
     const ThingPtr thing = block.Thing;
     const Vector3 slotPosition = block.Position;
     ThingOcclusion::Clear(thing.get());
     DropThing(thing, slotPosition);
-    block = Block{};
+    ClearMinedBlock(index);
+    return ReportMined(thing, multiplier, slotPosition);
+}
+
+void MiningZoneSolid::ClearMinedBlock(BlockIndex index) {
+    blocks[index.Layer][index.Index] = Block{};
     occlusion.MarkAround(index.Layer * PointCount() + index.Index);
     --blocksCount[index.Layer];
-
     UpdateCollision(index, false);
-    return ReportMined(thing, multiplier, slotPosition);
 }
 
 MiningResult MiningZoneSolid::ReportMined(const ThingPtr& thing, int multiplier, const Vector3& slotPosition) {
@@ -434,7 +440,7 @@ void MiningZoneSolid::OnTriggerExit(platform::Collider* other) {
     if (!unit) return;
     std::erase_if(activeUnits,
                   [unit](const platform::Ref<MiningUnit>& known) { return !known || known.Get() == unit; });
-    if (activeUnits.empty()) CheckRespawnRandomGroup();
+    if (activeUnits.empty()) OnMinersLeft();
 }
 
 std::string MiningZoneSolid::GetSaveName() const {

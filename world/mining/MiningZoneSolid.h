@@ -68,6 +68,7 @@ public:
     // Shades the blocks whose neighbours changed this frame.
     void LateUpdate() override;
     void OnTriggerEnter(platform::Collider* other) override;
+    // The last miner leaving lets the zone grow back.
     void OnTriggerExit(platform::Collider* other) override;
 
     // IMiningZone. Its OnChange hides the base's argument-less one, which the zone never raises.
@@ -119,6 +120,12 @@ protected:
     int PointCount() const { return static_cast<int>(spawnPoints.size()); }
     Vector3 DropPosition(const Vector3& slotPosition) const;
     virtual void DropThing(const ThingPtr& thing, const Vector3& slotPosition);
+    // Drops the block's thing, empties the block and reports; an empty block is logged and mines nothing.
+    MiningResult MineBlock(BlockIndex index, int multiplier);
+    // Empties a mined block.
+    virtual void ClearMinedBlock(BlockIndex index);
+    // Grows back once no miner is inside: one random group.
+    virtual void OnMinersLeft() { CheckRespawnRandomGroup(); }
     // After a mined block's thing has dropped: its extra copies drop too, the zone is saved and tells the mine.
     MiningResult ReportMined(const ThingPtr& thing, int multiplier, const Vector3& slotPosition);
     // The level's drop controller; looked up again when the zone woke before it in its scene.

@@ -2,7 +2,6 @@
 
 #include "economy/drops/DropItemController.h"
 #include "economy/things/ThingConfig.h"
-#include "economy/things/ThingOcclusion.h"
 #include "frame/helpers/MathHelper.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -64,7 +63,7 @@ Vector3 VerticalMiningZoneSolid::GetPosition(BlockIndex index) const {
     return spawnPoints[index.Index] - Vector3(0, static_cast<float>(index.Layer) + 0.5f, 0);
 }
 
-void VerticalMiningZoneSolid::ClearSlot(BlockIndex index) {
+void VerticalMiningZoneSolid::ClearMinedBlock(BlockIndex index) {
     Block& block = blocks[index.Layer][index.Index];
     if (block.CollisionObject) platform::Destroy(block.CollisionObject.Get());
     block = Block{};
@@ -138,19 +137,7 @@ void VerticalMiningZoneSolid::DropThing(const ThingPtr& thing, const Vector3& bl
 MiningResult VerticalMiningZoneSolid::Mine(MiningUnit* forUnit, int multiplier, float miningRange) {
     if (!forUnit) return MiningResult::Empty();
     const BlockIndex index = GetNearestIndex(forUnit->transform()->position(), miningRange);
-    if (!index.IsValid()) return MiningResult::Empty();
-    Block& block = blocks[index.Layer][index.Index];
-    if (!block.Thing) {
-        platform::Log::Error("Something wrong? miss block");
-        return MiningResult::Empty();
-    }
-
-    const ThingPtr thing = block.Thing;
-    const Vector3 blockPosition = block.Position;
-    ThingOcclusion::Clear(thing.get());
-    ClearSlot(index);
-    DropThing(thing, blockPosition);
-    return ReportMined(thing, multiplier, blockPosition);
+    return index.IsValid() ? MineBlock(index, multiplier) : MiningResult::Empty();
 }
 
 // Takes blocks of the kind out of the open layer, nearest first, without drops: the caller has handed their things
@@ -175,7 +162,7 @@ int VerticalMiningZoneSolid::RemoveCount(MiningUnit* forUnit, ThingConfig* thing
         }
         if (!best.IsValid()) break;
         blocks[best.Layer][best.Index].Thing->Destroy(0);
-        ClearSlot(best);
+        ClearMinedBlock(best);
         ++removed;
     }
     if (removed > 0) {
@@ -183,15 +170,6 @@ int VerticalMiningZoneSolid::RemoveCount(MiningUnit* forUnit, ThingConfig* thing
         onChange.Raise(this);
     }
     return removed;
-}
-
-void VerticalMiningZoneSolid::OnTriggerExit(platform::Collider* other) {
-    if (!autoRespawn || !other) return;
-    auto* unit = other->GetComponent<MiningUnit>();
-    if (!unit) return;
-    std::erase_if(activeUnits,
-                  [unit](const platform::Ref<MiningUnit>& known) { return !known || known.Get() == unit; });
-    if (activeUnits.empty()) CheckRespawn();
 }
 
 int VerticalMiningZoneSolid::FilledCount() const {

@@ -25,7 +25,6 @@ public:
 
     void Start() override;
     void LateUpdate() override {}
-    void OnTriggerExit(platform::Collider* other) override;
 
     bool CanMine() const override;
     bool IsEmpty() const override { return !CanMine(); }
@@ -51,7 +50,10 @@ public:
 
 private:
     void DropThing(const ThingPtr& thing, const Vector3& blockPosition) override;
-    void ClearSlot(BlockIndex index);
+    // No occlusion or column boxes: the block's own collision object goes with it.
+    void ClearMinedBlock(BlockIndex index) override;
+    // The whole pit grows back when due.
+    void OnMinersLeft() override { CheckRespawn(); }
 
     platform::Ref<platform::GameObject> placedStairs;
 };

@@ -85,11 +85,11 @@ Building* LandscapeZonesAnchorSearcher::FarEnd(Building* building) {
 
 Transform* LandscapeZonesAnchorSearcher::GetClosestTransformToPlayer(Transform* estimatedTransform,
                                                                      LandscapeZoneConfig* estimatedLandscape) {
-    if (ZoneOf(PlayerLandscapeZone) == estimatedLandscape) return estimatedTransform;
+    if (ZoneOf(PlayerLandscapeZone.Get()) == estimatedLandscape) return estimatedTransform;
     std::optional<Route> route =
-        GetClosestBuildingsToCharacter(playerTransform.Get(), PlayerLandscapeZone, estimatedLandscape);
+        GetClosestBuildingsToCharacter(playerTransform.Get(), PlayerLandscapeZone.Get(), estimatedLandscape);
     if (!route || route->empty() || !playerTransform) return estimatedTransform;
-    if (Transform* lead = LeadPoint(route->back(), playerTransform->position(), ZoneOf(PlayerLandscapeZone)))
+    if (Transform* lead = LeadPoint(route->back(), playerTransform->position(), ZoneOf(PlayerLandscapeZone.Get())))
         return lead;
     platform::Log::Error("Didn't find anything!");
     return estimatedTransform;

@@ -52,7 +52,7 @@ private:
     // A ride of the rope goes from the one zone to the other.
     static bool RopeJoins(BungieController* bungie, LandscapeZoneConfig* from, LandscapeZoneConfig* to);
 
-    IInLandscapeZone* PlayerLandscapeZone = nullptr;
+    platform::Ref<IInLandscapeZone> PlayerLandscapeZone;
     std::vector<platform::Ref<Building>> buildings;
     platform::Ref<platform::Transform> playerTransform;
 };

@@ -5,6 +5,7 @@
 namespace {
 
 struct ParseCase {
+    const char* name;
     const char* text;
     bool ok;
     SerializableGuid expected;
@@ -20,13 +21,16 @@ TEST_P(SerializableGuidParse, ReadsFourPartsSplitBySingleSpaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SerializableGuidParse,
-                         testing::Values(ParseCase{"1 2 3 4", true, {1, 2, 3, 4}},
-                                         ParseCase{"1  2 3 4", false, {}},  // five pieces
-                                         ParseCase{"4294967295 0 0 0", true, {4294967295u, 0, 0, 0}},
-                                         ParseCase{"4294967296 0 0 0", false, {}}, ParseCase{"", false, {}},
-                                         ParseCase{"1 2 3", false, {}}, ParseCase{"1 2 3 4 5", false, {}},
-                                         ParseCase{"1 2 3 4 ", false, {}}, ParseCase{"-1 2 3 4", false, {}},
-                                         ParseCase{"1 x 3 4", false, {}}));
+                         testing::Values(ParseCase{"FourParts", "1 2 3 4", true, {1, 2, 3, 4}},
+                                         ParseCase{"DoubleSpace", "1  2 3 4", false, {}},  // five pieces
+                                         ParseCase{"LargestPart", "4294967295 0 0 0", true, {4294967295u, 0, 0, 0}},
+                                         ParseCase{"PartTooLarge", "4294967296 0 0 0", false, {}},
+                                         ParseCase{"Empty", "", false, {}}, ParseCase{"ThreeParts", "1 2 3", false, {}},
+                                         ParseCase{"FiveParts", "1 2 3 4 5", false, {}},
+                                         ParseCase{"TrailingSpace", "1 2 3 4 ", false, {}},
+                                         ParseCase{"Negative", "-1 2 3 4", false, {}},
+                                         ParseCase{"NotANumber", "1 x 3 4", false, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SerializableGuid, TextRoundTripsAndOrderIsPartByPart) {
     SerializableGuid guid{1, 2, 3, 4};

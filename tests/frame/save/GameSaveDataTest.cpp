@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,12 @@ std::shared_ptr<ItemsCountSaveData> Count(uint16_t n) {
     auto r = std::make_shared<ItemsCountSaveData>();
     r->Count = n;
     return r;
+}
+
+// The section a refusal names ("section 4 is malformed", "cut short before section 4"); 0 for the version.
+int SectionNamedIn(const std::string& problem) {
+    const size_t at = problem.find("section ");
+    return at == std::string::npos ? 0 : std::stoi(problem.substr(at + 8));
 }
 
 }  // namespace
@@ -121,15 +128,20 @@ TEST(GameSaveDataTest, ReadingRulesForShortWrongAndBrokenFiles) {
     EXPECT_FALSE(Instance(512).LoadFromBytes(Bytes{5}));
 }
 
-TEST(GameSaveDataTest, RandomCorruptionNeverCrashes) {
+// Bit flips and cuts: a load fails exactly when it gives a reason, logs an error only for a malformed section,
+// never takes a copy cut short, and leaves the section it stopped at and all after it as the instance held them.
+TEST(GameSaveDataTest, RandomCorruptionIsReportedAndStopsAtTheBrokenSection) {
     GameSaveData data = Instance(110);
     data.AddFarm("farm", Count(7));
+    data.AddResourceGenerator("gen", Count(3));
+    data.AddChest("chests", std::make_shared<ChestSaveData>());
     auto pve = std::make_shared<PVEZonesData>();
     pve->Monsters = std::vector<bool>{true, false};
     data.AddPveZone("szone", pve);
-    Bytes good = data.WriteSaveData();
+    const Bytes good = data.WriteSaveData();
     platform::Random::Seed(7);
     platform::Log::SetStderr(false);
+    int refused = 0, malformed = 0, taken = 0;
     for (int i = 0; i < 2000; ++i) {
         Bytes bad = good;
         int flips = platform::Random::Range(1, 4);
@@ -137,10 +149,45 @@ TEST(GameSaveDataTest, RandomCorruptionNeverCrashes) {
             bad[platform::Random::Range(0, static_cast<int>(bad.size()))] ^=
                 static_cast<uint8_t>(1 << platform::Random::Range(0, 8));
         bad.resize(platform::Random::Range(0, static_cast<int>(bad.size()) + 1));
+        const bool cutOnly = bad.size() < good.size() && std::equal(bad.begin(), bad.end(), good.begin());
+
         GameSaveData back = Instance(110);
-        back.LoadFromBytes(bad);
+        std::string problem;
+        LogCapture log;
+        const bool loaded = back.LoadFromBytes(bad, &problem);
+        SCOPED_TRACE(testing::Message() << "case " << i << ", " << bad.size() << " bytes: " << problem);
+        EXPECT_EQ(loaded, problem.empty());
+        if (cutOnly) {
+            EXPECT_FALSE(loaded);
+        }
+        const bool isMalformed = problem.find("is malformed") != std::string::npos;
+        EXPECT_EQ(log.Count(LogLevel::Error), isMalformed ? 1 : 0);
+        EXPECT_EQ(log.Contains(LogLevel::Error, "Dolboyoubski save! "), isMalformed);
+        if (loaded) {
+            ++taken;
+            continue;
+        }
+        ++refused;
+        malformed += isMalformed ? 1 : 0;
+        const int stoppedAt = SectionNamedIn(problem);
+        if (stoppedAt <= 4) {
+            EXPECT_TRUE(back.Farms->Empty());
+        }
+        if (stoppedAt <= 5) {
+            EXPECT_TRUE(back.ResourceGenerators->Empty());
+        }
+        if (stoppedAt <= 7) {
+            EXPECT_TRUE(back.Chests->Empty());
+        }
+        if (stoppedAt <= 8) {
+            EXPECT_TRUE(back.Resellers->Empty());
+        }
+        EXPECT_TRUE(back.PveZones->Empty());
     }
     platform::Log::SetStderr(true);
+    EXPECT_GT(malformed, 0);
+    EXPECT_GT(refused - malformed, 0) << "cut short or another version";
+    EXPECT_GT(taken, 0) << "flips inside names and counts still read";
 }
 
 TEST(GameSaveDataTest, CopiesRotateAndReadNewestFirst) {

@@ -129,6 +129,7 @@ TEST_F(MiningUnitTest, FirstHitComesOneIntervalAfterEnteringThenOncePerInterval)
 }
 
 struct SpeedCase {
+    const char* name;
     float speed;
     bool mines;
 };
@@ -144,7 +145,9 @@ TEST_P(MiningUnitSpeed, StandingStillIsASpeedOfAtMostOneTenth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MiningUnitSpeed,
-                         testing::Values(SpeedCase{0, true}, SpeedCase{0.1f, true}, SpeedCase{0.11f, false}));
+                         testing::Values(SpeedCase{"Still", 0, true}, SpeedCase{"OneTenth", 0.1f, true},
+                                         SpeedCase{"AboveOneTenth", 0.11f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MiningUnitTest, NoZoneForbiddenClimbingOrNothingInReachKeepsTheStageNone) {
     FakeZone* zone = MakeFakeZone({1, 0.5f, 0}, &wood);

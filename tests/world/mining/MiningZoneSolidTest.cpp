@@ -90,7 +90,8 @@ TEST_P(MiningZoneRegenerate, EachColumnThatNeedsABoxHasExactlyOne) {
     EXPECT_GT(kept, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Structures, MiningZoneRegenerate, testing::Values(Structure::Columns, Structure::Random));
+INSTANTIATE_TEST_SUITE_P(Structures, MiningZoneRegenerate, testing::Values(Structure::Columns, Structure::Random),
+                         [](const auto& info) { return info.param == Structure::Columns ? "Columns" : "Random"; });
 
 TEST_F(MiningZoneSolidTest, ColumnIsMinedTopDownAndItsBoxGoesWithTheBottomBlock) {
     UseSaves();
@@ -343,6 +344,7 @@ TEST_F(MiningZoneSolidTest, MergedPointsFollowTheNextGroupsOwn) {
 }
 
 struct RegrowthCase {
+    const char* name;
     int points;
     float fillRate;
     float edge;
@@ -376,10 +378,13 @@ TEST_P(MiningZoneRegrowth, DueAtTheEdgeOfTheExpectedCountRoundedHalfToEven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MiningZoneRegrowth,
-                         testing::Values(RegrowthCase{100, 0.8f, 0.5f, 41, false},
-                                         RegrowthCase{100, 0.8f, 0.5f, 40, true}, RegrowthCase{10, 0.825f, 1, 9, false},
-                                         RegrowthCase{10, 0.825f, 1, 8, true}, RegrowthCase{17, 0.5f, 1, 9, false},
-                                         RegrowthCase{17, 0.5f, 1, 8, true}));
+                         testing::Values(RegrowthCase{"OneAboveTheEdge", 100, 0.8f, 0.5f, 41, false},
+                                         RegrowthCase{"AtTheEdge", 100, 0.8f, 0.5f, 40, true},
+                                         RegrowthCase{"OneAboveAnEdgeRoundedDown", 10, 0.825f, 1, 9, false},
+                                         RegrowthCase{"AtAnEdgeRoundedDown", 10, 0.825f, 1, 8, true},
+                                         RegrowthCase{"OneAboveAHalfEdge", 17, 0.5f, 1, 9, false},
+                                         RegrowthCase{"AtAHalfEdgeRoundedToEven", 17, 0.5f, 1, 8, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MiningZoneSolidTest, RegrowthFillsOneGroupOnlyAfterTheLastMinerLeaves) {
     UseSaves();

@@ -122,6 +122,7 @@ TEST_F(VerticalMiningZoneSolidTest, MinedThingDropsAboveItsOwnBlockAndTheBoxGoes
 }
 
 struct RegrowthCase {
+    const char* name;
     int layers;
     int points;
     int filled;  // blocks left before the check
@@ -142,8 +143,11 @@ TEST_P(PitRegrowth, DueAtTheEdgeAndPlacesTheShare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PitRegrowth,
-                         testing::Values(RegrowthCase{4, 5, 10, true, 10}, RegrowthCase{4, 5, 11, false, 0},
-                                         RegrowthCase{3, 7, 0, true, 10}, RegrowthCase{3, 7, 10, true, 10}));
+                         testing::Values(RegrowthCase{"HalfFilled", 4, 5, 10, true, 10},
+                                         RegrowthCase{"AboveHalf", 4, 5, 11, false, 0},
+                                         RegrowthCase{"EmptyWithTheShareTruncated", 3, 7, 0, true, 10},
+                                         RegrowthCase{"BelowAnOddHalf", 3, 7, 10, true, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VerticalMiningZoneSolidTest, RegrowthFillsTheDeepestLayersFirst) {
     VerticalMiningZoneSolid* pit = MakePit(Grid(7, 1), FullLayers(3));

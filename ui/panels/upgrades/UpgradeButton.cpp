@@ -13,6 +13,7 @@
 #include "progression/CharacterUpgradesController.h"
 #include "progression/RewardedController.h"
 #include "progression/UpgradeCharacteristicsInfo.h"
+#include "progression/UpgradeOffer.h"
 #include "ui/haptics/SmartVibroController.h"
 #include "ui/panels/ads/AdsProceedButton.h"
 #include "ui/panels/upgrades/CardArrows.h"
@@ -76,7 +77,8 @@ void UpgradeButton::Initialize(IPlayerUnit* unit, UpgradesPanel* panel, UpgradeT
 }
 
 void UpgradeButton::UpgradeStatus(const CharacterUpgradeElement& element, const UpgradeCharacteristicsInfo& info) {
-    useMoneyOnUpgrade = true;
+    const UpgradeOffer offer = UpgradeOffer::Of(element, info);
+    useMoneyOnUpgrade = offer.UsesMoney();
     if (levelText) levelText->SetText(Tovik::getLocalizedString("LVL_CURRENT", std::to_string(element.Level + 1)));
     const int pips = std::max<int>(1, static_cast<int>(levelsImages.size()));
     litPips = element.Level % pips;
@@ -85,47 +87,39 @@ void UpgradeButton::UpgradeStatus(const CharacterUpgradeElement& element, const 
         activeInfo->UpgradeVisualObject->sprite = activeInfo->LevelsSprites[index];
     }
     if (descriptionName) descriptionName->SetText(GetCharacterisitcsTranslation(true));
-    if (!element.MaxLevelReached) {
-        const float gain = info.GetUpgradePlusValue(element.Level);
-        // Lower is better for the production factor and the seconds between hits: the gain shows as a rise.
-        const float shown =
-            upgradeType == UpgradeType::FactorySpeed || upgradeType == UpgradeType::FarmerMiningRate ? -gain : gain;
-        const std::string text = CountsSlots(upgradeType) ? Tovik::getLocalizedString(
-                                                                "CURRENT_SLOTS", std::to_string(static_cast<int>(gain)))
-                                                          : "+" + fmt::format("{:.7g}", shown * 100) + "%";
-        for (const Ref<platform::Text>& plus : plusTexts)
-            if (plus) plus->SetText(text);
-    }
-    if (element.MaxLevelReached) {
+    if (offer.MaxLevel) {
         SetActive(upgradeButton.Get(), false);
         SetActive(adsButton.Get(), false);
         if (levelsBlock) levelsBlock->SetActive(false);
         return;
     }
+    // Lower is better for the production factor and the seconds between hits: the gain shows as a rise.
+    const float shown = upgradeType == UpgradeType::FactorySpeed || upgradeType == UpgradeType::FarmerMiningRate
+                            ? -offer.Gain
+                            : offer.Gain;
+    const std::string text =
+        CountsSlots(upgradeType)
+            ? Tovik::getLocalizedString("CURRENT_SLOTS", std::to_string(static_cast<int>(offer.Gain)))
+            : "+" + fmt::format("{:.7g}", shown * 100) + "%";
+    for (const Ref<platform::Text>& plus : plusTexts)
+        if (plus) plus->SetText(text);
     const bool pipRow = upgradeType == UpgradeType::MineExtraChance;
     if (levelsBlock) levelsBlock->SetActive(pipRow);
     if (pipRow)
         for (size_t i = 0; i < levelsImages.size(); ++i)
             if (levelsImages[i])
                 levelsImages[i]->SetColor(static_cast<int>(i) < litPips ? upgradedLevelsColor : defaultLevelsColor);
-    const int cost = info.GetUpgradeCost(element.Level);
-    PlayerMoneyController* money = Game::PlayerMoneyController();
-    const bool short_ = (money ? money->MoneyCount() : 0) < cost;
-    RewardedController* rewarded = Game::RewardedController();
-    if (short_ && rewarded && rewarded->Info().UseUpgradeAds) {
-        useMoneyOnUpgrade = false;
-        SetActive(adsButton.Get(), true);
+    SetActive(adsButton.Get(), offer.ForAdvertisement);
+    SetActive(upgradeButton.Get(), !offer.ForAdvertisement);
+    if (offer.ForAdvertisement) {
         if (adsButton) adsButton->Activate(RewardedController::RewardType::UpgradeReward);
-        SetActive(upgradeButton.Get(), false);
         return;
     }
-    SetActive(upgradeButton.Get(), true);
-    SetActive(adsButton.Get(), false);
     if (auto* image = upgradeButton ? upgradeButton->GetComponent<platform::Image>() : nullptr)
-        image->sprite = short_ ? noMoneyUpgradeSprite : defaultButtonSprite;
+        image->sprite = offer.Affordable ? defaultButtonSprite : noMoneyUpgradeSprite;
     if (priceText) {
-        priceText->SetText(std::to_string(cost));
-        priceText->SetColor(short_ ? noMoneyPriceColor : priceDefaultColor);
+        priceText->SetText(std::to_string(offer.Cost));
+        priceText->SetColor(offer.Affordable ? priceDefaultColor : noMoneyPriceColor);
     }
 }
 

@@ -98,7 +98,7 @@ public:
 private:
     ::UpgradeType upgradeType = ::UpgradeType::Speed;
     UpgradesPanel* upgradePanel = nullptr;
-    IBackPackView* backPack = nullptr;
+    platform::Ref<IBackPackView> backPack;
     const UpgradeButtonInfo* activeInfo = nullptr;
     bool useMoneyOnUpgrade = true;
     int litPips = 0;

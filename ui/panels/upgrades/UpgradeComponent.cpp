@@ -15,6 +15,7 @@
 #include "progression/CharacterUpgradesController.h"
 #include "progression/RewardedController.h"
 #include "progression/UpgradeCharacteristicsInfo.h"
+#include "progression/UpgradeOffer.h"
 #include "ui/haptics/SmartVibroController.h"
 #include "ui/panels/ads/AdsProceedButton.h"
 #include "ui/panels/upgrades/CardArrows.h"
@@ -94,7 +95,8 @@ void UpgradeComponent::Initialize(IPlayerUnit* unit, UpgradePanelComponent* pane
 }
 
 void UpgradeComponent::UpgradeStatus(const CharacterUpgradeElement& element, const UpgradeCharacteristicsInfo& info) {
-    useMoneyOnUpgrade = true;
+    const UpgradeOffer offer = UpgradeOffer::Of(element, info);
+    useMoneyOnUpgrade = offer.UsesMoney();
     if (levelText) levelText->SetText(Tovik::getLocalizedString("LVL_CURRENT", std::to_string(element.Level + 1)));
     if (activeInfo && icon) {
         for (const LevelSprite& entry : activeInfo->LevelSprites) {
@@ -105,7 +107,7 @@ void UpgradeComponent::UpgradeStatus(const CharacterUpgradeElement& element, con
     }
     if (amountText) amountText->SetText(PrepareUpgradeValue(upgradeType));
 
-    if (element.MaxLevelReached) {
+    if (offer.MaxLevel) {
         SetActive(upgradeButtonGemIcon.Get(), false);
         SetActive(adsButton.Get(), false);
         SetActive(arrowIcon.Get(), false);
@@ -120,24 +122,17 @@ void UpgradeComponent::UpgradeStatus(const CharacterUpgradeElement& element, con
     }
     SetActive(maxLevelText.Get(), false);
     if (upgradeButton) upgradeButton->SetInteractable(true);
-    ShowPlusTexts(PlusText(upgradeType, info.GetUpgradePlusValue(element.Level)), true);
+    ShowPlusTexts(PlusText(upgradeType, offer.Gain), true);
     SetActive(upgradeButtonGemIcon.Get(), true);
     SetActive(priceText.Get(), true);
-    const int cost = info.GetUpgradeCost(element.Level);
-    PlayerMoneyController* money = Game::PlayerMoneyController();
-    const int balance = money ? money->MoneyCount() : 0;
-    RewardedController* rewarded = Game::RewardedController();
-    if (balance < cost && rewarded && rewarded->Info().UseUpgradeAds) {
-        useMoneyOnUpgrade = false;
-        SetActive(adsButton.Get(), true);
+    SetActive(adsButton.Get(), offer.ForAdvertisement);
+    SetActive(upgradeSmallButton.Get(), !offer.ForAdvertisement);
+    if (offer.ForAdvertisement) {
         if (adsButton) adsButton->Activate(RewardedController::RewardType::UpgradeReward);
-        SetActive(upgradeSmallButton.Get(), false);
         return;
     }
-    SetActive(adsButton.Get(), false);
-    SetActive(upgradeSmallButton.Get(), true);
-    if (upgradeSmallButton) upgradeSmallButton->sprite = balance < cost ? noMoneyUpgradeSprite : defaultButtonSprite;
-    SetPrice(cost, balance < cost ? noMoneyPriceColor : priceDefaultColor);
+    if (upgradeSmallButton) upgradeSmallButton->sprite = offer.Affordable ? defaultButtonSprite : noMoneyUpgradeSprite;
+    SetPrice(offer.Cost, offer.Affordable ? priceDefaultColor : noMoneyPriceColor);
 }
 
 void UpgradeComponent::SetPrice(int cost, const platform::Color& color) {

@@ -138,7 +138,7 @@ private:
 
     ::UpgradeType upgradeType = ::UpgradeType::Speed;
     UpgradePanelComponent* upgradePanelPanel = nullptr;
-    IBackPackView* backPack = nullptr;
+    platform::Ref<IBackPackView> backPack;
     const UpgradeButtonInfo* activeInfo = nullptr;
     bool useMoneyOnUpgrade = true;
     platform::Color priceDefaultColor = platform::Color::White();
