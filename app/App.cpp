@@ -1,6 +1,6 @@
 #include "app/App.h"
 
-#include "app/GameInit.h"
+#include "app/GameStart.h"
 
 #include "app/AudioBackends.h"
 
@@ -103,9 +103,7 @@ int RunApp(const AppOptions& options) {
         }
         render.Attach(engine, options.frames);
         Log::Info("Blockyard starts: scene \"{}\", data folder {}", options.scene, platform::DataFolder::Path());
-        StartKit(options.kit);
-        InitGame();
-        engine.Scenes().LoadScene(options.scene);
+        StartGame(engine, options.scene, options.kit);
         engine.Run(options.frames);
         if (!render.Finish(engine)) code = 1;
         Log::Info("Blockyard stops after frame {}, {:.2f} s of game time", platform::Time::frameCount(),

@@ -23,6 +23,7 @@
 #include "frame/states/TovikSceneAnalHelper.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/RunState.h"
 #include "player/InventoryDataController.h"
 #include "progression/AdsBonusBehaviourController.h"
 #include "progression/AdsFadeController.h"
@@ -79,8 +80,7 @@ struct Game::Slots {
 };
 
 Game::Slots& Game::S() {
-    static Slots slots;
-    return slots;
+    return platform::RunState::Get<Slots>();
 }
 
 ::GameConfig* Game::GameConfig() {
@@ -239,7 +239,6 @@ void Game::Init() {
     s.musicController = ::MusicController::GetMusicController();
     s.globalSoundEventReceiver = ::AudioController::CreateGlobalSoundEventReceiver("[GlobalSoundEventReceiver]");
     s.uiSoundEventReceiver = ::AudioController::CreateGlobalSoundEventReceiver("[UiSoundEventReceiver]");
-    TovikSceneAnalHelper::ResetStatic();
     TovikTutorAnalHelper::InitStatic();
     if (s.cloudSaveController) CloudRecords::Register(*s.cloudSaveController);
 }

@@ -1,7 +1,6 @@
 #include "app/RenderApp.h"
 
 #include "app/App.h"
-#include "app/ParticleEffects.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -100,7 +99,6 @@ void RenderRun::Attach(platform::Engine& engine, long frames) {
     engine.GetOrAddSystem<platform::RenderSystem>();
     engine.GetOrAddSystem<platform::UiPointerInput>();
     platform::UiPass::Install(engine.GetOrAddSystem<platform::UiSystem>());
-    InstallParticleEffects();
     if (!options_.inputScript.empty()) {
         auto script = std::make_unique<platform::InputScript>();
         if (script->Load(options_.inputScript)) engine.AddSystem(std::move(script));

@@ -1,9 +1,8 @@
 #include "TestSupport.h"
+#include "app/GameStart.h"
 #include "bridgerace/InGameControllerBridge.h"
 #include "bridgerace/bots/BridgeGameBotAIController.h"
 #include "frame/Game.h"
-#include "frame/kit/TovikApp.h"
-#include "frame/kit/VxManager.h"
 #include "frame/levels/LoadingController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -26,13 +25,10 @@ public:
     RaceWithFiveBots() {
         platform::Log::SetStderr(false);
         platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
-        VxManager::ResetInstance();
         engine = std::make_unique<platform::Engine>();
         platform::Prefs::SetInt("PP_CLDNX", RACE_INDEX);
         platform::Prefs::SetInt("BMS_CLDKN", 1);
-        TovikApp::init();
-        Game::Init();
-        engine->Scenes().LoadScene("Init");
+        StartGame(*engine);
         for (int frames = 0; frames < 2000 && !Waiting(); ++frames)
             engine->Step(1.0 / 60);
         if (!Waiting()) return;
@@ -48,9 +44,7 @@ public:
         ready = platform::Scene::FindObjectsOfType<BridgeGameBotAIController>().size() == 5;
     }
     ~RaceWithFiveBots() {
-        Game::Clear();
         engine.reset();
-        VxManager::ResetInstance();
         platform::Log::SetStderr(true);
     }
     static InGameControllerBridge* Race() { return platform::Scene::FindObjectOfType<InGameControllerBridge>(); }

@@ -1,9 +1,8 @@
 #pragma once
 #include "TestSupport.h"
+#include "app/GameStart.h"
 #include "economy/constructions/BuildableConstruction.h"
 #include "frame/Game.h"
-#include "frame/kit/TovikApp.h"
-#include "frame/kit/VxManager.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -27,7 +26,6 @@ public:
     explicit LargestLevel(bool rendered, int levelIndex = LEVEL_INDEX, const char* scene = "Init") {
         platform::Log::SetStderr(false);
         platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
-        VxManager::ResetInstance();
         engine = std::make_unique<platform::Engine>();
         if (rendered) {
             setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -38,9 +36,7 @@ public:
         }
         platform::Prefs::SetInt("PP_CLDNX", levelIndex);
         platform::Prefs::SetInt("BMS_CLDKN", 2);
-        TovikApp::init();
-        Game::Init();
-        engine->Scenes().LoadScene(scene);
+        StartGame(*engine, scene);
         for (int frames = 0; frames < 2000 && !InGame(); ++frames)
             engine->Step(1.0 / 60);
         ready = InGame();
@@ -50,9 +46,7 @@ public:
                 site->Activate(false);
     }
     ~LargestLevel() {
-        Game::Clear();
         engine.reset();
-        VxManager::ResetInstance();
         platform::Log::SetStderr(true);
     }
     static bool InGame() {

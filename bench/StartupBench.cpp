@@ -1,7 +1,5 @@
 #include "TestSupport.h"
-#include "frame/Game.h"
-#include "frame/kit/TovikApp.h"
-#include "frame/kit/VxManager.h"
+#include "app/GameStart.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -18,21 +16,16 @@ static void BM_StartupToFirstInGameFrame(benchmark::State& state) {
         testing_support::ScopedGameFolders folders;
         platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
         platform::Prefs::SetInt("PP_Intr", 1);
-        VxManager::ResetInstance();
         {
             platform::Engine engine;
-            TovikApp::init();
-            Game::Init();
-            engine.Scenes().LoadScene("Init");
+            StartGame(engine);
             int frames = 0;
             for (;;) {
                 engine.Step(1.0 / 60);
                 auto* c = platform::Scene::FindObjectOfType<InGameControllerBase>();
                 if ((c && c->GameState() == GameState::InGame) || ++frames > 1000) break;
             }
-            Game::Clear();
         }
-        VxManager::ResetInstance();
     }
     platform::Log::SetStderr(true);
 }

@@ -38,7 +38,8 @@ class IGameStateListener;
 class ILoadingInterstitial;
 class IDeveloperGrants;
 
-// The service locator: one slot per process-wide service, filled once by Init before the first scene loads.
+// The service locator: one slot per service of the run, filled once by Init before the first scene loads. The
+// slots live in the engine's run state, so a new engine starts with none.
 // Defined in app/Game.cpp, the composition root, since Init builds the services of every subsystem.
 class Game {
 public:
@@ -80,13 +81,14 @@ public:
     // What the developer panel grants from the services above the frame.
     static IDeveloperGrants* DeveloperGrants();
 
-    // Builds every service from local data, once per process (a second call does nothing). Needs an engine for
-    // the services that are scene objects.
+    // Builds every service from local data, once per run (a second call does nothing). Needs an engine for the
+    // services that are scene objects.
     static void Init();
     // Raises the save version and lets each service read its part of the remote configuration.
     static void OnTovikInitialized();
     static bool IsInitialized();
-    // Empties every slot, so the next Init builds anew (tests; the game never calls it).
+    // Empties every slot of the run, so the next Init builds anew (tests that restart the services within one
+    // engine; the game never calls it).
     static void Clear();
     // Puts a service built elsewhere in its slot, in place of Init's (tests build one from their own tables).
     static void SetCharacterUpgradesController(std::unique_ptr<::CharacterUpgradesController> service);

@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // The file reader: the bytes with a valid version in front, then as they stand, for each instance.
-    std::vector<uint8_t> file = {static_cast<uint8_t>(GameSaveData::SaveVersion & 0xFF),
-                                 static_cast<uint8_t>(GameSaveData::SaveVersion >> 8)};
+    std::vector<uint8_t> file = {static_cast<uint8_t>(GameSaveData::SaveVersion() & 0xFF),
+                                 static_cast<uint8_t>(GameSaveData::SaveVersion() >> 8)};
     file.insert(file.end(), bytes.begin(), bytes.end());
     GameSaveData loaded = Instance(data[0] % 5);
     if (loaded.LoadFromBytes(file)) {

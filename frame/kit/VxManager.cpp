@@ -1,12 +1,15 @@
 #include "frame/kit/VxManager.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/RunState.h"
 #include "platform/services/KitStandIn.h"
 
 namespace {
+struct Manager {
+    std::unique_ptr<VxManager> instance;
+};
 std::unique_ptr<VxManager>& InstanceSlot() {
-    static std::unique_ptr<VxManager> instance;
-    return instance;
+    return platform::RunState::Get<Manager>().instance;
 }
 }  // namespace
 

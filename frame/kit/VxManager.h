@@ -11,7 +11,7 @@ namespace platform {
 class KitStandIn;
 }
 
-// The kit's manager object: one for the whole process, behind the `Tovik` facade. Here it drives the kit's
+// The kit's manager object: one per run, behind the `Tovik` facade. Here it drives the kit's
 // local stand-in, configured by the kit settings.
 class VxManager {
 public:
@@ -19,7 +19,7 @@ public:
 
     // Created on first use, together with a fresh TovikConfig and the stand-in of the active kit settings.
     static VxManager& Instance();
-    // Drops the instance (tests): the next Instance() starts anew, reading the settings again.
+    // Drops this run's instance (tests): the next Instance() starts anew, reading the settings again.
     static void ResetInstance();
 
     TovikConfig& Config() { return config_; }

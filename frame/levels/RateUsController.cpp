@@ -6,13 +6,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Registration.h"
+#include "platform/core/RunState.h"
 #include "platform/core/Scene.h"
 
 BLOCKYARD_REGISTER(RateUsController);
 
 platform::Ref<RateUsController>& RateUsController::controller() {
-    static platform::Ref<RateUsController> instance;
-    return instance;
+    return platform::RunState::Get<platform::Ref<RateUsController>>();
 }
 
 RateUsController* RateUsController::GetOrCreate() {

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
+#include "platform/core/RunState.h"
 
 using platform::GameObject;
 using platform::Quaternion;
@@ -12,35 +13,39 @@ using platform::Vector3;
 
 BLOCKYARD_REGISTER(ObjectsPool);
 
+platform::Ref<ObjectsPool>& ObjectsPool::CurrentSlot() {
+    return platform::RunState::Get<platform::Ref<ObjectsPool>>();
+}
+
 ObjectsPool* ObjectsPool::Instance() {
-    if (!instance) {
+    if (!CurrentSlot()) {
         if (ObjectsPool* found = platform::Scene::FindObjectOfType<ObjectsPool>()) {
-            instance = found;
+            CurrentSlot() = found;
         } else {
             GameObject* holder = GameObject::Create("[ObjectsPool](Auto created)");
             holder->AddComponent<ObjectsPool>();  // records itself when it wakes
         }
     }
-    ObjectsPool* pool = instance.Get();
+    ObjectsPool* pool = CurrentSlot().Get();
     if (pool) pool->Initialize();
     return pool;
 }
 
 bool ObjectsPool::IsExist() {
-    return static_cast<bool>(instance);
+    return static_cast<bool>(CurrentSlot());
 }
 
 void ObjectsPool::Awake() {
-    if (instance && instance.Get() != this) {
+    if (CurrentSlot() && CurrentSlot().Get() != this) {
         platform::Log::Error("We has more than one ObjectsPool!");
         return;
     }
-    instance = this;
+    CurrentSlot() = this;
     Initialize();
 }
 
 void ObjectsPool::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    if (CurrentSlot().Get() == this) CurrentSlot() = nullptr;
 }
 
 void ObjectsPool::Initialize() {
@@ -156,9 +161,9 @@ void ObjectsPool::ClearAllCached() {
 }
 
 int ObjectsPool::CachedCount(const Template* prefab) {
-    if (!prefab || !instance) return 0;
-    auto it = instance->mapCache.find(prefab->InstanceId());
-    if (it == instance->mapCache.end()) return 0;
+    if (!prefab || !CurrentSlot()) return 0;
+    auto it = CurrentSlot()->mapCache.find(prefab->InstanceId());
+    if (it == CurrentSlot()->mapCache.end()) return 0;
     int count = 0;
     for (const auto& resting : it->second)
         count += resting ? 1 : 0;

@@ -57,7 +57,8 @@ public:
     void OnDestroy() override;
 
 private:
-    static inline platform::Ref<ObjectsPool> instance;
+    // This run's pool.
+    static platform::Ref<ObjectsPool>& CurrentSlot();
 
     void Initialize();
     platform::GameObject* Take(platform::Template* prefab, platform::Transform* parent,

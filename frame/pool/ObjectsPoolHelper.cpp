@@ -3,14 +3,17 @@
 #include "frame/pool/ObjectsPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunState.h"
 
 using platform::GameObject;
 
 namespace {
 
+struct ParticleLookupState {
+    ObjectsPoolHelper::ParticleLookup lookup;
+};
 ObjectsPoolHelper::ParticleLookup& Lookup() {
-    static ObjectsPoolHelper::ParticleLookup lookup;
-    return lookup;
+    return platform::RunState::Get<ParticleLookupState>().lookup;
 }
 
 }  // namespace

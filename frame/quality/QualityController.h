@@ -7,7 +7,7 @@
 
 class QualityControllerConfig;
 
-// The process-wide quality step. Applies a step's rendering quality level and frame-rate cap and keeps its index
+// The run's quality step. Applies a step's rendering quality level and frame-rate cap and keeps its index
 // under "PP_Sqs"; each start tries one step better than the one stored.
 class QualityController {
 public:

@@ -4,6 +4,7 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunState.h"
 
 #include <fmt/format.h>
 #include <algorithm>
@@ -113,7 +114,7 @@ void GameSaveData::AddWaitedSaver(SavableObjectBase& saver) {
 }
 
 std::string GameSaveData::GetAutoSaveName(int biomIndex, int index) const {
-    return fmt::format("Sa{0}_{1}_{2}_{3}.dat", SaveVersion, biomIndex, mask, index);
+    return fmt::format("Sa{0}_{1}_{2}_{3}.dat", SaveVersion(), biomIndex, mask, index);
 }
 
 std::string GameSaveData::GetAutoSaveCounterName(int biomIndex) {
@@ -151,7 +152,7 @@ std::vector<std::string> GameSaveData::GetSavesNamesByDescending(int biomIndex, 
 
 std::vector<uint8_t> GameSaveData::WriteSaveData() const {
     BinaryRecordWriter writer;
-    writer.WriteUInt16(SaveVersion);
+    writer.WriteUInt16(SaveVersion());
     SaveDictionary(writer, Patterns);
     SaveDictionary(writer, Factories);
     SaveDictionary(writer, BackPacks);
@@ -198,8 +199,8 @@ bool GameSaveData::LoadFromBytes(std::span<const uint8_t> bytes, std::string* pr
         if (problem) *problem = "it is too short to hold a version";
         return false;
     }
-    if (version != SaveVersion) {
-        if (problem) *problem = fmt::format("its version is {0}, not {1}", version, SaveVersion);
+    if (version != SaveVersion()) {
+        if (problem) *problem = fmt::format("its version is {0}, not {1}", version, SaveVersion());
         return false;
     }
     return TryLoadData(reader, Patterns, 1, problem) && TryLoadData(reader, Factories, 2, problem) &&
@@ -220,10 +221,21 @@ bool GameSaveData::LoadFromFile(const std::string& path, std::string* problem) {
                          problem);
 }
 
+namespace {
+struct RunSaveVersion {
+    uint16_t version = GameSaveData::LOCAL_SAVE_VERSION;
+};
+}  // namespace
+
+uint16_t GameSaveData::SaveVersion() {
+    return platform::RunState::Get<RunSaveVersion>().version;
+}
+
 void GameSaveData::RaiseSaveVersion(long long remote) {
     if (remote > 65535) {
         platform::Log::Error("The remote save version {0} does not fit 16 bits and is ignored", remote);
         return;
     }
-    if (remote > SaveVersion) SaveVersion = static_cast<uint16_t>(remote);
+    uint16_t& version = platform::RunState::Get<RunSaveVersion>().version;
+    if (remote > version) version = static_cast<uint16_t>(remote);
 }

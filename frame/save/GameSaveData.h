@@ -23,7 +23,9 @@ class SavableObjectBase;
 // file, which rotates over three copies.
 class GameSaveData {
 public:
-    static inline uint16_t SaveVersion = 5;
+    // The version save files are written and read with in this run: this one, or a larger remote one.
+    static constexpr uint16_t LOCAL_SAVE_VERSION = 5;
+    static uint16_t SaveVersion();
     static constexpr int AUTO_SAVE_MAX_COUNT = 3;
     static constexpr int SECTION_COUNT = 9;
 

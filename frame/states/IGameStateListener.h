@@ -1,7 +1,7 @@
 #pragma once
 #include "frame/states/GameState.h"
 
-// A process-wide service told of each level state change, after the level's OnChangeInGameState handlers.
+// A service of the run told of each level state change, after the level's OnChangeInGameState handlers.
 class IGameStateListener {
 public:
     virtual ~IGameStateListener() = default;

@@ -3,15 +3,18 @@
 #include "frame/states/IMainConstruction.h"
 #include "frame/states/InGameController.h"
 #include "frame/states/InGameMainCamera.h"
+#include "platform/core/RunState.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TypeRegistry.h"
 
 #include <memory>
 
 namespace {
+struct CurrentContext {
+    std::unique_ptr<InGameContext> context;
+};
 std::unique_ptr<InGameContext>& Slot() {
-    static std::unique_ptr<InGameContext> current;
-    return current;
+    return platform::RunState::Get<CurrentContext>().context;
 }
 }  // namespace
 

@@ -10,11 +10,19 @@
 #include "frame/states/InGameQualityController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunState.h"
+
+namespace {
+// Whether the application-loaded event was sent in this run.
+struct LoadingTracked {
+    bool sent = false;
+};
+}  // namespace
 
 void InGameControllerBase::Awake() {
-    if (!isLoadingTracked) {
+    if (bool& sent = platform::RunState::Get<LoadingTracked>().sent; !sent) {
         Tovik::trackApplicationLoaded();
-        isLoadingTracked = true;
+        sent = true;
     }
     if (auto* saves = Game::SavesController()) saves->SetGameController(this);
     if (!GetComponent<InGameQualityController>()) gameObject()->AddComponent<InGameQualityController>();

@@ -18,8 +18,6 @@ public:
     virtual bool PlayStartsAtFirstTouch() const { return false; }
 
     platform::Event<::GameState> OnChangeInGameState;
-    // Whether the application-loaded event was sent in this process.
-    static inline bool isLoadingTracked = false;
 
 protected:
     virtual void SetStateController();

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Registration.h"
+#include "platform/core/RunState.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -22,6 +23,15 @@
 BLOCKYARD_REGISTER(TovikSceneAnalHelper);
 
 namespace {
+// The level being timed, shared by the scenes of one run.
+struct LevelTimer {
+    bool started = false;
+    int index = 0;
+    float gameTime = 0;
+};
+LevelTimer& Timer() {
+    return platform::RunState::Get<LevelTimer>();
+}
 int LevelIndex() {
     const ::PlayerData* player = Game::PlayerData();
     return player ? player->CurrentLevelIndex() : 0;
@@ -48,20 +58,23 @@ void TovikSceneAnalHelper::ApplyState(::GameState state) {
 }
 
 void TovikSceneAnalHelper::LateUpdate() {
-    if (!isStarted) return;
+    LevelTimer& timer = Timer();
+    if (!timer.started) return;
     const float dt = platform::Time::unscaledDeltaTime();
-    currentGameTime += dt;
+    timer.gameTime += dt;
     timeToNextGameTimeSave -= dt;
     if (timeToNextGameTimeSave > 0) return;
     timeToNextGameTimeSave = TIME_SAVE_DELAY;
-    platform::Prefs::SetFloat(GlobalConstants::ANAL_GAME_TIME, currentGameTime);
+    platform::Prefs::SetFloat(GlobalConstants::ANAL_GAME_TIME, timer.gameTime);
     platform::Prefs::Save();
 }
 
-void TovikSceneAnalHelper::ResetStatic() {
-    isStarted = false;
-    currentIndex = 0;
-    currentGameTime = 0;
+bool TovikSceneAnalHelper::IsStarted() {
+    return Timer().started;
+}
+
+float TovikSceneAnalHelper::CurrentGameTime() {
+    return Timer().gameTime;
 }
 
 std::string TovikSceneAnalHelper::GetLevelName() {
@@ -77,29 +90,31 @@ int TovikSceneAnalHelper::RoundedSeconds(float seconds) {
 }
 
 void TovikSceneAnalHelper::SendLevelStarted() {
-    if (isStarted) return;
-    isStarted = true;
-    currentIndex = LevelIndex() + 1;
+    LevelTimer& timer = Timer();
+    if (timer.started) return;
+    timer.started = true;
+    timer.index = LevelIndex() + 1;
     const std::string name = GetLevelName();
     if (!platform::Prefs::HasKey(GlobalConstants::ANAL_GAME_TIME_LEVEL_NAME) ||
         platform::Prefs::GetString(GlobalConstants::ANAL_GAME_TIME_LEVEL_NAME) != name) {
         platform::Prefs::SetString(GlobalConstants::ANAL_GAME_TIME_LEVEL_NAME, name);
-        currentGameTime = 0;
+        timer.gameTime = 0;
         platform::Prefs::SetFloat(GlobalConstants::ANAL_GAME_TIME, 0);
         platform::Prefs::Save();
     } else if (platform::Prefs::HasKey(GlobalConstants::ANAL_GAME_TIME)) {
-        currentGameTime = platform::Prefs::GetFloat(GlobalConstants::ANAL_GAME_TIME);
+        timer.gameTime = platform::Prefs::GetFloat(GlobalConstants::ANAL_GAME_TIME);
     }
-    Tovik::trackEvent("stage_started", currentIndex, 0, name);
+    Tovik::trackEvent("stage_started", timer.index, 0, name);
 }
 
 void TovikSceneAnalHelper::SendLevelCompleted() {
-    if (!isStarted) return;
-    isStarted = false;
+    LevelTimer& timer = Timer();
+    if (!timer.started) return;
+    timer.started = false;
     platform::Prefs::DeleteKey(GlobalConstants::ANAL_GAME_TIME);
     platform::Prefs::DeleteKey(GlobalConstants::ANAL_GAME_TIME_LEVEL_NAME);
     platform::Prefs::Save();
-    Tovik::trackEvent("stage_completed", currentIndex, RoundedSeconds(currentGameTime), GetLevelName());
+    Tovik::trackEvent("stage_completed", timer.index, RoundedSeconds(timer.gameTime), GetLevelName());
 }
 
 void TovikSceneAnalHelper::SoftIncome(int amount, int total, const std::string& place) {

@@ -15,8 +15,6 @@ public:
     void Start() override;
     void LateUpdate() override;
 
-    // A new run: no level is being timed.
-    static void ResetStatic();
     // "stage_started" once until the next completion; the time goes on from the stored one when the same level
     // was left untimed before.
     static void SendLevelStarted();
@@ -24,8 +22,8 @@ public:
     static void SendLevelCompleted();
     // "<level index>_<level name>"; the active scene's name when the level has none.
     static std::string GetLevelName();
-    static bool IsStarted() { return isStarted; }
-    static float CurrentGameTime() { return currentGameTime; }
+    static bool IsStarted();
+    static float CurrentGameTime();
     // Halves go to the even neighbour.
     static int RoundedSeconds(float seconds);
 
@@ -43,9 +41,6 @@ public:
 private:
     void ApplyState(::GameState state);
 
-    static inline bool isStarted = false;
-    static inline int currentIndex = 0;
-    static inline float currentGameTime = 0;
     float timeToNextGameTimeSave = TIME_SAVE_DELAY;
     platform::Subscription stateChanged;
 };

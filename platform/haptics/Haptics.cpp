@@ -1,13 +1,16 @@
 #include "platform/haptics/Haptics.h"
 
+#include "platform/core/RunState.h"
 #include "platform/haptics/HeadlessHaptics.h"
 
 namespace platform {
 namespace {
 
+struct Device {
+    std::unique_ptr<HapticsBackend> backend = std::make_unique<HeadlessHaptics>();
+};
 std::unique_ptr<HapticsBackend>& Current() {
-    static std::unique_ptr<HapticsBackend> backend = std::make_unique<HeadlessHaptics>();
-    return backend;
+    return RunState::Get<Device>().backend;
 }
 
 }  // namespace

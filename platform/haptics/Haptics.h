@@ -7,7 +7,7 @@ namespace platform {
 
 class HeadlessHaptics;
 
-// The device's vibration, process-wide. Headless (the default) records the requests; the app chooses the desktop
+// The device's vibration, one backend per run. Headless (the default) records the requests; the app chooses the desktop
 // backend when a window runs.
 class Haptics {
 public:

@@ -14,9 +14,11 @@ namespace platform {
 BLOCKYARD_REGISTER(Camera);
 
 namespace {
+struct Cameras {
+    std::vector<Camera*> all;
+};
 std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> all;
-    return all;
+    return RunState::Get<Cameras>().all;
 }
 struct ScreenSize {
     int width = 720;

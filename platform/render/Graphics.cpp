@@ -1,5 +1,6 @@
 #include "platform/render/Graphics.h"
 
+#include "platform/core/RunState.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderFrame.h"
 
@@ -21,8 +22,7 @@ struct Queue {
     std::vector<Matrix4> matrices;
 };
 Queue& Q() {
-    static Queue q;
-    return q;
+    return RunState::Get<Queue>();
 }
 }  // namespace
 

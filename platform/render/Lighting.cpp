@@ -15,9 +15,11 @@ BLOCKYARD_REGISTER(Light);
 BLOCKYARD_REGISTER(SceneRenderSettings);
 
 namespace {
+struct Lights {
+    std::vector<Light*> all;
+};
 std::vector<Light*>& Registry() {
-    static std::vector<Light*> all;
-    return all;
+    return RunState::Get<Lights>().all;
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/render/Material.h"
 
 #include "platform/core/Registration.h"
+#include "platform/core/RunState.h"
 #include "platform/render/Texture.h"
 
 #include <unordered_map>
@@ -104,8 +105,7 @@ struct Globals {
     std::unordered_map<std::string, Color> colors;
 };
 Globals& G() {
-    static Globals g;
-    return g;
+    return RunState::Get<Globals>();
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/RunState.h"
 #include "platform/render/Material.h"
 
 #include <algorithm>
@@ -8,9 +9,11 @@
 namespace platform {
 
 namespace {
+struct Renderers {
+    std::vector<Renderer*> all;
+};
 std::vector<Renderer*>& Registry() {
-    static std::vector<Renderer*> all;
-    return all;
+    return RunState::Get<Renderers>().all;
 }
 }  // namespace
 

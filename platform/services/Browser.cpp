@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunState.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -39,9 +40,11 @@ bool SpawnOpener(const std::vector<std::string>& argv) {
     return true;
 }
 
+struct LauncherState {
+    Browser::Launcher launcher;
+};
 Browser::Launcher& CurrentLauncher() {
-    static Browser::Launcher launcher;
-    return launcher;
+    return RunState::Get<LauncherState>().launcher;
 }
 
 bool StartsWithNoCase(const std::string& text, std::string_view prefix) {

@@ -14,7 +14,7 @@ public:
     // False (and logged) for an address that is not a plain http or https link, or when the opener fails.
     static bool OpenUrl(const std::string& url);
     static bool IsOpenableUrl(const std::string& url);
-    // Tests and headless runs replace the launcher; an empty one restores the default (xdg-open).
+    // Tests replace the launcher for their run; an empty one restores the default (xdg-open).
     static void SetLauncher(Launcher launcher);
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "TestSupport.h"
+#include "app/GameStart.h"
 #include "frame/Game.h"
 #include "frame/kit/TovikApp.h"
 #include "frame/kit/VxManager.h"
@@ -16,26 +17,16 @@
 #include <string>
 #include <vector>
 
-// An engine, temporary folders and a fresh kit; Game::Init runs on demand and its slots are emptied afterwards.
+// An engine and temporary folders: the engine's run holds the kit and the game's services, so each test starts
+// with none; Game::Init runs on demand.
 class GameFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        VxManager::ResetInstance();
-        InGameControllerBase::isLoadingTracked = false;
-        GameSaveData::SaveVersion = 5;
-    }
-    void TearDown() override {
-        Game::Clear();
-        InGameContext::SetCurrent(nullptr);
-        VxManager::ResetInstance();
-    }
     // Uses the game's own authored resources instead of the empty temporary folder.
     void UseGameResources() { platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources"); }
     // The game's services as start-up makes them, on the authored resources.
     void InitGameOnAuthoredResources() {
         UseGameResources();
-        TovikApp::init();
-        Game::Init();
+        StartGame(engine, "");
     }
     void Steps(int n, double dt = 0.02) {
         for (int i = 0; i < n; ++i)

@@ -1,16 +1,23 @@
 #include "GameFixture.h"
 #include "frame/PlayerData.h"
 #include "frame/cloud/CloudSaveController.h"
-#include "frame/kit/TovikApp.h"
+#include "frame/kit/VxManager.h"
 #include "frame/levels/LevelsController.h"
 #include "frame/levels/LoadingController.h"
-#include "frame/money/PlayerMoneyController.h"
+#include "frame/pool/ObjectsPool.h"
+#include "frame/pool/ObjectsPoolHelper.h"
+#include "frame/states/InGameContext.h"
 #include "frame/states/InGameController.h"
+#include "frame/states/TovikSceneAnalHelper.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 using platform::LogLevel;
 
@@ -34,17 +41,15 @@ TEST_F(StartupTest, WaitsForTheKitThenLoadsTheStoredLevelAndPlays) {
     folders.data.Write("kit_remote_config.json", R"({"saveVersion": 7})");
     platform::Prefs::SetInt("PP_CLDNX", 1);
     platform::Prefs::SetInt("BMS_CLDKN", 1);
-    TovikApp::init();
-    Game::Init();
     platform::LogCapture log;
-    engine.Scenes().LoadScene("Init");
+    StartGame(engine);
     Steps(10);
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Init") << "still waiting for the kit";
-    EXPECT_EQ(GameSaveData::SaveVersion, 5);
+    EXPECT_EQ(GameSaveData::SaveVersion(), 5);
 
     ASSERT_TRUE(StepUntil(InGame));
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Level2");
-    EXPECT_EQ(GameSaveData::SaveVersion, 7);
+    EXPECT_EQ(GameSaveData::SaveVersion(), 7);
     EXPECT_EQ(Game::LevelsController()->Current()->Name(), "Level2");
     EXPECT_EQ(Game::LoadingController()->PercentText(), "100%");
     EXPECT_EQ(AnalyticsCount("application_loaded"), 1);
@@ -74,9 +79,7 @@ TEST_F(StartupTest, HostilePreferencesAreLoggedBoundedAndPlayGoesOn) {
                                      R"( "PP_CLDNX": 1, "BMS_CLDKN": 1, "PP_Intr": 1099511627776}})");
     platform::LogCapture log;
     platform::Prefs::Open(folders.data.File("prefs.json"));
-    TovikApp::init();
-    Game::Init();
-    engine.Scenes().LoadScene("Init");
+    StartGame(engine);
     ASSERT_TRUE(StepUntil(InGame));
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Level2") << "the good keys are kept";
     EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), 0) << "money out of range keeps its default";
@@ -92,9 +95,7 @@ TEST_F(StartupTest, HostilePreferencesAreLoggedBoundedAndPlayGoesOn) {
 
 TEST_F(StartupTest, FirstLoadFromInitOffersNoInterstitialAndLevelZeroNoPrompt) {
     UseGameResources();
-    TovikApp::init();
-    Game::Init();
-    engine.Scenes().LoadScene("Init");
+    StartGame(engine);
     ASSERT_TRUE(StepUntil(InGame));
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Level1");
     EXPECT_EQ(AnalyticsCount("interstitial_shown") + AnalyticsCount("interstitial"), 0);
@@ -104,14 +105,54 @@ TEST_F(StartupTest, FirstLoadFromInitOffersNoInterstitialAndLevelZeroNoPrompt) {
 
 TEST_F(StartupTest, MissingGameConfigIsLoggedAndStartUpStaysOnInit) {
     folders.resources.Write("scenes/Init.json", R"({"objects": [{"id": 1, "components": [{"type": "GameStarter"}]}]})");
-    TovikApp::init();
     platform::LogCapture log;
-    Game::Init();
+    StartGame(engine, "");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "GameConfig"));
     engine.Scenes().LoadScene("Init");
     Steps(30);
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Init");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no level to load"));
+}
+
+// The start the app, the tests and the benchmarks share leaves the engine as the app's first frame finds it.
+TEST_F(StartupTest, TheSharedStartSetsUpTheEngineAsTheAppDoes) {
+    UseGameResources();
+    StartGame(engine);
+    EXPECT_EQ(platform::Shader::GetGlobalFloat("_globalWidthScale"), 1) << "outlines are drawn at their width";
+    EXPECT_TRUE(Game::IsInitialized());
+    EXPECT_NE(engine.GetSystem<platform::InputSystem>(), nullptr);
+    auto* sparks = platform::GameObject::Create("Sparks");
+    sparks->AddComponent<platform::ParticleSystem>();
+    EXPECT_NE(ObjectsPoolHelper::FindParticleEffect(sparks), nullptr) << "pooled particle systems are watched";
+    Steps(1);
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Init");
+}
+
+// A new engine is a new run: the level tests start many in one process, and none may see what the last one left.
+TEST(GameRunTest, ASecondEngineStartsWithACleanGame) {
+    testing_support::ScopedGameFolders folders;
+    platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
+    std::optional<platform::Engine> engine(std::in_place);
+    StartGame(*engine);
+    for (int i = 0; i < 1000 && !InGame(); ++i)
+        engine->Step(0.02);
+    ASSERT_TRUE(InGame());
+    ASSERT_NE(InGameContext::Current(), nullptr);
+    ASSERT_TRUE(VxManager::Instance().IsInitialized());
+    ASSERT_TRUE(TovikSceneAnalHelper::IsStarted());
+    GameSaveData::RaiseSaveVersion(9);
+
+    engine.reset();
+    engine.emplace();
+    EXPECT_FALSE(Game::IsInitialized());
+    EXPECT_EQ(Game::PlayerData(), nullptr);
+    EXPECT_EQ(Game::LoadingController(), nullptr);
+    EXPECT_EQ(InGameContext::Current(), nullptr);
+    EXPECT_FALSE(ObjectsPool::IsExist());
+    EXPECT_EQ(platform::Shader::GetGlobalFloat("_globalWidthScale"), 0);
+    EXPECT_EQ(GameSaveData::SaveVersion(), GameSaveData::LOCAL_SAVE_VERSION);
+    EXPECT_FALSE(TovikSceneAnalHelper::IsStarted()) << "no level is timed yet";
+    EXPECT_FALSE(VxManager::Instance().IsInitialized()) << "the kit starts anew";
 }
 
 TEST(StartupEndToEnd, HeadlessBinaryReachesInGame) {

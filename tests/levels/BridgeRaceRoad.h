@@ -40,10 +40,7 @@ protected:
         platform::Prefs::SetInt("PP_CLDNX", levelIndex);
         platform::Prefs::SetInt("BMS_CLDKN", BiomCount());
         platform::Prefs::Save();
-        TovikApp::init();
-        Game::Init();
-        engine.GetOrAddSystem<platform::InputSystem>();
-        engine.Scenes().LoadScene("Init");
+        ::StartGame(engine);
         return WaitForStart();
     }
     bool WaitForStart() {

@@ -25,10 +25,8 @@ protected:
     bool StartWithDebugPanel(bool allowed, int levelIndex = 0) {
         platform::Prefs::SetInt("PP_CLDNX", levelIndex);
         platform::Prefs::SetInt("BMS_CLDKN", 1);
-        TovikApp::init();
-        Game::Init();
+        ::StartGame(engine, "");
         Game::GameConfig()->UseDebugPanel = allowed;
-        engine.GetOrAddSystem<platform::InputSystem>();
         engine.Scenes().LoadScene("Init");
         return StepUntil(InGame, 1000);
     }

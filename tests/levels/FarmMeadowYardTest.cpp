@@ -62,10 +62,8 @@ protected:
     // The remote texts as the start-up scene reads them once the kit is ready, before the level loads.
     bool StartYardWithRemote(const std::function<void()>& remote) {
         platform::Prefs::SetInt("PP_CLDNX", 4);
-        TovikApp::init();
-        Game::Init();
+        ::StartGame(engine, "");
         remote();
-        engine.GetOrAddSystem<platform::InputSystem>();
         engine.Scenes().LoadScene("FarmMeadow");
         return StepUntil(InGame, 1000);
     }

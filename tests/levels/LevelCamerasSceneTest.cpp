@@ -20,9 +20,7 @@ protected:
 TEST_F(LevelCamerasSceneTest, IntroThenFollowThenFinishCamera) {
     platform::Prefs::SetInt("PP_CLDNX", 0);
     platform::Prefs::SetInt("BMS_CLDKN", 1);
-    TovikApp::init();
-    Game::Init();
-    engine.Scenes().LoadScene("Init");
+    ::StartGame(engine);
     ASSERT_TRUE(StepUntil([] { return Level() != nullptr && Shown() == "Intro Camera"; }, 1000));
     EXPECT_EQ(Level()->GameState(), GameState::PrepareGame);
     ASSERT_TRUE(StepUntil(InGame, 200));

@@ -1,19 +1,17 @@
 #pragma once
 #include "Autopilot.h"
-#include "app/ParticleEffects.h"
+#include "app/GameStart.h"
 #include "economy/backpack/BackPackController.h"
 #include "economy/constructions/BuildableConstruction.h"
 #include "economy/constructions/ThingsPattern.h"
 #include "economy/factories/FactoryController.h"
 #include "economy/things/ThingConfig.h"
 #include "frame/GameFixture.h"
-#include "frame/kit/TovikApp.h"
 #include "frame/landscape/LandscapeZoneObjectBase.h"
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
 #include "frame/levels/LevelsWithBiomsConfig.h"
 #include "frame/money/PlayerMoneyController.h"
-#include "frame/pool/ObjectsPoolHelper.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
@@ -75,12 +73,10 @@ protected:
         GameFixture::SetUp();
         UseGameResources();
         platform::UiSystem::Get().SetScreenSizeSource([] { return platform::Vector2(1080, 1920); });
-        InstallParticleEffects();   // as the game's start-up does, so pooled hit effects go back to their pool
         platform::Random::Seed(1);  // the same run every time: drops, offers and advertisements land alike
         UseSteppedWallClock();
     }
     void TearDown() override {
-        ObjectsPoolHelper::SetParticleLookup(nullptr);
         platform::UiSystem::Get().SetScreenSizeSource(nullptr);
         GameFixture::TearDown();
     }
@@ -114,10 +110,7 @@ protected:
     }
     // From the start-up scene, or from the one given as --scene does.
     bool StartGame(const char* scene = "Init", bool (*ready)() = &InGame) {
-        TovikApp::init();
-        Game::Init();
-        engine.GetOrAddSystem<platform::InputSystem>();
-        engine.Scenes().LoadScene(scene);
+        ::StartGame(engine, scene);
         return StepUntil(
             [this, ready] {
                 WhileStarting();
@@ -126,19 +119,14 @@ protected:
             1000);
     }
 
-    // The process ends and starts again: every object, system and service goes, the preferences are read back
-    // from their file, and the game starts from its first scene.
+    // The process ends and starts again: a new engine is a new run, without the objects, systems and services of
+    // the last one; the preferences are read back from their file, and the game starts from its first scene.
     bool RestartProcess(const std::string& prefsFile) {
-        ObjectsPoolHelper::SetParticleLookup(nullptr);
-        Game::Clear();
-        InGameContext::SetCurrent(nullptr);
-        VxManager::ResetInstance();
         wallClockStart = platform::Time::UtcNow();
         engine.~Engine();
         new (&engine) platform::Engine();
         UseSteppedWallClock();
         platform::UiSystem::Get().SetScreenSizeSource([] { return platform::Vector2(1080, 1920); });
-        InstallParticleEffects();
         platform::Prefs::Open(prefsFile);
         return StartGame();
     }

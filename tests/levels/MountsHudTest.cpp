@@ -92,7 +92,6 @@ TEST_F(MountsHudTest, HelpButtonOpensTheSupportPage) {
     ASSERT_TRUE(StartGameAt(0));
     TapLaidOut(GameUIController::Instance(), "HelpButton");
     Steps(2);
-    platform::Browser::SetLauncher({});
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "https://support.example/blockyard");
 }

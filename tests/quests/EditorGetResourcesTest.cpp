@@ -14,10 +14,8 @@ TEST_F(EditorGetResourcesTest, TheMenuButtonFillsTheBackpackWithWhatTheActiveQue
     folders.data.Write("kit_remote_config.json", R"({"abInfo": {"shipTutorIndex": 99}})");
     platform::Prefs::SetInt("PP_CLDNX", 0);
     platform::Prefs::SetInt("BMS_CLDKN", 1);
-    TovikApp::init();
-    Game::Init();
+    ::StartGame(engine, "");
     Game::GameConfig()->UseDebugPanel = true;
-    engine.GetOrAddSystem<platform::InputSystem>();
     engine.Scenes().LoadScene("Init");
     ASSERT_TRUE(StepUntil(InGame, 1000));
     ASSERT_TRUE(QuestsReady());

@@ -255,9 +255,7 @@ protected:
     void StartGame() {
         UseGameResources();
         UiSystem::Get().SetScreenSizeSource([] { return Vector2(1080, 1920); });
-        TovikApp::init();
-        Game::Init();
-        engine.Scenes().LoadScene("Init");
+        ::StartGame(engine);
     }
     static InGameController* Level() { return Scene::FindObjectOfType<InGameController>(); }
     static bool InGame() { return Level() && Level()->GameState() == GameState::InGame; }

@@ -17,13 +17,7 @@ using namespace platform;
 
 namespace {
 
-class SmallWidgetsTest : public GameFixture {
-protected:
-    void TearDown() override {
-        Browser::SetLauncher({});
-        GameFixture::TearDown();
-    }
-};
+class SmallWidgetsTest : public GameFixture {};
 
 TEST_F(SmallWidgetsTest, LoadingDotsCycleOnScaledTime) {
     UseGameResources();

@@ -6,11 +6,20 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
+#include "platform/core/RunState.h"
 #include "platform/core/Scene.h"
 #include "ui/panels/base/UiContainer.h"
 #include "ui/panels/money/MoneyInfoBlock.h"
 
 BLOCKYARD_REGISTER(GameUIController);
+
+GameUIController*& GameUIController::CurrentSlot() {
+    return platform::RunState::Get<GameUIController*>();
+}
+
+GameUIController* GameUIController::Instance() {
+    return CurrentSlot();
+}
 
 using namespace platform;
 
@@ -27,7 +36,7 @@ bool ObjectActive(const Ref<BasePanel>& panel) {
 }  // namespace
 
 void GameUIController::Awake() {
-    instance_ = this;
+    CurrentSlot() = this;
     uiContainer = GetComponent<::UiContainer>();
     Close(upgradePanelComponent);
     Close(finishPanel);
@@ -50,13 +59,13 @@ void GameUIController::Start() {
     auto* level = dynamic_cast<InGameController*>(controller);
     if (::FinishingController* finishing = level ? level->FinishingController() : nullptr)
         finishBoardDue_ = finishing->OnBoardDue.Subscribe([this] {
-            if (instance_ == this && finishPanel) finishPanel->Show();
+            if (CurrentSlot() == this && finishPanel) finishPanel->Show();
         });
     OnChangeInGameState(controller->GameState());
 }
 
 void GameUIController::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    if (CurrentSlot() == this) CurrentSlot() = nullptr;
 }
 
 void GameUIController::OnChangeInGameState(::GameState state) {
@@ -69,7 +78,7 @@ void GameUIController::ShowUpgradesPanel() {
 }
 
 void GameUIController::ShowAdsNotReadyHint() {
-    platform::Animator* hint = instance_ ? instance_->AdsNotReadyAnimator() : nullptr;
+    platform::Animator* hint = CurrentSlot() ? CurrentSlot()->AdsNotReadyAnimator() : nullptr;
     if (!hint) return;
     hint->gameObject()->SetActive(true);
     hint->Play("Show", -1, 0);

@@ -19,7 +19,7 @@ class Animator;
 // may pop up now. Panels whose own types are not built yet are held by their base.
 class GameUIController : public platform::Component {
 public:
-    static GameUIController* Instance() { return instance_; }
+    static GameUIController* Instance();
 
     platform::Ref<AdsItemPanel> adsPanel;
     platform::Ref<BasePanel> upgradesPanel;
@@ -82,7 +82,8 @@ public:
     bool AbleShowAdsOfferPopup() const;
 
 private:
-    static inline GameUIController* instance_ = nullptr;
+    // This run's instance.
+    static GameUIController*& CurrentSlot();
     platform::Subscription gameStateChanged_;
     platform::Subscription finishBoardDue_;
 };

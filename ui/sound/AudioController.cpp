@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Resources.h"
+#include "platform/core/RunState.h"
 #include "platform/core/Scene.h"
 #include "ui/sound/AudioExtensions.h"
 #include "ui/sound/SoundEventReceiver.h"
@@ -14,8 +15,7 @@
 BLOCKYARD_REGISTER(AudioController);
 
 platform::Ref<AudioController>& AudioController::Cached() {
-    static platform::Ref<AudioController> cached;
-    return cached;
+    return platform::RunState::Get<platform::Ref<AudioController>>();
 }
 
 AudioController* AudioController::GetAudioController() {
@@ -42,7 +42,7 @@ SoundEventReceiver* AudioController::CreateGlobalSoundEventReceiver(const std::s
 
 ::SoundGlobalConfig* AudioController::SoundGlobalConfig() {
     // A weak handle: a cleared resource cache loads it again.
-    static platform::Ref<::SoundGlobalConfig> soundGlobalConfig;
+    auto& soundGlobalConfig = platform::RunState::Get<platform::Ref<::SoundGlobalConfig>>();
     if (!soundGlobalConfig)
         soundGlobalConfig = platform::Resources::Load<::SoundGlobalConfig>(::SoundGlobalConfig::RESOURCES_LOAD_PATH);
     return soundGlobalConfig.Get();

@@ -3,11 +3,20 @@
 #include "frame/Game.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Registration.h"
+#include "platform/core/RunState.h"
 #include "ui/sound/AudioController.h"
 #include "world/environment/EnvironmentConfig.h"
 #include "world/environment/EnvironmentController.h"
 
 BLOCKYARD_REGISTER(AmbientController);
+
+platform::Ref<AmbientController>& AmbientController::CurrentSlot() {
+    return platform::RunState::Get<platform::Ref<AmbientController>>();
+}
+
+AmbientController* AmbientController::Instance() {
+    return CurrentSlot().Get();
+}
 
 void AmbientController::ChangeAmbient(EnvironmentConfig* environmentConfig) {
     AmbientController* self = Instance();
@@ -23,7 +32,7 @@ void AmbientController::ChangeAmbient(EnvironmentConfig* environmentConfig) {
 }
 
 void AmbientController::Awake() {
-    instance = this;
+    CurrentSlot() = this;
     if (!audioSource) audioSource = GetComponent<platform::AudioSource>();
     // The loop is a sound of the game: it follows the sound switch.
     if (audioSource && !audioSource->outputAudioMixerGroup())
@@ -34,5 +43,5 @@ void AmbientController::Awake() {
 }
 
 void AmbientController::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    if (CurrentSlot().Get() == this) CurrentSlot() = nullptr;
 }

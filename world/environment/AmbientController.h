@@ -18,7 +18,7 @@ public:
         v("audioSource", audioSource);
     }
 
-    static AmbientController* Instance() { return instance.Get(); }
+    static AmbientController* Instance();
     // Stops the loop, then plays the look's clip when it has one; nothing without a registered instance.
     static void ChangeAmbient(EnvironmentConfig* environmentConfig);
 
@@ -26,5 +26,6 @@ public:
     void OnDestroy() override;
 
 private:
-    static inline platform::Ref<AmbientController> instance;
+    // This run's instance.
+    static platform::Ref<AmbientController>& CurrentSlot();
 };

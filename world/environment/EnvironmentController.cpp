@@ -2,6 +2,7 @@
 
 #include "frame/helpers/ActionExtensions.h"
 #include "platform/core/Registration.h"
+#include "platform/core/RunState.h"
 #include "platform/core/Time.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
@@ -12,6 +13,14 @@
 #include <limits>
 
 BLOCKYARD_REGISTER(EnvironmentController);
+
+platform::Ref<EnvironmentController>& EnvironmentController::CurrentSlot() {
+    return platform::RunState::Get<platform::Ref<EnvironmentController>>();
+}
+
+EnvironmentController* EnvironmentController::Instance() {
+    return CurrentSlot().Get();
+}
 
 using platform::Color;
 using platform::RenderSettings;
@@ -47,7 +56,7 @@ void EnvironmentController::ResetFog(float lerpTime) {
 }
 
 void EnvironmentController::Awake() {
-    instance = this;
+    CurrentSlot() = this;
     const RenderSettings& settings = RenderSettings::Current();
     fogStartColor = settings.fogColor;
     fogStartDistance = settings.fogStartDistance;
@@ -71,7 +80,7 @@ void EnvironmentController::RestoreSceneLook() {
 }
 
 void EnvironmentController::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    if (CurrentSlot().Get() == this) CurrentSlot() = nullptr;
 }
 
 void EnvironmentController::ChangeEnvironmentImpl(EnvironmentConfig* config) {

@@ -23,7 +23,7 @@ public:
         v("defaultEnvironmentConfig", defaultEnvironmentConfig);
     }
 
-    static EnvironmentController* Instance() { return instance.Get(); }
+    static EnvironmentController* Instance();
     static void ChangeEnvironment(EnvironmentConfig* environmentConfig);
     // The default look; without one, the scene's own look.
     static void SetDefaultEnvironment();
@@ -45,7 +45,8 @@ public:
     platform::Event<EnvironmentConfig*> OnChange;
 
 private:
-    static inline platform::Ref<EnvironmentController> instance;
+    // This run's instance.
+    static platform::Ref<EnvironmentController>& CurrentSlot();
 
     void RestoreSceneLook();
     void StopFade() { fade.reset(); }

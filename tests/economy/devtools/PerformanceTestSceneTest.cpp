@@ -2,7 +2,6 @@
 #include "economy/devtools/PerformanceTestController.h"
 #include "economy/things/ThingConfig.h"
 #include "frame/GameFixture.h"
-#include "frame/kit/TovikApp.h"
 #include "frame/quality/QualityController.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Graphic.h"
@@ -25,8 +24,7 @@ protected:
         GameFixture::SetUp();
         UseGameResources();
         platform::UiSystem::Get().SetScreenSizeSource([] { return platform::Vector2(1080, 1920); });
-        TovikApp::init();
-        Game::Init();
+        StartGame(engine, "");  // each test loads the scene, as --scene does
     }
     void TearDown() override {
         platform::UiSystem::Get().SetScreenSizeSource(nullptr);

@@ -32,7 +32,6 @@ protected:
         body = GameObject::Create("Body");
         renderer = AddRenderer(body);
     }
-    void TearDown() override { platform::Shader::ClearGlobals(); }
     static Material* AddMaterial(const std::string& name) {
         auto m = std::make_unique<Material>();
         Material* raw = m.get();

@@ -55,8 +55,8 @@ protected:
         return out;
     }
     void StartGame() {
-        InitGameOnAuthoredResources();
-        engine.Scenes().LoadScene("Init");
+        UseGameResources();
+        ::StartGame(engine);
     }
     static InGameController* Level() { return platform::Scene::FindObjectOfType<InGameController>(); }
     static bool InGame() { return Level() && Level()->GameState() == GameState::InGame; }

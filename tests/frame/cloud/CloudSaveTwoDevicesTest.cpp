@@ -1,15 +1,11 @@
 #include "LocalGameServer.h"
 #include "TestSupport.h"
+#include "app/GameStart.h"
 #include "frame/Game.h"
 #include "frame/PlayerData.h"
 #include "frame/cloud/CloudSaveController.h"
-#include "frame/kit/TovikApp.h"
-#include "frame/kit/VxManager.h"
 #include "frame/levels/LevelsController.h"
-#include "frame/save/GameSaveData.h"
-#include "frame/states/InGameContext.h"
 #include "frame/states/InGameController.h"
-#include "frame/states/InGameControllerBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
@@ -35,25 +31,15 @@ bool InGame() {
 class Device {
 public:
     Device(const testing_support::LocalGameServer& server, const std::string& account) {
-        VxManager::ResetInstance();
-        InGameControllerBase::isLoadingTracked = false;
-        GameSaveData::SaveVersion = 5;
         folders.data.Write("kit_settings.json", "{" + server.KitSettingsMembers() + "}");
         folders.data.Write("local_account.json", account);
         engine.emplace();
         platform::Prefs::SetInt("PP_CLDNX", 3);
         platform::Prefs::SetInt("BMS_CLDKN", 1);
         platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
-        TovikApp::init();
-        Game::Init();
-        engine->Scenes().LoadScene("Init");
+        ::StartGame(*engine);
     }
-    ~Device() {
-        Game::Clear();
-        InGameContext::SetCurrent(nullptr);
-        VxManager::ResetInstance();
-        engine.reset();
-    }
+    ~Device() { engine.reset(); }
     template <class P>
     bool RunUntil(P predicate, double seconds = 120) {
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

@@ -1,5 +1,4 @@
 #include "frame/GameFixture.h"
-#include "frame/kit/TovikApp.h"
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
 #include "frame/levels/LevelsWithBiomsConfig.h"
@@ -27,9 +26,7 @@ class LoadingControllerTest : public GameFixture {
 protected:
     void StartInLevel() {
         UseGameResources();
-        TovikApp::init();
-        Game::Init();
-        engine.Scenes().LoadScene("Init");
+        StartGame(engine);
         ASSERT_TRUE(StepUntil(InGame));
         ASSERT_TRUE(StepUntil([] { return !Game::LoadingController()->IsLoading(); }));
     }

@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "frame/save/GameSaveData.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -214,15 +215,18 @@ TEST(GameSaveDataTest, CopiesRotateAndReadNewestFirst) {
 }
 
 TEST(GameSaveDataTest, RemoteSaveVersion) {
-    uint16_t before = GameSaveData::SaveVersion;
-    GameSaveData::RaiseSaveVersion(0);
-    EXPECT_EQ(GameSaveData::SaveVersion, 5);
-    GameSaveData::RaiseSaveVersion(70000);
-    EXPECT_EQ(GameSaveData::SaveVersion, 5);
-    GameSaveData::RaiseSaveVersion(7);
-    EXPECT_EQ(GameSaveData::SaveVersion, 7);
-    EXPECT_EQ(Instance(512).GetAutoSaveName(1, 0), "Sa7_1_512_0.dat");
-    GameSaveData::SaveVersion = before;
+    {
+        platform::Engine engine;
+        GameSaveData::RaiseSaveVersion(0);
+        EXPECT_EQ(GameSaveData::SaveVersion(), 5);
+        GameSaveData::RaiseSaveVersion(70000);
+        EXPECT_EQ(GameSaveData::SaveVersion(), 5);
+        GameSaveData::RaiseSaveVersion(7);
+        EXPECT_EQ(GameSaveData::SaveVersion(), 7);
+        EXPECT_EQ(Instance(512).GetAutoSaveName(1, 0), "Sa7_1_512_0.dat");
+    }
+    platform::Engine next;
+    EXPECT_EQ(GameSaveData::SaveVersion(), 5) << "a new run writes its own version until the kit says otherwise";
 }
 
 TEST(GameSaveDataTest, AKillDuringWritesLeavesTheNewestCopyReadable) {

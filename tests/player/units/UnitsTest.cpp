@@ -23,7 +23,6 @@ public:
 class UnitsTest : public ::testing::Test {
 protected:
     void SetUp() override { InGameContext::SetCurrent(std::make_unique<InGameContext>()); }
-    void TearDown() override { InGameContext::SetCurrent(nullptr); }
 
     template <class T>
     T* Make(const char* name, float capsuleRadius = -1) {

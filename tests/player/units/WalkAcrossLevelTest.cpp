@@ -1,5 +1,4 @@
 #include "frame/GameFixture.h"
-#include "frame/kit/TovikApp.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -19,12 +18,9 @@ protected:
 
 TEST_F(WalkAcrossLevelTest, KeysAndAMouseDragWalkThePlayerWhereTheScriptSays) {
     UseGameResources();
-    TovikApp::init();
-    Game::Init();
-    engine.GetOrAddSystem<platform::InputSystem>();
     engine.GetOrAddSystem<platform::UiPointerInput>();
     platform::LogCapture log;
-    engine.Scenes().LoadScene("Init");
+    ::StartGame(engine);
     ASSERT_TRUE(StepUntil([] {
         auto* level = platform::Scene::FindObjectOfType<InGameController>();
         return level && level->GameState() == GameState::InGame;

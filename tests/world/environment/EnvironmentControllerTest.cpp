@@ -2,7 +2,6 @@
 
 #include "app/ParticleEffects.h"
 #include "frame/pool/ObjectsPool.h"
-#include "frame/pool/ObjectsPoolHelper.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/VirtualCamera.h"
@@ -188,7 +187,6 @@ TEST_F(EnvironmentControllerTest, WeatherEffectDiesOutIntoThePoolAndComesBack) {
     EnvironmentController::ChangeEnvironment(&rainy);
     EXPECT_EQ(camera->CurrentParticle(), effect) << "taken from the pool";
     EXPECT_TRUE(drops->isEmitting());
-    ObjectsPoolHelper::SetParticleLookup(nullptr);
 }
 
 // A virtual camera's own fog while it is shown; leaving it for a camera without one gives back the current look's
