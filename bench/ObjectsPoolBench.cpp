@@ -6,18 +6,15 @@
 
 namespace {
 
-// A thing visual as the game pools it: a root with a few children.
+// A thing visual as the game pools it: a root with a few children, in the current run's cache.
 platform::Template* VisualTemplate() {
-    static platform::Template* made = [] {
-        auto t = std::make_unique<platform::Template>();
-        t->root = platform::Json::parse(R"({"name": "Visual", "children": [
-            {"name": "Mesh", "position": [0, 0.5, 0]}, {"name": "Outline"}, {"name": "Shadow"}]})");
-        t->file = "Bench/Visual";
-        platform::Template* raw = t.get();
-        platform::Resources::Add("Bench/Visual", std::move(t));
-        return raw;
-    }();
-    return made;
+    auto t = std::make_unique<platform::Template>();
+    t->root = platform::Json::parse(R"({"name": "Visual", "children": [
+        {"name": "Mesh", "position": [0, 0.5, 0]}, {"name": "Outline"}, {"name": "Shadow"}]})");
+    t->file = "Bench/Visual";
+    platform::Template* raw = t.get();
+    platform::Resources::Add("Bench/Visual", std::move(t));
+    return raw;
 }
 
 void BM_PoolPopPush(benchmark::State& state) {

@@ -13,6 +13,7 @@ namespace platform {
 BLOCKYARD_REGISTER(AudioSource);
 
 void AudioSource::SetClip(AudioClip* clip) {
+    Resources::CheckNotFreed(clip, "AudioSource::SetClip");
     if (clip == clip_.Get()) return;
     playing_ = false;
     time_ = 0;
@@ -47,6 +48,7 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
     if (!clip) return;
+    Resources::CheckNotFreed(clip, "AudioSource::PlayOneShot");
     if (!isActiveAndEnabled()) {
         Log::Warning("Can't play a disabled audio source on \"{}\"", gameObject()->Name());
         return;

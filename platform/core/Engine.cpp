@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneBuild.h"
 #include "platform/core/TypeRegistry.h"
@@ -395,6 +396,7 @@ GameObject* Instantiate(Template* t, Transform* parent) {
         Log::Error("Instantiate: the template is missing");
         return nullptr;
     }
+    Resources::CheckNotFreed(t, "Instantiate");
     return BuildFrom(t->root, t->file, parent, nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Registration.h"
 #include "platform/core/RunState.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,11 +16,46 @@
 namespace platform {
 namespace {
 
+#ifndef NDEBUG
+// Debug builds: the name of each asset a cache freed, by its address, until a new asset is made there. Never
+// destroyed, so that caches emptied at exit still find it.
+std::unordered_map<const Object*, std::string>& Freed() {
+    static auto* freed = new std::unordered_map<const Object*, std::string>();
+    return *freed;
+}
+#endif
+
 // The assets one run loaded. The root folder and the loaders are the process's: set once, before any run.
 struct Cache {
     std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> assets;
     std::unordered_map<const Object*, std::string> names;
     std::map<std::string, bool, std::less<>> missing;  // logged once
+
+    Cache() = default;
+    Cache(const Cache&) = delete;
+    Cache& operator=(const Cache&) = delete;
+    ~Cache() { Clear(); }
+    void Clear() {
+#ifndef NDEBUG
+        for (const auto& [asset, name] : names)
+            Freed()[asset] = name;
+#endif
+        assets.clear();
+        names.clear();
+        missing.clear();
+    }
+    // Keeps the asset under its name; one it replaces is freed.
+    void Keep(std::string name, std::unique_ptr<DataAsset> asset) {
+        std::unique_ptr<DataAsset>& slot = assets[name];
+        if (slot) {
+#ifndef NDEBUG
+            Freed()[slot.get()] = name;
+#endif
+            names.erase(slot.get());
+        }
+        names[asset.get()] = name;
+        slot = std::move(asset);
+    }
 };
 
 Cache& C() {
@@ -39,8 +75,7 @@ std::unordered_map<std::type_index, Resources::AssetLoader>& Loaders() {
 DataAsset* Store(std::string name, std::unique_ptr<DataAsset> asset) {
     DataAsset* raw = asset.get();
     raw->SetName(name.substr(name.find_last_of('/') + 1));
-    C().names[raw] = name;
-    C().assets[std::move(name)] = std::move(asset);
+    C().Keep(std::move(name), std::move(asset));
     return raw;
 }
 
@@ -169,9 +204,26 @@ std::string Resources::NameOf(const Object* asset) {
 }
 
 void Resources::ClearCache() {
-    C().assets.clear();
-    C().names.clear();
-    C().missing.clear();
+    C().Clear();
 }
+
+DataAsset::DataAsset() {
+#ifndef NDEBUG
+    Freed().erase(this);
+#endif
+}
+
+#ifndef NDEBUG
+void Resources::CheckNotFreed(const Object* asset, std::string_view user) {
+    auto it = Freed().find(asset);
+    if (it == Freed().end()) return;
+    Log::SetStderr(true);
+    Log::Error(
+        "{}: the asset \"{}\" is used after its run's cache freed it (it was loaded in an engine that has "
+        "ended, before this engine started, or before a ClearCache)",
+        user, it->second);
+    std::abort();
+}
+#endif
 
 }  // namespace platform

@@ -12,6 +12,7 @@ namespace platform {
 // An authored data asset, loaded by name and kept for the rest of the run.
 class DataAsset : public Object {
 public:
+    DataAsset();
     // Runs once the asset's fields are read.
     virtual void OnLoaded() {}
 };
@@ -56,6 +57,14 @@ public:
     static std::string NameOf(const Object* asset);
     // Drops the run's cached assets (a test that rewrites a file it already loaded).
     static void ClearCache();
+
+    // Debug builds abort, naming the asset and `user`, when the asset was freed with a run's cache: loaded in an
+    // engine that has ended, before the current engine started, or before a ClearCache. Release builds check nothing.
+#ifdef NDEBUG
+    static void CheckNotFreed(const Object*, std::string_view) {}
+#else
+    static void CheckNotFreed(const Object* asset, std::string_view user);
+#endif
 };
 
 }  // namespace platform

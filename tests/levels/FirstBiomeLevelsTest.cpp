@@ -30,49 +30,18 @@ TEST_P(FirstBiomeLevelTest, IsBuiltToTheEndAndLeadsToTheNextLevel) {
     const LevelCase level = GetParam();
     platform::LogCapture log;
     ASSERT_TRUE(StartGameAt(level.index));
-    EXPECT_EQ(engine.Scenes().ActiveSceneName(), level.scene);
-    ASSERT_NE(Player(), nullptr);
-    ASSERT_NE(Site(), nullptr);
-    EXPECT_FALSE(Site()->TotalThingCount().Empty());
-    EXPECT_EQ(Site()->FillRate(), 0);
-
-    std::vector<std::string> factories, sites;
-    std::map<std::string, int> produced;
-    std::vector<platform::Subscription> productions;
-    for (FactoryController* f : platform::Scene::FindObjectsOfType<FactoryController>(true)) {
-        const std::string name = f->gameObject()->Name();
-        factories.push_back(name);
-        if (!f->gameObject()->activeInHierarchy()) sites.push_back(name);
-        EXPECT_TRUE(Site()->TotalThingCount().Contains(Out(f).Thing)) << name << "'s product is not used";
-        productions.push_back(f->OnProduced.Subscribe([&produced, name] { ++produced[name]; }));
-    }
-    std::ranges::sort(factories);
-    EXPECT_EQ(factories, level.factories);
-
+    FactoryWatch watch;
+    ASSERT_NO_FATAL_FAILURE(ExpectLevelAtStart(level.scene, level.factories, watch));
     ASSERT_TRUE(BuildSite(900)) << "fill " << Site()->FillRate();
-    for (const std::string& name : level.factories)
-        EXPECT_GT(produced[name], 0) << name;
-    std::vector<std::string> built;  // each factory by its quest, done
-    if (auto* quests = platform::Scene::FindObjectOfType<QuestsController>())
-        for (const auto& chain : quests->QuestChains())
-            for (const auto& quest : chain->Quests)
-                if (quest->QuestName().starts_with("CreateFactory-")) {
-                    built.push_back(quest->QuestName().substr(14));
-                    EXPECT_TRUE(quest->IsCompleted()) << quest->QuestName();
-                }
-    std::ranges::sort(built);
-    std::ranges::sort(sites);
-    EXPECT_EQ(built, sites) << "a factory that starts as a site is asked for by its quest";
-    EXPECT_FALSE(sites.empty() && !level.factories.empty()) << "the level's factories are built first";
+    ExpectFactoriesBuiltAndWorked(level.factories, watch);
     EndsAndLeadsTo(level.index, level.next);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+// Level3 and Level4, the longest plays, are played once, by their quests: QuestsPlayTest makes these checks there.
 INSTANTIATE_TEST_SUITE_P(Meadow, FirstBiomeLevelTest,
                          testing::Values(LevelCase{0, "Level1", "Level2", {}},
-                                         LevelCase{1, "Level2", "BridgeRace1", {"Sawmill"}},
-                                         LevelCase{3, "Level3", "Level4", {"Kiln", "Sawmill"}},
-                                         LevelCase{4, "Level4", "WorldMap", {"Carpentry", "Sawmill"}}),
+                                         LevelCase{1, "Level2", "BridgeRace1", {"Sawmill"}}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 class FirstBiomeRestartTest : public LevelRoad {};

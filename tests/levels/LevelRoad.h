@@ -578,6 +578,53 @@ protected:
         }
     };
 
+    // The level's factories from the start on: their names (sorted), those that start as sites to build, and how
+    // often each has made its product since.
+    struct FactoryWatch {
+        FactoryWatch() = default;
+        FactoryWatch(FactoryWatch&&) = delete;
+        std::vector<std::string> factories, sites;
+        std::map<std::string, int> produced;
+        std::vector<platform::Subscription> productions;
+    };
+    // The level as a returning player finds it: the scene, the player and an empty site that needs something; its
+    // factories are those named and each makes something the site needs. The watch counts what they make.
+    void ExpectLevelAtStart(const std::string& scene, const std::vector<std::string>& factories, FactoryWatch& watch) {
+        EXPECT_EQ(engine.Scenes().ActiveSceneName(), scene);
+        ASSERT_NE(Player(), nullptr);
+        ASSERT_NE(Site(), nullptr);
+        EXPECT_FALSE(Site()->TotalThingCount().Empty());
+        EXPECT_EQ(Site()->FillRate(), 0);
+        for (FactoryController* f : platform::Scene::FindObjectsOfType<FactoryController>(true)) {
+            const std::string name = f->gameObject()->Name();
+            watch.factories.push_back(name);
+            if (!f->gameObject()->activeInHierarchy()) watch.sites.push_back(name);
+            EXPECT_TRUE(Site()->TotalThingCount().Contains(Out(f).Thing)) << name << "'s product is not used";
+            watch.productions.push_back(
+                f->OnProduced.Subscribe([&produced = watch.produced, name] { ++produced[name]; }));
+        }
+        std::ranges::sort(watch.factories);
+        std::ranges::sort(watch.sites);
+        EXPECT_EQ(watch.factories, factories);
+    }
+    // Once the site is built: each factory named made something, and each that started as a site was asked for by its
+    // quest, which is done.
+    static void ExpectFactoriesBuiltAndWorked(const std::vector<std::string>& factories, const FactoryWatch& watch) {
+        for (const std::string& name : factories)
+            EXPECT_GT(watch.produced.contains(name) ? watch.produced.at(name) : 0, 0) << name;
+        std::vector<std::string> built;  // each factory by its quest, done
+        if (auto* quests = platform::Scene::FindObjectOfType<QuestsController>())
+            for (const auto& chain : quests->QuestChains())
+                for (const auto& quest : chain->Quests)
+                    if (quest->QuestName().starts_with("CreateFactory-")) {
+                        built.push_back(quest->QuestName().substr(14));
+                        EXPECT_TRUE(quest->IsCompleted()) << quest->QuestName();
+                    }
+        std::ranges::sort(built);
+        EXPECT_EQ(built, watch.sites) << "a factory that starts as a site is asked for by its quest";
+        EXPECT_FALSE(watch.sites.empty() && !factories.empty()) << "the level's factories are built first";
+    }
+
     // From a filled site to the next level: the level ends, the level-end panel pays the completion reward beside
     // what the quests paid on the way and counts the level as done, and its NEXT loads the next level, whose site
     // starts empty.

@@ -108,13 +108,28 @@ INSTANTIATE_TEST_SUITE_P(
                                    {1, 1, 1, 1, 1, 1, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class QuestsPlayTest : public QuestRoad, public testing::WithParamInterface<int> {};
+struct QuestPlayCase {
+    int index;
+    const char* scene;
+    // A level played whole only here also gets the checks of its level test: its factories, and the level its end
+    // leads to.
+    const char* next = "";
+    std::vector<std::string> factories = {};
+};
+
+class QuestsPlayTest : public QuestRoad, public testing::WithParamInterface<QuestPlayCase> {};
 
 // A player who follows the quests of a building level builds it: every quest of every chain completes and is paid
 // in chain order, once, and the quest rewards add up to the level's quest reward.
 TEST_P(QuestsPlayTest, PlayedByItsQuestsCompletesEveryQuestInOrder) {
+    const QuestPlayCase& c = GetParam();
+    const bool wholeLevel = *c.next != 0;
     platform::LogCapture log;
-    ASSERT_TRUE(StartGameAt(GetParam()));
+    ASSERT_TRUE(StartGameAt(c.index));
+    FactoryWatch watch;
+    if (wholeLevel) {
+        ASSERT_NO_FATAL_FAILURE(ExpectLevelAtStart(c.scene, c.factories, watch));
+    }
     ASSERT_TRUE(QuestsReady());
     const std::vector<std::string> order = Flat();
     ScriptedQuestsPanel* panel = AddPanel();
@@ -125,6 +140,7 @@ TEST_P(QuestsPlayTest, PlayedByItsQuestsCompletesEveryQuestInOrder) {
               Game::LevelsController()->Current()->QuestsSummaryReward);
     EXPECT_TRUE(Site()->IsCompleted());
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    if (wholeLevel) ExpectFactoriesBuiltAndWorked(c.factories, watch);
 
     // A finished level keeps no quest progress: the next visit starts fresh.
     ASSERT_TRUE(StepUntil([] { return Level()->GameState() == GameState::Finished; }, 100));
@@ -132,17 +148,24 @@ TEST_P(QuestsPlayTest, PlayedByItsQuestsCompletesEveryQuestInOrder) {
     Quests()->SaveLoadController()->SaveQuests();
     EXPECT_FALSE(platform::Prefs::HasKey("PP_qsa" + level));
     EXPECT_FALSE(platform::Prefs::HasKey("rewWa" + level));
+    if (!wholeLevel) return;
+    EndsAndLeadsTo(c.index, c.next);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
-// The building levels' places in the level list (the race after Level 2 takes index 2).
-INSTANTIATE_TEST_SUITE_P(Meadow, QuestsPlayTest, testing::Values(0, 1, 3, 4), [](const auto& info) {
-    return "Level" + std::to_string(info.param < 2 ? info.param + 1 : info.param);
-});
+// The building levels' places in the level list (the race after Level 2 takes index 2). Level3 and Level4 are
+// played whole only here.
+INSTANTIATE_TEST_SUITE_P(Meadow, QuestsPlayTest,
+                         testing::Values(QuestPlayCase{0, "Level1"}, QuestPlayCase{1, "Level2"},
+                                         QuestPlayCase{3, "Level3", "Level4", {"Kiln", "Sawmill"}},
+                                         QuestPlayCase{4, "Level4", "WorldMap", {"Carpentry", "Sawmill"}}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 // The second biome's building levels, whose quests lead over the devices between islands (the race after
 // Highland3 takes index 9).
-INSTANTIATE_TEST_SUITE_P(Highland, QuestsPlayTest, testing::Values(6, 7, 8, 10), [](const auto& info) {
-    return "Highland" + std::to_string(info.param < 9 ? info.param - 5 : 4);
-});
+INSTANTIATE_TEST_SUITE_P(Highland, QuestsPlayTest,
+                         testing::Values(QuestPlayCase{6, "Highland1"}, QuestPlayCase{7, "Highland2"},
+                                         QuestPlayCase{8, "Highland3"}, QuestPlayCase{10, "Highland4"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 class QuestProgressTest : public QuestRoad {};
 

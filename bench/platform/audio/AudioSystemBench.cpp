@@ -11,8 +11,8 @@ using namespace platform;
 static void BM_AudioFrame(benchmark::State& state) {
     audiotest::TempResources res;
     res.Write("audio/loop.wav", audiotest::WavBytes(60));
-    AudioClip* loop = AudioClip::Load("audio/loop");
     Engine engine;
+    AudioClip* loop = AudioClip::Load("audio/loop");
     AudioMixer mixer;
     AudioMixerGroup* sfx = mixer.AddGroup("Sfx", mixer.AddGroup("Master"), "SfxVolume");
     for (int i = 0; i < state.range(0); ++i) {
