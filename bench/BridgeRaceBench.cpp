@@ -1,3 +1,4 @@
+#include "BenchOnce.h"
 #include "TestSupport.h"
 #include "app/GameStart.h"
 #include "bridgerace/InGameControllerBridge.h"
@@ -77,4 +78,4 @@ static void BM_BridgeRaceFiveBotsStep(benchmark::State& state) {
     }
 }
 // 15 s of play: the bots are still on the course.
-BENCHMARK(BM_BridgeRaceFiveBotsStep)->Unit(benchmark::kMicrosecond)->Iterations(900);
+BENCHMARK(BM_BridgeRaceFiveBotsStep)->Unit(benchmark::kMicrosecond)->Iterations(BenchIterations(900));

@@ -1,3 +1,4 @@
+#include "BenchOnce.h"
 #include "LargestLevel.h"
 #include "creatures/farmers/StorageFarmerAIController.h"
 #include "economy/farms/FarmController.h"
@@ -29,7 +30,7 @@ static void BM_FarmLevelStepWith20Workers(benchmark::State& state) {
     for (auto _ : state)
         level.engine->Step(1.0 / 60);
 }
-BENCHMARK(BM_FarmLevelStepWith20Workers)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_FarmLevelStepWith20Workers)->Unit(benchmark::kMicrosecond)->MinTime(BenchMinTime(2));
 
 // The path queries of 20 workers at once on the farm level's mesh: from where each stands to the wood zone and back
 // to the farm, as their repathing asks them.
@@ -52,4 +53,4 @@ static void BM_FarmLevel20WorkersPathQueries(benchmark::State& state) {
                 platform::NavMesh::CalculatePath(starts[i], i % 2 ? home : zone, platform::NavMesh::AllAreas, path));
     }
 }
-BENCHMARK(BM_FarmLevel20WorkersPathQueries)->Unit(benchmark::kMicrosecond)->MinTime(1);
+BENCHMARK(BM_FarmLevel20WorkersPathQueries)->Unit(benchmark::kMicrosecond)->MinTime(BenchMinTime(1));

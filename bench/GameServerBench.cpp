@@ -1,3 +1,4 @@
+#include "BenchOnce.h"
 #include "LocalGameServer.h"
 #include "frame/cloud/CloudSave.h"
 #include "platform/services/GameServerClient.h"
@@ -68,4 +69,4 @@ static void BM_ServerLoad100Clients(benchmark::State& state) {
     }
     state.counters["writes"] = benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_ServerLoad100Clients)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ServerLoad100Clients)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));

@@ -1,3 +1,4 @@
+#include "BenchOnce.h"
 #include "LargestLevel.h"
 #include "frame/quality/QualityController.h"
 
@@ -17,7 +18,7 @@ BENCHMARK(BM_LargestLevelSimulationStep)
     ->Arg(LargestLevel::LEVEL_INDEX)
     ->Arg(LargestLevel::SECOND_BIOME_LEVEL_INDEX)
     ->Unit(benchmark::kMicrosecond)
-    ->MinTime(2);
+    ->MinTime(BenchMinTime(2));
 
 // The same level rendered at 720 × 1280 on the machine's software GL; reports frames per second.
 static void BM_LargestLevelRenderedFrame(benchmark::State& state) {
@@ -36,7 +37,7 @@ BENCHMARK(BM_LargestLevelRenderedFrame)
     ->Arg(LargestLevel::SECOND_BIOME_LEVEL_INDEX)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(3);
+    ->MinTime(BenchMinTime(3));
 
 // The largest level rendered at each authored quality step, best first: each step down costs less a frame.
 static void BM_LargestLevelRenderedFrameAtQualityStep(benchmark::State& state) {
@@ -57,4 +58,4 @@ BENCHMARK(BM_LargestLevelRenderedFrameAtQualityStep)
     ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(3);
+    ->MinTime(BenchMinTime(3));

@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "BenchOnce.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -72,4 +71,10 @@ static void BM_LevelFrame(benchmark::State& state) {
     state.counters["visible"] = RenderSystem::Get().visibleRenderersLastFrame();
 }
 // Argument: the quality level (0: no shadows, 1: small shadow maps, 3: the default).
-BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_LevelFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(BenchMinTime(3));
