@@ -4,6 +4,7 @@
 #include "economy/things/ThingConfig.h"
 #include "economy/things/ThingsPositionManager.h"
 #include "frame/helpers/ActionExtensions.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -36,7 +37,7 @@ platform::Collider* BodyOf(BackPackController* backpack) {
 }  // namespace
 
 void BridgeController::Awake() {
-    positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>(true);
+    positionManager = InGameContext::Find<ThingsPositionManager>();
     if (!trigger) return;
     platform::GameObject* go = trigger->gameObject();
     auto* observer = go->GetComponent<OnTriggerObserver>();

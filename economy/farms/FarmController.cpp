@@ -15,6 +15,7 @@
 #include "frame/landscape/IInLandscapeZone.h"
 #include "frame/save/GameSaveData.h"
 #include "frame/save/ItemsCountSaveData.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -91,7 +92,7 @@ void FarmController::Start() {
 
 // The player and the widget layer come after the farm in a level, so the farm looks for them once all exist.
 void FarmController::ListenToPlayer() {
-    UserUnit* player = platform::Scene::FindObjectOfType<UserUnit>();
+    UserUnit* player = InGameContext::Find<UserUnit>();
     aspectsController = player ? player->GetComponent<CharacterAspectsController>() : nullptr;
     if (CharacterAspectsController* aspects = aspectsController.Get()) {
         aspectSubscription = aspects->OnAspectAdded.Subscribe([this](BaseAspect* aspect) { OnAspectAdded(aspect); });
@@ -109,7 +110,7 @@ void FarmController::ListenToPlayer() {
 }
 
 void FarmController::MakeSizePanel() {
-    auto* infos = farmPanelPrefab ? platform::Scene::FindObjectOfType<UiObjectInfosPanel>(true) : nullptr;
+    auto* infos = farmPanelPrefab ? InGameContext::Find<UiObjectInfosPanel>() : nullptr;
     platform::GameObject* made = infos ? infos->AddElement(farmPanelPrefab, transform(), true, Vector3(0)) : nullptr;
     farmSizePanel = made ? made->GetComponent<FarmSizePanel>() : nullptr;
     UpdateFarmSizePanel();
@@ -136,7 +137,7 @@ void FarmController::BindWorker(platform::GameObject* worker, int index) {
 }
 
 ThingsPositionManager* FarmController::PositionManager() {
-    if (!positionManager) positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
+    if (!positionManager) positionManager = InGameContext::Find<ThingsPositionManager>();
     return positionManager.Get();
 }
 

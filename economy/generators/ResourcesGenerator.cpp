@@ -14,6 +14,7 @@
 #include "frame/remote/ABController.h"
 #include "frame/save/GameSaveData.h"
 #include "frame/save/ItemsCountSaveData.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
@@ -90,7 +91,7 @@ void ResourcesGenerator::Start() {
         return;
     }
     SavableObjectBase::Start();
-    auto* infos = uiPrefab ? platform::Scene::FindObjectOfType<UiObjectInfosPanel>(true) : nullptr;
+    auto* infos = uiPrefab ? InGameContext::Find<UiObjectInfosPanel>() : nullptr;
     if (infos) {
         if (!targetTransform) targetTransform = transform();
         platform::GameObject* made = infos->AddElement(uiPrefab, targetTransform.Get(), true, Vector3(0));
@@ -112,7 +113,7 @@ void ResourcesGenerator::OnDestroy() {
 }
 
 ThingsPositionManager* ResourcesGenerator::PositionManager() {
-    if (!positionManager) positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
+    if (!positionManager) positionManager = InGameContext::Find<ThingsPositionManager>();
     return positionManager.Get();
 }
 

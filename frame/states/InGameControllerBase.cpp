@@ -8,10 +8,12 @@
 #include "frame/states/DefaultGameStateController.h"
 #include "frame/states/IGameStateController.h"
 #include "frame/states/IGameStateListener.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
 void InGameControllerBase::Awake() {
+    InGameContext::Enter(this);
     if (!isLoadingTracked) {
         Tovik::trackApplicationLoaded();
         isLoadingTracked = true;
@@ -19,6 +21,10 @@ void InGameControllerBase::Awake() {
     if (auto* saves = Game::SavesController()) saves->SetGameController(this);
     if (!GetComponent<InGameQualityController>()) gameObject()->AddComponent<InGameQualityController>();
     SetStateController();
+}
+
+void InGameControllerBase::OnDestroy() {
+    InGameContext::Leave(this);
 }
 
 void InGameControllerBase::SetStateController() {

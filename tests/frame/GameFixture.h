@@ -1,5 +1,6 @@
 #pragma once
 #include "TestSupport.h"
+#include "app/LevelAddOnsRegistration.h"
 #include "frame/Game.h"
 #include "frame/kit/TovikApp.h"
 #include "frame/kit/VxManager.h"
@@ -13,16 +14,21 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 // An engine, temporary folders and a fresh kit; Game::Init runs on demand and its slots are emptied afterwards.
+// Objects are made as in a level: an empty level context is current, until a level scene makes its own, and the
+// frame adds the level components of higher folders as the game registers them.
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         VxManager::ResetInstance();
         InGameControllerBase::isLoadingTracked = false;
         GameSaveData::SaveVersion = 5;
+        InGameContext::SetCurrent(std::make_unique<InGameContext>());
+        LevelAddOnsRegistration::Register();
     }
     void TearDown() override {
         Game::Clear();

@@ -1,6 +1,7 @@
 #include "ui/widgets/UiThingsPatternInfoElement.h"
 
 #include "frame/landscape/IInLandscapeZone.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -34,7 +35,7 @@ void UiThingsPatternInfoElement::SetPattern(IThingsToBring* newPattern, Landscap
     targetTransform = newTargetTransform;
     playerLandscapeZone = nullptr;
     playerLandscapeZoneComponent = nullptr;
-    if (auto* player = Scene::FindObjectOfType<IPlayerUnit>(true))
+    if (auto* player = InGameContext::Find<IPlayerUnit>())
         if (auto* zone = player->GetTransform()->gameObject()->GetComponent<IInLandscapeZone>()) {
             playerLandscapeZone = zone;
             playerLandscapeZoneComponent = dynamic_cast<Component*>(zone);
