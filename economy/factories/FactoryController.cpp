@@ -151,6 +151,7 @@ void FactoryController::Awake() {
     advertisementModule =
         std::make_unique<AdvertesimentModule>(advertisementModuleConfig, player, transform(), "Fac" + buildingName);
     usedSubscription = advertisementModule->OnUsed.Subscribe([this] { OnAdverstiseUsed(); });
+    advertisementModule->ShowOffer(transform(), landscapeConfig);
 
     positionManager = InGameContext::Find<ThingsPositionManager>();
 
@@ -181,7 +182,7 @@ void FactoryController::Awake() {
 
 void FactoryController::Start() {
     SavableObjectBase::Start();
-    // The widget layer comes after the factory in a level.
+    // Again for a level whose widget layer comes after the factory.
     if (advertisementModule) advertisementModule->ShowOffer(transform(), landscapeConfig);
     if (InterstitialsController* interstitials = Game::InterstitialsController())
         countThingsToShowAds = interstitials->CountPutResourcesToShow();
