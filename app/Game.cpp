@@ -2,6 +2,7 @@
 
 #include "app/CloudRecords.h"
 #include "app/DeveloperGrants.h"
+#include "app/LevelAddOnsRegistration.h"
 #include "creatures/ResellerRemoteController.h"
 #include "economy/analytics/TovikTutorAnalHelper.h"
 #include "economy/constructions/IncreasedPatternsController.h"
@@ -198,6 +199,7 @@ void Game::Init() {
     Slots& s = S();
     if (s.initialized) return;
     s.initialized = true;
+    LevelAddOnsRegistration::Register();
 
     s.gameConfig = platform::Resources::Load<::GameConfig>(::GameConfig::RESOURCES_LOAD_PATH);
     if (!s.gameConfig) {

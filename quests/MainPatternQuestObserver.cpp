@@ -1,6 +1,7 @@
 #include "quests/MainPatternQuestObserver.h"
 
 #include "economy/constructions/ThingsPattern.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
 #include "quests/QuestsChain.h"
@@ -14,9 +15,9 @@ void MainPatternQuestObserver::Awake() {
     pattern = GetComponentInChildren<ThingsPattern>(true);
 }
 
-// The controller may be created after the observer: it is found once every object of the scene exists.
+// The controller may awake after the observer: it is asked for once every object of the scene is awake.
 void MainPatternQuestObserver::Start() {
-    questsController = platform::Scene::FindObjectOfType<QuestsController>(true);
+    questsController = InGameContext::Find<QuestsController>();
     if (QuestsController* controller = questsController.Get()) {
         chainsChanged = controller->OnQuestChainsChanged.Subscribe([this] { UpdateAllowed(); });
         activeChanged = controller->OnActiveQuestChanged.Subscribe([this] { UpdateAllowed(); });

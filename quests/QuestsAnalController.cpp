@@ -1,5 +1,6 @@
 #include "quests/QuestsAnalController.h"
 
+#include "frame/states/InGameContext.h"
 #include "frame/states/InGameControllerBase.h"
 #include "frame/states/TovikSceneAnalHelper.h"
 #include "platform/core/Scene.h"
@@ -14,7 +15,7 @@
 
 QuestsAnalController::QuestsAnalController(QuestsController& ctrl) : questsController(ctrl) {
     activeChanged = ctrl.OnActiveQuestChanged.Subscribe([this] { OnActiveQuestChanged(); });
-    inGameController = platform::Scene::FindObjectOfType<InGameControllerBase>();
+    inGameController = InGameContext::Find<InGameControllerBase>();
     if (inGameController)
         stateChanged =
             inGameController->OnChangeInGameState.Subscribe([this](GameState state) { OnChangeInGameState(state); });

@@ -3,6 +3,7 @@
 #include "frame/Game.h"
 #include "frame/helpers/ActionExtensions.h"
 #include "frame/money/PlayerMoneyController.h"
+#include "frame/states/InGameContext.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -31,6 +32,11 @@ constexpr float LOOK_STEP = 0.06f;
 QuestsController::QuestsController() = default;
 QuestsController::~QuestsController() = default;
 
+void QuestsController::Awake() {
+    InGameContext::Enter<QuestsController>(this);
+    InGameContext::Enter<IActiveQuest>(this);
+}
+
 void QuestsController::OnEnable() {
     StartRoutine(SaveRoutine());
 }
@@ -41,15 +47,17 @@ void QuestsController::Start() {
     saveLoadController = std::make_unique<QuestsSaveLoadController>(this);
     buildingsLockController = std::make_unique<QuestsBuildingsLockController>(*this);
     analController = std::make_unique<QuestsAnalController>(*this);
-    QuestsPanel();
     StartRoutine(StartUp());
 }
 
 IQuestsPanel* QuestsController::QuestsPanel() {
-    if (!questsPanel)
-        if (auto* panel = platform::Scene::FindObjectOfType<IQuestsPanel>(true))
-            questsPanel = dynamic_cast<platform::Component*>(panel);
-    return questsPanel ? dynamic_cast<IQuestsPanel*>(questsPanel.Get()) : nullptr;
+    return InGameContext::Find<IQuestsPanel>();
+}
+
+std::optional<WantedThings> QuestsController::ActiveQuestWants() const {
+    BaseQuest* quest = ActiveQuest();
+    if (!quest || !quest->IsActive() || quest->IsCompleted() || !quest->ThingConfig()) return std::nullopt;
+    return WantedThings{quest->ThingConfig(), quest->QuestDestinationValue() - quest->QuestCurrentValue()};
 }
 
 platform::Routine QuestsController::StartUp() {
@@ -220,6 +228,8 @@ platform::Routine QuestsController::LookOnTarget(platform::Ref<platform::Transfo
 }
 
 void QuestsController::OnDestroy() {
+    InGameContext::Leave<QuestsController>(this);
+    InGameContext::Leave<IActiveQuest>(this);
     for (const auto& chain : questChains)
         for (const auto& quest : chain->Quests)
             if (quest->IsActive()) quest->SetIsActive(false);

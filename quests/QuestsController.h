@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/states/IActiveQuest.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -23,7 +24,7 @@ class VirtualCamera;
 // Owns a building level's quests: generates the chains three frames after it starts, restores their progress,
 // then runs one quest at a time in chain order (background quests listen beside it), moving on when the quest
 // HUD is ready; gathers each completed quest's reward and saves progress.
-class QuestsController : public platform::Component {
+class QuestsController : public platform::Component, public IActiveQuest {
 public:
     platform::Ref<DestinationArrow> arrow;
     platform::Ref<platform::VirtualCamera> questTargetCamera;
@@ -41,12 +42,15 @@ public:
     QuestsController();
     ~QuestsController() override;
 
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
     BaseQuest* ActiveQuest() const { return GetQuestAt(currentChainId, currentQuestId); }
+    // The active quest's kind of thing and how many of it are still wanted.
+    std::optional<WantedThings> ActiveQuestWants() const override;
     BaseQuest* GetQuestAt(int chainId, int questId) const;
     const QuestChainList& QuestChains() const { return questChains; }
     int CurrentChainId() const { return currentChainId; }
@@ -92,7 +96,6 @@ private:
     std::unique_ptr<QuestsBuildingsLockController> buildingsLockController;
     std::unique_ptr<QuestsAnalController> analController;
     bool needSave = false;
-    platform::Ref<platform::Component> questsPanel;
     float currentQuestSaveDelay = 0;
     bool automaticGoToNextQuest = true;
     bool isInited = false;

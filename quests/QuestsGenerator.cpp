@@ -34,10 +34,7 @@ std::vector<ThingConfig*> SortedKinds(const std::unordered_set<ThingConfig*>& ki
 }
 
 UserUnit* FindPlayer() {
-    InGameContext* context = InGameContext::Current();
-    if (context)
-        if (auto* unit = dynamic_cast<UserUnit*>(context->UserUnit())) return unit;
-    return platform::Scene::FindObjectOfType<UserUnit>();
+    return InGameContext::Find<UserUnit>();
 }
 
 std::string AssetName(const ThingConfig* kind) {
@@ -48,7 +45,7 @@ std::string AssetName(const ThingConfig* kind) {
 QuestsGenerator::QuestsGenerator() : currentQuestsGroup(std::make_shared<QuestsGroup>()) {}
 
 void QuestsGenerator::Initialize() {
-    auto* controller = platform::Scene::FindObjectOfType<InGameController>(true);
+    auto* controller = InGameContext::Find<InGameControllerBase, InGameController>();
     if (!controller) {
         platform::Log::Error("Can't find InGameController!");
         return;
@@ -62,7 +59,7 @@ void QuestsGenerator::Initialize() {
 
     baseQuestGenerationData.AllMiningZones.clear();
     baseQuestGenerationData.SpawnedThings.clear();
-    if (auto* mining = platform::Scene::FindObjectOfType<MiningController>(true))
+    if (auto* mining = InGameContext::Find<MiningController>())
         for (const auto& zone : mining->AllZones()) {
             if (!zone) continue;
             baseQuestGenerationData.AllMiningZones.push_back(zone.Get());

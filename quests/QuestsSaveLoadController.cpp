@@ -6,6 +6,7 @@
 #include "frame/levels/LevelsController.h"
 #include "frame/prefs/PlayerPrefsExtensions.h"
 #include "frame/remote/GemsMathController.h"
+#include "frame/states/InGameContext.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
@@ -37,7 +38,7 @@ QuestsSaveLoadController::QuestsSaveLoadController(QuestsController* controller)
     levelName = level ? level->Name() : std::string();
     rewardKey = "rewWa" + levelName;
     Load();
-    gameController = platform::Scene::FindObjectOfType<InGameControllerBase>(true);
+    gameController = InGameContext::Find<InGameControllerBase>();
     if (gameController)
         stateSubscription =
             gameController->OnChangeInGameState.Subscribe([this](GameState state) { OnChangeInGameState(state); });

@@ -2,6 +2,7 @@
 
 #include "bridgerace/bots/BridgeBotMovementController.h"
 #include "bridgerace/course/BridgeRaceFinishZone.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
 
@@ -9,7 +10,7 @@ BLOCKYARD_REGISTER(BridgeBotMoveToFinishAIState);
 
 void BridgeBotMoveToFinishAIState::Initialize(BridgeGameBotAIController* controller) {
     BridgeBotBaseState::Initialize(controller);
-    finishZone = platform::Scene::FindObjectOfType<BridgeRaceFinishZone>();
+    finishZone = InGameContext::Find<BridgeRaceFinishZone>();
 }
 
 void BridgeBotMoveToFinishAIState::CustomUpdate(float) {

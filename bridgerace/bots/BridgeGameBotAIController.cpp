@@ -6,6 +6,7 @@
 #include "bridgerace/characters/BridgeCharacterZoneIdentificator.h"
 #include "bridgerace/course/BridgeController.h"
 #include "bridgerace/items/GroundItemZone.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -18,7 +19,7 @@ BLOCKYARD_REGISTER(BridgeGameBotAIController);
 void BridgeGameBotAIController::Start() {
     zoneIdentificator = GetComponent<BridgeCharacterZoneIdentificator>();
     SetDefaultBrain();
-    gameController = platform::Scene::FindObjectOfType<InGameControllerBridge>();
+    gameController = InGameContext::Find<InGameControllerBase, InGameControllerBridge>();
     if (activeState && std::find(states.begin(), states.end(), activeState) == states.end())
         states.push_back(activeState);
     for (auto& state : states) {

@@ -5,6 +5,7 @@
 #include "bridgerace/items/GroundItemController.h"
 #include "bridgerace/items/GroundItemPickUpUnit.h"
 #include "economy/backpack/BackPackController.h"
+#include "frame/states/InGameContext.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -24,7 +25,7 @@ void CharacterStunController::Awake() {
     playerMovement = GetComponent<PlayerMovement>();
     backPackController = GetComponent<BackPackController>();
     groundItemPickUpUnit = GetComponent<GroundItemPickUpUnit>();
-    groundItemController = platform::Scene::FindObjectOfType<GroundItemController>(true);
+    groundItemController = InGameContext::Find<GroundItemController>();
     platform::GameObject* stun = platform::GameObject::Create("StunTriggerObject");
     stun->transform()->SetParent(transform(), false);
     stun->transform()->SetLocalPosition(Vector3(0));

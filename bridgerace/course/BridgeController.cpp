@@ -5,6 +5,7 @@
 #include "economy/things/ThingPile.h"
 #include "economy/things/ThingsPositionManager.h"
 #include "frame/helpers/ActionExtensions.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -37,7 +38,7 @@ platform::Collider* BodyOf(BackPackController* backpack) {
 }  // namespace
 
 void BridgeController::Awake() {
-    positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>(true);
+    positionManager = InGameContext::Find<ThingsPositionManager>();
     if (!trigger) return;
     platform::GameObject* go = trigger->gameObject();
     auto* observer = go->GetComponent<OnTriggerObserver>();

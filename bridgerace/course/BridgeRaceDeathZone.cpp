@@ -8,6 +8,7 @@
 #include "bridgerace/panels/BridgeRaceUIController.h"
 #include "economy/backpack/BackPackController.h"
 #include "economy/things/ThingsPositionManager.h"
+#include "frame/states/InGameContext.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -26,10 +27,9 @@ const ThingConfig* OwnKind(platform::GameObject* racer) {
 }  // namespace
 
 void BridgeRaceDeathZone::Awake() {
-    inGameController = platform::Scene::FindObjectOfType<InGameControllerBridge>(true);
-    thingsPositionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>(true);
-    groundItemController = platform::Scene::FindObjectOfType<GroundItemController>(true);
-    userUnit = platform::Scene::FindObjectOfType<UserUnit>(true);
+    inGameController = InGameContext::Find<InGameControllerBase, InGameControllerBridge>();
+    thingsPositionManager = InGameContext::Find<ThingsPositionManager>();
+    groundItemController = InGameContext::Find<GroundItemController>();
 }
 
 void BridgeRaceDeathZone::OnTriggerEnter(platform::Collider* other) {
@@ -47,14 +47,16 @@ void BridgeRaceDeathZone::KillPlayer(UserUnit*) {
         else
             virtualCamera->follow = nullptr, virtualCamera->lookAt = nullptr;
     }
-    if (auto* ui = platform::Scene::FindObjectOfType<BridgeRaceUIController>())
+    if (auto* ui = InGameContext::Find<GameUIController, BridgeRaceUIController>())
         if (ui->RestartPanel()) ui->RestartPanel()->Show();
 }
 
 void BridgeRaceDeathZone::KillBot(platform::GameObject* unit) {
     if (!unit) return;
     const ThingConfig* from = OwnKind(unit);
-    const ThingConfig* to = userUnit ? OwnKind(userUnit->gameObject()) : nullptr;
+    // The player comes after this zone in the race's scene.
+    UserUnit* player = InGameContext::Find<UserUnit>();
+    const ThingConfig* to = player ? OwnKind(player->gameObject()) : nullptr;
     if (groundItemController) groundItemController->ReplaceAll(from, to);
     if (auto* backpack = unit->GetComponent<BackPackController>())
         for (int count = backpack->Count(); count > 0; --count) {
@@ -67,6 +69,6 @@ void BridgeRaceDeathZone::KillBot(platform::GameObject* unit) {
             thing->Destroy(time);
         }
     unit->SetActive(false);
-    if (auto* ui = platform::Scene::FindObjectOfType<BridgeRaceUIController>())
+    if (auto* ui = InGameContext::Find<GameUIController, BridgeRaceUIController>())
         if (ui->BridgeDeathCommentPanel()) ui->BridgeDeathCommentPanel()->Show();
 }

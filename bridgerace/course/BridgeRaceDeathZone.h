@@ -33,5 +33,4 @@ private:
     platform::Ref<InGameControllerBridge> inGameController;
     platform::Ref<ThingsPositionManager> thingsPositionManager;
     platform::Ref<GroundItemController> groundItemController;
-    platform::Ref<UserUnit> userUnit;
 };

@@ -6,6 +6,7 @@
 #include "economy/backpack/BackPackController.h"
 #include "frame/Game.h"
 #include "frame/levels/LevelsController.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
@@ -20,9 +21,10 @@
 BLOCKYARD_REGISTER(BridgeRaceFinishZone);
 
 void BridgeRaceFinishZone::Awake() {
+    InGameContext::Enter<BridgeRaceFinishZone>(this);
     destinationTransform =
         !victoryPedestals.empty() && victoryPedestals.front() ? victoryPedestals.front().Get() : transform();
-    inGameController = platform::Scene::FindObjectOfType<InGameControllerBridge>(true);
+    inGameController = InGameContext::Find<InGameControllerBase, InGameControllerBridge>();
     if (inGameController)
         stateChanged_ =
             inGameController->OnChangeInGameState.Subscribe([this](::GameState s) { OnChangeInGameState(s); });
@@ -60,13 +62,13 @@ platform::Routine BridgeRaceFinishZone::WaitAndMakeFinish() {
     co_await platform::NextFrame{};
     co_await platform::EndOfFrame{};
     if (::LevelsController* levels = Game::LevelsController()) levels->CompleteCurrent();
-    platform::Ref<BridgeRaceUIController> ui = platform::Scene::FindObjectOfType<BridgeRaceUIController>();
+    platform::Ref<BridgeRaceUIController> ui = InGameContext::Find<GameUIController, BridgeRaceUIController>();
     co_await platform::RealSeconds{0.7};
     if (fade) fade->Hide(nullptr, 0.1f, 0.5f);
     if (finishCamera) finishCamera->SetActive(true);
     platform::CharacterController* victor = victoriousController.Get();
     if (!victor)
-        if (auto* player = platform::Scene::FindObjectOfType<UserUnit>())
+        if (auto* player = InGameContext::Find<UserUnit>())
             victor = player->GetComponent<platform::CharacterController>();
     if (!victoryPedestals.empty()) PlaceToPedestal(victor, victoryPedestals.front().Get(), 0);
     std::vector<platform::CharacterController*> racers;
@@ -89,4 +91,8 @@ platform::Routine BridgeRaceFinishZone::WaitAndMakeFinish() {
     if (!ui || !ui->finishPanel) co_return;
     ui->finishPanel->Show();
     if (auto* rewarded = dynamic_cast<BaseRewardedFinishPanel*>(ui->finishPanel.Get())) rewarded->SetReward();
+}
+
+void BridgeRaceFinishZone::OnDestroy() {
+    InGameContext::Leave<BridgeRaceFinishZone>(this);
 }

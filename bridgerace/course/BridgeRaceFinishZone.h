@@ -21,6 +21,7 @@ class Transform;
 // level-end panel pays the reward.
 class BridgeRaceFinishZone : public platform::Component {
 public:
+    void OnDestroy() override;
     std::vector<platform::Ref<platform::Transform>> victoryPedestals;
     platform::Ref<platform::GameObject> finishCamera;
 

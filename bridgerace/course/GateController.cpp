@@ -3,6 +3,7 @@
 #include "economy/backpack/BackPackController.h"
 #include "economy/things/ThingConfig.h"
 #include "economy/things/ThingsPositionManager.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -44,7 +45,7 @@ int GateController::CountAfter(Operation operation, int carried, int variable) {
 }
 
 void GateController::Awake() {
-    thingsPositionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>(true);
+    thingsPositionManager = InGameContext::Find<ThingsPositionManager>();
     Initialise();
 }
 

@@ -5,6 +5,7 @@
 #include "bridgerace/items/GroundItemZone.h"
 #include "economy/things/ThingConfig.h"
 #include "economy/things/ThingsPositionManager.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Registration.h"
@@ -19,7 +20,8 @@ BLOCKYARD_REGISTER(GroundItemController);
 using platform::Vector3;
 
 void GroundItemController::Awake() {
-    positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>(true);
+    InGameContext::Enter<GroundItemController>(this);
+    positionManager = InGameContext::Find<ThingsPositionManager>();
     for (GroundItemZone* zone : platform::Scene::FindObjectsOfType<GroundItemZone>(true)) {
         zones.emplace_back(zone);
         subscriptions_.push_back(
@@ -147,4 +149,8 @@ void GroundItemController::ReplaceAll(const ThingConfig* from, const ThingConfig
                   [from](const auto& entry) { return entry.second.Thing && entry.second.Thing->Config() == from; });
     for (auto& zone : zones)
         if (zone) zone->ReplaceAll(from, to);
+}
+
+void GroundItemController::OnDestroy() {
+    InGameContext::Leave<GroundItemController>(this);
 }

@@ -19,6 +19,7 @@ class ThingsPositionManager;
 // lays the things a knocked-over racer loses on the floor as a neutral kind, and runs the pick-up every frame.
 class GroundItemController : public platform::Component {
 public:
+    void OnDestroy() override;
     struct TrackedThingInfo {
         const ThingConfig* OriginalThingConfig = nullptr;
         platform::Ref<GroundItemZone> Zone;

@@ -3,6 +3,7 @@
 #include "bridgerace/items/GroundItemController.h"
 #include "economy/backpack/BackPackController.h"
 #include "economy/things/ThingConfig.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
@@ -13,7 +14,7 @@
 BLOCKYARD_REGISTER(GroundItemPickUpUnit);
 
 void GroundItemPickUpUnit::Awake() {
-    groundItemController = platform::Scene::FindObjectOfType<GroundItemController>(true);
+    groundItemController = InGameContext::Find<GroundItemController>();
     auto* backpack = GetComponent<BackPackController>();
     container = backpack;
     if (!backpack) return;

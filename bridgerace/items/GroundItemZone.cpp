@@ -9,6 +9,7 @@
 #include "economy/things/ThingConfig.h"
 #include "economy/things/ThingsPositionManager.h"
 #include "frame/helpers/ActionExtensions.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Registration.h"
@@ -24,8 +25,8 @@ BLOCKYARD_REGISTER(GroundItemZone);
 using platform::Vector3;
 
 void GroundItemZone::Awake() {
-    positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>(true);
-    groundItemController = platform::Scene::FindObjectOfType<GroundItemController>(true);
+    positionManager = InGameContext::Find<ThingsPositionManager>();
+    groundItemController = InGameContext::Find<GroundItemController>();
     if (groundItemController)
         subscriptions_.push_back(groundItemController->OnThingReplaced.Subscribe(
             [this](const ThingPtr& oldThing, const ThingPtr& newThing) { OnThingReplaced(oldThing, newThing); }));

@@ -5,6 +5,7 @@
 #include "economy/drops/DropItemController.h"
 #include "economy/things/ThingConfig.h"
 #include "frame/landscape/IInLandscapeZone.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -44,14 +45,14 @@ Vector3 Toward(const Vector3& point, const Vector3& reference, float length) {
 }  // namespace
 
 CollectingResourcesAIStep::CollectingResourcesAIStep(ThingConfig* thingConfig)
-    : targetThing(thingConfig), miningController(platform::Scene::FindObjectOfType<MiningController>()) {}
+    : targetThing(thingConfig), miningController(InGameContext::Find<MiningController>()) {}
 
 CollectingResourcesAIStep::~CollectingResourcesAIStep() = default;
 
 void CollectingResourcesAIStep::Initialize(FarmController* originFarm, platform::GameObject* unit,
                                            BaseFarmerAIStep* newNextStep, int index, float delay) {
     BaseFarmerAIStep::Initialize(originFarm, unit, newNextStep, index, delay);
-    dropItemController = platform::Scene::FindObjectOfType<DropItemController>();
+    dropItemController = InGameContext::Find<DropItemController>();
     miningUnit = unit->GetComponent<MiningUnit>();
     if (MiningUnit* miner = miningUnit.Get())
         mineSubscription = miner->OnMine.Subscribe([this](const MiningResult& r) { MiningUnitOnOnMine(r); });

@@ -10,6 +10,7 @@
 #include "frame/kit/Tovik.h"
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LoadingController.h"
+#include "frame/states/InGameContext.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Registration.h"
@@ -117,9 +118,8 @@ platform::Routine TovikTutorAnalHelper::WatchMovement() {
     platform::Ref<Joystick> joystick;
     platform::Ref<InGameControllerBase> level;
     co_await platform::Until{[&] {
-        if (!joystick) joystick = platform::Scene::FindObjectOfType<VisibleFloatingJoystick>(true);
-        if (!joystick) joystick = platform::Scene::FindObjectOfType<Joystick>(true);
-        if (!level) level = platform::Scene::FindObjectOfType<InGameControllerBase>(true);
+        if (!joystick) joystick = InGameContext::Find<Joystick>();
+        if (!level) level = InGameContext::Find<InGameControllerBase>();
         return joystick && level;
     }};
     co_await platform::Until{[&] {
@@ -166,7 +166,7 @@ void TovikTutorAnalHelper::OnRewardedShowed(RewardType type) {
 
 void TovikTutorAnalHelper::ListenToBackpack() {
     if (AllBackpackStepsStored()) return;
-    UserUnit* player = platform::Scene::FindObjectOfType<UserUnit>();
+    UserUnit* player = InGameContext::Find<UserUnit>();
     BackPackController* backpack = player ? player->GetComponent<BackPackController>() : nullptr;
     if (!backpack) return;
     thingAdded = backpack->OnThingAdded.Subscribe([this](Thing* thing) { OnThingAdded(thing); });

@@ -9,6 +9,7 @@
 #include "frame/GameConfig.h"
 #include "frame/helpers/ActionExtensions.h"
 #include "frame/save/GameSaveData.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
@@ -29,7 +30,7 @@ void BackPackController::Awake() {
     if (CharacterUpgradesController* upgrades = Game::CharacterUpgradesController())
         upgradesSubscription = upgrades->OnUpgradeIncreased.Subscribe([this](UpgradeType t) { OnUpgradeIncreased(t); });
     if (followsBackpack) RecalculatePlayerCapacity();
-    positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
+    positionManager = InGameContext::Find<ThingsPositionManager>();
     playerMovement = GetComponent<PlayerMovement>();
     // The developer filler goes with the player's backpack while the debug panel is on.
     const ::GameConfig* config = Game::GameConfig();

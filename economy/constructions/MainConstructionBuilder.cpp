@@ -2,6 +2,7 @@
 
 #include "economy/constructions/ThingsPattern.h"
 #include "economy/constructions/ThingsPatternConfig.h"
+#include "frame/states/InGameContext.h"
 #include "platform/camera/TargetGroup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -117,6 +118,11 @@ void MainConstructionBuilder::PlacePiece(platform::Template* piece, float x, flo
     platform::Instantiate(piece, position, platform::Euler(0, yaw, 0) * rCorrection, transform());
 }
 
+void MainConstructionBuilder::Awake() {
+    InGameContext::Enter<IMainConstruction>(this);
+}
+
 void MainConstructionBuilder::OnDestroy() {
+    InGameContext::Leave<IMainConstruction>(this);
     if (pattern) pattern->OnDestroy();
 }

@@ -19,6 +19,7 @@ class Template;
 // and an outer ring of stand pieces around the site.
 class MainConstructionBuilder : public platform::Component, public IMainConstruction {
 public:
+    void Awake() override;
     platform::Ref<ThingsPattern> pattern;
     platform::Template* cornerPrefab = nullptr;
     platform::Template* edgePrefab = nullptr;

@@ -9,6 +9,7 @@
 #include "frame/Game.h"
 #include "frame/remote/ParsedRemoteData.h"
 #include "frame/save/GameSaveData.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -37,7 +38,7 @@ std::string KindName(const ThingConfig* kind) {
 }  // namespace
 
 void ThingsPattern::Awake() {
-    positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>(true);
+    positionManager = InGameContext::Find<ThingsPositionManager>();
     ClearChilds();
     GenerateIncreasedPatterns();
     Init();

@@ -7,6 +7,7 @@
 #include "frame/GameConfig.h"
 #include "frame/GlobalConstants.h"
 #include "frame/money/PlayerMoneyController.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
@@ -20,8 +21,8 @@
 BLOCKYARD_REGISTER(DropItemController);
 
 void DropItemController::Awake() {
-    positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
-    moneyInfoBlock = platform::Scene::FindObjectOfType<MoneyInfoBlock>();
+    InGameContext::Enter<DropItemController>(this);
+    positionManager = InGameContext::Find<ThingsPositionManager>();
     ::GameConfig* gameConfig = Game::GameConfig();
     const DropItemConfig* config = gameConfig ? gameConfig->DropItemConfig : nullptr;
     if (!config) return;
@@ -31,13 +32,13 @@ void DropItemController::Awake() {
 }
 
 ThingsPositionManager* DropItemController::PositionManager() {
-    if (!positionManager) positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
+    if (!positionManager) positionManager = InGameContext::Find<ThingsPositionManager>();
     if (!positionManager) platform::Log::Error("DropItemController: no ThingsPositionManager in the scene");
     return positionManager.Get();
 }
 
 MoneyInfoBlock* DropItemController::MoneyBlock() {
-    if (!moneyInfoBlock) moneyInfoBlock = platform::Scene::FindObjectOfType<MoneyInfoBlock>();
+    if (!moneyInfoBlock) moneyInfoBlock = InGameContext::Find<MoneyInfoBlock>();
     return moneyInfoBlock.Get();
 }
 
@@ -148,4 +149,8 @@ void DropItemController::GiveItem(DropItemPickUpUnit* unit, const TrackedThing& 
         RemoveTracked(item);
         unit->AddThing(keep, true);
     }
+}
+
+void DropItemController::OnDestroy() {
+    InGameContext::Leave<DropItemController>(this);
 }

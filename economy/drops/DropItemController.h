@@ -19,6 +19,7 @@ class ThingsPositionManager;
 // into money for the player.
 class DropItemController : public platform::Component {
 public:
+    void OnDestroy() override;
     struct TrackedThing {
         ThingPtr Thing;
         float PickUpLockTime = 0;

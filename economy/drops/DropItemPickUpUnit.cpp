@@ -1,6 +1,7 @@
 #include "economy/drops/DropItemPickUpUnit.h"
 
 #include "economy/drops/DropItemController.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
@@ -21,7 +22,7 @@ void DropItemPickUpUnit::Awake() {
 }
 
 void DropItemPickUpUnit::OnEnable() {
-    if (!dropItemController) dropItemController = platform::Scene::FindObjectOfType<DropItemController>();
+    if (!dropItemController) dropItemController = InGameContext::Find<DropItemController>();
     if (!dropItemController) {
         platform::Log::Error("DropItemPickUpUnit: no DropItemController in the scene");
         return;

@@ -2,6 +2,7 @@
 
 #include "frame/Game.h"
 #include "frame/remote/ABController.h"
+#include "frame/states/InGameContext.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -17,8 +18,7 @@ constexpr float BONUS_PER_ADVERTISEMENT = 100;
 }
 
 AdvertesimentModule::AdvertesimentModule(AdvertisementModuleConfig* givenConfig, platform::Transform* targetTransform,
-                                         platform::Transform* center, const std::string& key,
-                                         LandscapeZoneConfig* landscapeZone) {
+                                         platform::Transform* center, const std::string& key) {
     config = givenConfig ? givenConfig
                          : platform::Resources::Load<AdvertisementModuleConfig>(AdvertisementModuleConfig::CONFIG_PATH);
     if (!config) {
@@ -44,19 +44,21 @@ AdvertesimentModule::AdvertesimentModule(AdvertisementModuleConfig* givenConfig,
     prefsName = key;
     if (platform::Prefs::HasKey(prefsName)) timeToDeactivate = platform::Prefs::GetFloat(prefsName);
 
-    // The level's interface may not be active yet while the scene wakes up.
-    if (auto* panel = platform::Scene::FindObjectOfType<UiObjectInfosPanel>(true)) {
-        platform::GameObject* widget = panel->AddElement(config->UiPrefab, center, true);
-        if (auto* element = widget ? widget->GetComponent<FactoryUpgradeUIElement>() : nullptr) {
-            uiInfoElement = element;
-            element->Initialize(this, landscapeZone);
-            element->HideImmediatelly();
-            if (BonusActive()) element->HideAll();
-        }
-    }
-    if (auto* controller = platform::Scene::FindObjectOfType<InGameControllerBase>()) {
+    if (auto* controller = InGameContext::Find<InGameControllerBase>()) {
         gameStateSubscription = controller->OnChangeInGameState.Subscribe(
             [this](GameState state) { InGameControllerOnOnChangeInGameState(state); });
+    }
+}
+
+void AdvertesimentModule::ShowOffer(platform::Transform* center, LandscapeZoneConfig* landscapeZone) {
+    auto* panel = InGameContext::Find<UiObjectInfosPanel>();
+    if (!panel || uiInfoElement) return;
+    platform::GameObject* widget = panel->AddElement(config->UiPrefab, center, true);
+    if (auto* element = widget ? widget->GetComponent<FactoryUpgradeUIElement>() : nullptr) {
+        uiInfoElement = element;
+        element->Initialize(this, landscapeZone);
+        element->HideImmediatelly();
+        if (BonusActive()) element->HideAll();
     }
 }
 
@@ -68,7 +70,7 @@ void AdvertesimentModule::Release() {
     gameStateSubscription.Reset();
     if (FactoryUpgradeUIElement* element = uiInfoElement.Get()) {
         element->Initialize(nullptr, nullptr);
-        if (auto* panel = platform::Scene::FindObjectOfType<UiObjectInfosPanel>())
+        if (auto* panel = InGameContext::Find<UiObjectInfosPanel>())
             panel->RemoveElement(element->gameObject());
         else
             platform::Destroy(element->gameObject());

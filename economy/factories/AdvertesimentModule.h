@@ -21,12 +21,15 @@ class AdvertesimentModule : public IAdvertisementBonus {
 public:
     // A null config loads "Configs/AdvertisementModuleConfig".
     AdvertesimentModule(AdvertisementModuleConfig* config, platform::Transform* target, platform::Transform* center,
-                        const std::string& prefsName, LandscapeZoneConfig* landscapeZone);
+                        const std::string& prefsName);
     ~AdvertesimentModule();
     AdvertesimentModule(const AdvertesimentModule&) = delete;
     AdvertesimentModule& operator=(const AdvertesimentModule&) = delete;
 
     platform::Event<> OnUsed;
+
+    // Puts the offer's widget over the center on the level's widget layer, once; nothing without a layer.
+    void ShowOffer(platform::Transform* center, LandscapeZoneConfig* landscapeZone);
 
     bool BonusActive() const override { return timeToDeactivate > 0; }
     // The bonus period while the bonus is on, else the given one.

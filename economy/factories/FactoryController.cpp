@@ -13,6 +13,7 @@
 #include "frame/landscape/IInLandscapeZone.h"
 #include "frame/save/FactorySaveData.h"
 #include "frame/save/GameSaveData.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -147,11 +148,12 @@ void FactoryController::Awake() {
             }
         }
     }
-    advertisementModule = std::make_unique<AdvertesimentModule>(advertisementModuleConfig, player, transform(),
-                                                                "Fac" + buildingName, landscapeConfig);
+    advertisementModule =
+        std::make_unique<AdvertesimentModule>(advertisementModuleConfig, player, transform(), "Fac" + buildingName);
     usedSubscription = advertisementModule->OnUsed.Subscribe([this] { OnAdverstiseUsed(); });
+    advertisementModule->ShowOffer(transform(), landscapeConfig);
 
-    positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
+    positionManager = InGameContext::Find<ThingsPositionManager>();
 
     if (inThingsTrigger) ListenTrigger(inThingsTrigger.Get(), "acceptor is not triger!", true);
     if (outThingTrigger) ListenTrigger(outThingTrigger.Get(), "giveAway is not triger!", false);
@@ -160,7 +162,7 @@ void FactoryController::Awake() {
         rewindSubscription = interstitials->OnInterstitialTimePassed.Subscribe([this](int s) { RewindTime(s); });
 
     if (progressbarPrefab) {
-        if (auto* panel = platform::Scene::FindObjectOfType<UiObjectInfosPanel>()) {
+        if (auto* panel = InGameContext::Find<UiObjectInfosPanel>()) {
             platform::GameObject* widget = panel->AddElement(progressbarPrefab, transform(), false);
             progressbar = widget;
             if (auto* bar = widget ? widget->GetComponent<FactoryProgressbar>() : nullptr) bar->Init(this);
@@ -180,6 +182,8 @@ void FactoryController::Awake() {
 
 void FactoryController::Start() {
     SavableObjectBase::Start();
+    // Again for a level whose widget layer comes after the factory.
+    if (advertisementModule) advertisementModule->ShowOffer(transform(), landscapeConfig);
     if (InterstitialsController* interstitials = Game::InterstitialsController())
         countThingsToShowAds = interstitials->CountPutResourcesToShow();
     if (advertisementModule && advertisementModule->BonusActive()) {
@@ -187,7 +191,7 @@ void FactoryController::Start() {
         ApplyEnchantedLook();
         return;
     }
-    UserUnit* player = platform::Scene::FindObjectOfType<UserUnit>();
+    UserUnit* player = InGameContext::Find<UserUnit>();
     auto* aspects = player ? player->GetComponent<CharacterAspectsController>() : nullptr;
     if (!aspects) return;
     aspectSubscription = aspects->OnAspectAdded.Subscribe([this](BaseAspect* aspect) { OnAspectAdded(aspect); });
@@ -216,7 +220,7 @@ void FactoryController::OnDestroy() {
     if (advertisementModule) advertisementModule->Release();
     if (platform::GameObject* widget = progressbar.Get()) {
         if (auto* bar = widget->GetComponent<FactoryProgressbar>()) bar->Init(nullptr);
-        if (auto* panel = platform::Scene::FindObjectOfType<UiObjectInfosPanel>(true)) panel->RemoveElement(widget);
+        if (auto* panel = InGameContext::Find<UiObjectInfosPanel>()) panel->RemoveElement(widget);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "frame/landscape/IInLandscapeZone.h"
 #include "frame/save/GameSaveData.h"
 #include "frame/save/ItemsCountSaveData.h"
+#include "frame/states/InGameContext.h"
 #include "frame/states/TovikSceneAnalHelper.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -83,7 +84,7 @@ void FarmController::Start() {
 
 // The player and the widget layer come after the farm in a level, so the farm looks for them once all exist.
 void FarmController::ListenToPlayer() {
-    UserUnit* player = platform::Scene::FindObjectOfType<UserUnit>();
+    UserUnit* player = InGameContext::Find<UserUnit>();
     aspectsController = player ? player->GetComponent<CharacterAspectsController>() : nullptr;
     if (CharacterAspectsController* aspects = aspectsController.Get()) {
         aspectSubscription = aspects->OnAspectAdded.Subscribe([this](BaseAspect* aspect) { OnAspectAdded(aspect); });
@@ -101,7 +102,7 @@ void FarmController::ListenToPlayer() {
 }
 
 void FarmController::MakeSizePanel() {
-    auto* infos = farmPanelPrefab ? platform::Scene::FindObjectOfType<UiObjectInfosPanel>(true) : nullptr;
+    auto* infos = farmPanelPrefab ? InGameContext::Find<UiObjectInfosPanel>() : nullptr;
     platform::GameObject* made = infos ? infos->AddElement(farmPanelPrefab, transform(), true, Vector3(0)) : nullptr;
     farmSizePanel = made ? made->GetComponent<FarmSizePanel>() : nullptr;
     UpdateFarmSizePanel();

@@ -12,6 +12,7 @@
 #include "frame/remote/ABController.h"
 #include "frame/save/GameSaveData.h"
 #include "frame/save/ItemsCountSaveData.h"
+#include "frame/states/InGameContext.h"
 #include "frame/states/TovikSceneAnalHelper.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -82,7 +83,7 @@ void ResourcesGenerator::Start() {
         return;
     }
     SavableObjectBase::Start();
-    auto* infos = uiPrefab ? platform::Scene::FindObjectOfType<UiObjectInfosPanel>(true) : nullptr;
+    auto* infos = uiPrefab ? InGameContext::Find<UiObjectInfosPanel>() : nullptr;
     if (infos) {
         if (!targetTransform) targetTransform = transform();
         platform::GameObject* made = infos->AddElement(uiPrefab, targetTransform.Get(), true, Vector3(0));

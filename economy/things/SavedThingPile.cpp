@@ -3,6 +3,7 @@
 #include "economy/things/ThingConfig.h"
 #include "economy/things/ThingsPositionManager.h"
 #include "frame/save/GameSaveData.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -17,7 +18,7 @@
 using platform::Vector3;
 
 ThingsPositionManager* SavedThingPile::PositionManager() {
-    if (!positionManager) positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
+    if (!positionManager) positionManager = InGameContext::Find<ThingsPositionManager>();
     return positionManager.Get();
 }
 

@@ -3,6 +3,7 @@
 #include "economy/backpack/BackPackController.h"
 #include "economy/things/ThingConfig.h"
 #include "economy/things/ThingsPositionManager.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
@@ -43,7 +44,7 @@ void ThingStorage::Awake() {
         subscribe(observer->OnEnter, &ThingStorage::OnOutEnter);
         subscribe(observer->OnExit, &ThingStorage::OnOutExit);
     }
-    positionManager = Scene::FindObjectOfType<ThingsPositionManager>(true);
+    positionManager = InGameContext::Find<ThingsPositionManager>();
 }
 
 void ThingStorage::Stop(RoutineHandle& handle) {

@@ -4,6 +4,7 @@
 #include "economy/things/Outline.h"
 #include "economy/things/Thing.h"
 #include "economy/things/ThingConfig.h"
+#include "frame/states/InGameContext.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -19,7 +20,7 @@ void ThingsOutlineController::Start() {
         for (const ThingPtr& carried : backpack->MyThings())
             AddOutline(carried.get());
     }
-    if (auto* controller = platform::Scene::FindObjectOfType<InGameControllerBase>(true))
+    if (auto* controller = InGameContext::Find<InGameControllerBase>())
         stateSubscription = controller->OnChangeInGameState.Subscribe([this](GameState s) { OnChangeInGameState(s); });
 }
 

@@ -1,5 +1,6 @@
 #include "economy/things/ThingsPositionManager.h"
 
+#include "frame/states/InGameContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Time.h"
@@ -97,4 +98,12 @@ void ThingsPositionManager::Task::Complete() {
 
 int ThingsPositionManager::TaskCount() const {
     return static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [](const Task& task) { return task.IsValid(); }));
+}
+
+void ThingsPositionManager::Awake() {
+    InGameContext::Enter<ThingsPositionManager>(this);
+}
+
+void ThingsPositionManager::OnDestroy() {
+    InGameContext::Leave<ThingsPositionManager>(this);
 }

@@ -17,6 +17,8 @@ class Transform;
 // height arc, ending attached to the new owner at an exact local pose.
 class ThingsPositionManager : public platform::Component {
 public:
+    void Awake() override;
+    void OnDestroy() override;
     using ArriveCallback = std::function<void(const ThingPtr&)>;
 
     // One flight.

@@ -3,6 +3,7 @@
 #include "economy/backpack/BackPackController.h"
 #include "economy/things/ThingConfig.h"
 #include "economy/things/ThingsPositionManager.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
@@ -12,7 +13,7 @@
 BLOCKYARD_REGISTER(ColoringTrigger);
 
 void ColoringTrigger::Awake() {
-    positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
+    positionManager = InGameContext::Find<ThingsPositionManager>();
 }
 
 void ColoringTrigger::OnTriggerEnter(platform::Collider* other) {

@@ -3,6 +3,7 @@
 #include "economy/backpack/BackPackController.h"
 #include "economy/things/Thing.h"
 #include "economy/things/ThingsPositionManager.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
@@ -26,7 +27,7 @@ bool IsPlayer(platform::Collider* other) {
 }  // namespace
 
 void TrashCanTrigger::Awake() {
-    positionManager = platform::Scene::FindObjectOfType<ThingsPositionManager>();
+    positionManager = InGameContext::Find<ThingsPositionManager>();
     if (thingsSpeedCoefficients.empty() || thingsSpeedCoefficients.size() < thingsCountAfterDestroyed.size())
         platform::Log::Error("TrashCanTrigger {0}: fewer pauses than stages", gameObject()->Name());
     currentDropSpeed = SpeedOfStage(0);

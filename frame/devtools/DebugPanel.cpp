@@ -6,6 +6,7 @@
 #include "frame/devtools/ILevelSelectionButton.h"
 #include "frame/levels/LevelsController.h"
 #include "frame/money/PlayerMoneyController.h"
+#include "frame/states/InGameContext.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -53,7 +54,7 @@ void DebugPanel::SetLevel(int id) {
 }
 
 void DebugPanel::FinishLevel() {
-    auto* level = platform::Scene::FindObjectOfType<InGameControllerBase>();
+    auto* level = InGameContext::Find<InGameControllerBase>();
     if (!level) return;
     level->SetInGameState(GameState::Finished);
     Deactivate();

@@ -2,9 +2,9 @@
 
 #include "frame/states/IMainConstruction.h"
 #include "frame/states/IStartIntro.h"
+#include "frame/states/InGameContext.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/Registration.h"
-#include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 
 BLOCKYARD_REGISTER(DefaultGameStateController);
@@ -20,8 +20,8 @@ void DefaultGameStateController::Release() {
 }
 
 void DefaultGameStateController::Start() {
-    // Looked up here: when the level's controller adds this one, the scene's other objects are not awake yet.
-    startIntroController = platform::Scene::FindObjectOfType<IStartIntro>();
+    // Asked for here: when the level's controller adds this one, the scene's other objects are not awake yet.
+    startIntroController = InGameContext::Find<IStartIntro>();
     if (startIntroController) {
         startIntroController->StartIntro([ref = platform::Ref<DefaultGameStateController>(this)] {
             if (ref) ref->StartGame();

@@ -1,6 +1,6 @@
 #pragma once
 #include "frame/states/InGameControllerBase.h"
-#include "platform/core/Object.h"
+#include "platform/core/Event.h"
 
 class FinishingController;
 class IMainConstruction;
@@ -11,17 +11,17 @@ class InGameController : public InGameControllerBase {
 public:
     void Awake() override;
 
-    ::FinishingController* FinishingController() const { return finishingController_.Get(); }
+    // The one on the controller's own object.
+    ::FinishingController* FinishingController() const;
     ::InGameContext* InGameContext() const;
-    IMainConstruction* MainConstruction() const { return mainConstruction_.Get(); }
+    IMainConstruction* MainConstruction() const;
 
 protected:
     void AfterGameStateChange(::GameState oldState, ::GameState newState) override;
 
 private:
-    void AddEnvironmentController();
-    static void AddMainPatternQuestObserver(platform::GameObject* patternObject);
+    // Gives the main construction the level's layout, once it is in its slot.
+    void SetUpMainConstruction(IMainConstruction* main);
 
-    platform::Ref<::FinishingController> finishingController_;
-    platform::Ref<IMainConstruction> mainConstruction_;
+    platform::Subscription mainConstructionWatch_;
 };

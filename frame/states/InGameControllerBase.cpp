@@ -7,6 +7,7 @@
 #include "frame/states/DefaultGameStateController.h"
 #include "frame/states/IGameStateController.h"
 #include "frame/states/IGameStateListener.h"
+#include "frame/states/InGameContext.h"
 #include "frame/states/InGameQualityController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -20,6 +21,7 @@ struct LoadingTracked {
 }  // namespace
 
 void InGameControllerBase::Awake() {
+    InGameContext::Enter(this);
     if (bool& sent = platform::RunState::Get<LoadingTracked>().sent; !sent) {
         Tovik::trackApplicationLoaded();
         sent = true;
@@ -27,6 +29,10 @@ void InGameControllerBase::Awake() {
     if (auto* saves = Game::SavesController()) saves->SetGameController(this);
     if (!GetComponent<InGameQualityController>()) gameObject()->AddComponent<InGameQualityController>();
     SetStateController();
+}
+
+void InGameControllerBase::OnDestroy() {
+    InGameContext::Leave(this);
 }
 
 void InGameControllerBase::SetStateController() {

@@ -9,6 +9,7 @@ class IGameStateController;
 class InGameControllerBase : public platform::Component {
 public:
     void Awake() override;
+    void OnDestroy() override;
 
     ::GameState GameState() const { return gameState_; }
     // The only way to change the state; a change to the current state does nothing.

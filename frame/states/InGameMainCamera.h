@@ -17,7 +17,9 @@ public:
         v("followOffset", followOffset);
     }
 
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     // Moves the camera at once to the unit's position plus the offset, keeping its rotation.
     void TeleportTo(const platform::Vector3& unitPos);
 

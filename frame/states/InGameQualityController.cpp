@@ -4,6 +4,7 @@
 #include "frame/kit/Tovik.h"
 #include "frame/kit/TovikGameConfig.h"
 #include "frame/quality/QualityController.h"
+#include "frame/states/InGameContext.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registration.h"
@@ -14,7 +15,7 @@ BLOCKYARD_REGISTER(InGameQualityController);
 
 void InGameQualityController::Awake() {
     inGameController = GetComponent<InGameControllerBase>();
-    if (!inGameController) inGameController = platform::Scene::FindObjectOfType<InGameControllerBase>();
+    if (!inGameController) inGameController = InGameContext::Find<InGameControllerBase>();
     fpsMeter.Reset();
     if (QualityController* quality = Game::QualityController())
         qualityChanged_ = quality->OnQualityChanged.Subscribe([this] {

@@ -3,11 +3,12 @@
 #include "frame/Game.h"
 #include "frame/GlobalConstants.h"
 #include "frame/PlayerData.h"
-#include "frame/helpers/ComponentExtensions.h"
 #include "frame/kit/Tovik.h"
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
+#include "frame/states/InGameContext.h"
 #include "frame/states/InGameControllerBase.h"
+#include "frame/states/LevelAddOns.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Registration.h"
@@ -38,13 +39,13 @@ int LevelIndex() {
 }
 }  // namespace
 
-// The tutorial funnel comes above the frame: it is added by its registered name.
+// The tutorial funnel comes above the frame: the composition root says how it is made.
 void TovikSceneAnalHelper::Awake() {
-    ComponentExtensions::AddComponentByName(gameObject(), "TovikTutorAnalHelper");
+    LevelAddOns::Add(LevelAddOns::Get().tutorAnalytics, gameObject());
 }
 
 void TovikSceneAnalHelper::Start() {
-    auto* controller = platform::Scene::FindObjectOfType<InGameControllerBase>();
+    auto* controller = InGameContext::Find<InGameControllerBase>();
     if (!controller) return;
     stateChanged = controller->OnChangeInGameState.Subscribe([this](::GameState s) { ApplyState(s); });
     ApplyState(controller->GameState());

@@ -1,5 +1,6 @@
 #include "player/units/JoystickController.h"
 
+#include "frame/states/InGameContext.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -10,9 +11,9 @@
 BLOCKYARD_REGISTER(JoystickController);
 
 void JoystickController::Start() {
-    if (!joystick) joystick = platform::Scene::FindObjectOfType<VisibleFloatingJoystick>(true);
+    if (!joystick) joystick = dynamic_cast<VisibleFloatingJoystick*>(InGameContext::Find<Joystick>());
     panelHider = joystick ? joystick->GetComponent<PanelHider>() : nullptr;
-    inGameController = platform::Scene::FindObjectOfType<InGameControllerBase>(true);
+    inGameController = InGameContext::Find<InGameControllerBase>();
     if (inGameController)
         stateSubscription =
             inGameController->OnChangeInGameState.Subscribe([this](GameState state) { OnChangeInGameState(state); });

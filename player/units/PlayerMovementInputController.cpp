@@ -1,5 +1,6 @@
 #include "player/units/PlayerMovementInputController.h"
 
+#include "frame/states/InGameContext.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
@@ -12,12 +13,11 @@ using platform::Vector3;
 
 void PlayerMovementInputController::Awake() {
     playerMovement = GetComponent<PlayerMovement>();
-    inGameController = platform::Scene::FindObjectOfType<InGameControllerBase>(true);
+    inGameController = InGameContext::Find<InGameControllerBase>();
 }
 
 void PlayerMovementInputController::Start() {
-    joystick = platform::Scene::FindObjectOfType<VisibleFloatingJoystick>(true);
-    if (!joystick) joystick = platform::Scene::FindObjectOfType<Joystick>(true);
+    joystick = InGameContext::Find<Joystick>();
 }
 
 Vector3 PlayerMovementInputController::GetJoystickVector(const Joystick* stick) const {

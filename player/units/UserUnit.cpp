@@ -20,10 +20,13 @@ void UserUnit::SetPlayerMovement(::PlayerMovement* value) {
 
 void UserUnit::Awake() {
     UnitsList::Add(this);
-    if (InGameContext* context = InGameContext::Current()) context->SetUserUnit(this);
+    InGameContext::Enter<UserUnit>(this);
+    InGameContext::Enter<IPlayerUnit>(this);
     playerMovement = GetComponent<::PlayerMovement>();
 }
 
 void UserUnit::OnDestroy() {
+    InGameContext::Leave<UserUnit>(this);
+    InGameContext::Leave<IPlayerUnit>(this);
     UnitsList::Remove(this);
 }

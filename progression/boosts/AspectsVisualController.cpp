@@ -1,5 +1,6 @@
 #include "progression/boosts/AspectsVisualController.h"
 
+#include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -12,7 +13,7 @@
 BLOCKYARD_REGISTER(AspectsVisualController);
 
 void AspectsVisualController::Awake() {
-    aspectsController = platform::Scene::FindObjectOfType<CharacterAspectsController>();
+    aspectsController = InGameContext::Find<CharacterAspectsController>();
     CharacterAspectsController* aspects = aspectsController.Get();
     if (!aspects) return;
     addedSubscription = aspects->OnAspectAdded.Subscribe([this](BaseAspect* aspect) { OnAspectAdded(aspect); });

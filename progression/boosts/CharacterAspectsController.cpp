@@ -1,6 +1,7 @@
 #include "progression/boosts/CharacterAspectsController.h"
 
 #include "frame/Game.h"
+#include "frame/states/InGameContext.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
@@ -77,7 +78,7 @@ void CharacterAspectsController::Save() {
 
 void CharacterAspectsController::Start() {
     keysToRemove.reserve(KIND_COUNT);
-    if (auto* level = platform::Scene::FindObjectOfType<InGameControllerBase>())
+    if (auto* level = InGameContext::Find<InGameControllerBase>())
         gameStateSubscription = level->OnChangeInGameState.Subscribe([this](GameState s) { OnChangeInGameState(s); });
     nextSaveTime = autoSaveDelay;
     Restore();
@@ -160,7 +161,12 @@ void CharacterAspectsController::OnChangeInGameState(GameState state) {
     Save();
 }
 
+void CharacterAspectsController::Awake() {
+    InGameContext::Enter<CharacterAspectsController>(this);
+}
+
 void CharacterAspectsController::OnDestroy() {
+    InGameContext::Leave<CharacterAspectsController>(this);
     animalSubscription.Reset();
     gameStateSubscription.Reset();
 }

@@ -18,6 +18,7 @@ class RidingAnimalAspectConfig;
 // boosts are dropped when the level ends.
 class CharacterAspectsController : public platform::Component {
 public:
+    void Awake() override;
     static constexpr const char* aspectsCountKey = "spcntscnt";
 
     float autoSaveDelay = 10;

@@ -1,6 +1,7 @@
 #include "quests/hud/DestinationArrow.h"
 
 #include "frame/landscape/IInLandscapeZone.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
@@ -41,7 +42,7 @@ void DestinationArrow::OnDestroy() {
 
 void DestinationArrow::SetQuest(BaseQuest* quest) {
     if (!unit)
-        if (auto* user = platform::Scene::FindObjectOfType<UserUnit>()) {
+        if (auto* user = InGameContext::Find<UserUnit>()) {
             unit = user->transform();
             playerZone = user->GetComponent<IInLandscapeZone>();
             statesController = user->GetComponent<UnitMovementStatesController>();

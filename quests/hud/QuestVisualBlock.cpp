@@ -2,6 +2,7 @@
 
 #include "frame/Game.h"
 #include "frame/remote/ABController.h"
+#include "frame/states/InGameContext.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
@@ -190,7 +191,7 @@ void QuestVisualBlock::ShowTarget() {
         ++showMeHowCount;
         platform::Prefs::SetInt(showMeHowCountKey, showMeHowCount);
     }
-    if (auto* controller = platform::Scene::FindObjectOfType<QuestsController>()) controller->LookOnQuestTarget();
+    if (auto* controller = InGameContext::Find<QuestsController>()) controller->LookOnQuestTarget();
     OnPressed.Raise();
     DeactivateShowMeHow();
 }

@@ -1,5 +1,6 @@
 #include "quests/hud/QuestsPanel.h"
 
+#include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -15,18 +16,24 @@ BLOCKYARD_REGISTER(QuestsPanel);
 
 void QuestsPanel::Awake() {
     CanvasGroupPanel::Awake();
+    InGameContext::Enter<IQuestsPanel>(this);
     if (activeBlock) {
         activeBlock->DeactivateShowMeHow();
         activeBlock->AllowShowMeHow(false);
     }
     Deactivate();
-    questsController = platform::Scene::FindObjectOfType<QuestsController>(true);
-    if (!questsController) return;
-    activeChanged = questsController->OnActiveQuestChanged.Subscribe([this] {
+    // The quests come after the interface in a level.
+    questsWatch =
+        InGameContext::WatchSlot<QuestsController>([this](QuestsController* controller) { Follow(controller); });
+}
+
+void QuestsPanel::Follow(QuestsController* controller) {
+    questsController = controller;
+    activeChanged = controller->OnActiveQuestChanged.Subscribe([this] {
         if (questsController) SetQuest(questsController->ActiveQuest());
     });
-    questCompleted = questsController->OnQuestCompleted.Subscribe([this](BaseQuest* q) { ShowAdditiveQuest(q); });
-    SetQuest(questsController->ActiveQuest());
+    questCompleted = controller->OnQuestCompleted.Subscribe([this](BaseQuest* q) { ShowAdditiveQuest(q); });
+    SetQuest(controller->ActiveQuest());
 }
 
 bool QuestsPanel::ReadyForNextQuest() const {
@@ -80,4 +87,9 @@ void QuestsPanel::ShowAdditiveQuest(BaseQuest* quest) {
     block->SetQuest(quest, true);
     const std::string goal = std::to_string(quest->QuestDestinationValue());
     block->SetFilledInfo(1, goal + "/" + goal);
+}
+
+void QuestsPanel::OnDestroy() {
+    CanvasGroupPanel::OnDestroy();
+    InGameContext::Leave<IQuestsPanel>(this);
 }

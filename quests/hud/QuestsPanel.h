@@ -33,6 +33,7 @@ public:
     }
 
     void Awake() override;
+    void OnDestroy() override;
 
     bool ReadyForNextQuest() const override;
     void SetQuest(BaseQuest* quest);
@@ -44,7 +45,10 @@ public:
     BaseQuest* ActiveQuest() const { return activeQuest; }
 
 private:
+    void Follow(QuestsController* controller);
+
     platform::Ref<QuestsController> questsController;
+    platform::Subscription questsWatch;
     BaseQuest* activeQuest = nullptr;
     bool currentPauseValue = false;
     platform::Subscription activeChanged;

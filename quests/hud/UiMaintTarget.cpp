@@ -4,6 +4,7 @@
 #include "frame/PlayerData.h"
 #include "frame/kit/Tovik.h"
 #include "frame/levels/LevelsController.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -27,7 +28,7 @@ void UiMaintTarget::Start() {
     if (levelCounter && levels && player)
         levelCounter->SetText(Tovik::getLocalizedString(
             "LEVEL_WITH_CURRENT", std::to_string(levels->GetVisualLevelId(player->CurrentLevelIndex()) + 1)));
-    questsController = platform::Scene::FindObjectOfType<QuestsController>();
+    questsController = InGameContext::Find<QuestsController>();
     if (!questsController) return;
     chainsChanged = questsController->OnQuestChainsChanged.Subscribe([this] { OnQuestChainsChanged(); });
     activeChanged = questsController->OnActiveQuestChanged.Subscribe([this] { OnActiveQuestChanged(); });

@@ -5,6 +5,7 @@
 #include "economy/things/ThingConfig.h"
 #include "frame/kit/Tovik.h"
 #include "frame/landscape/IInLandscapeZone.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -28,7 +29,7 @@ int PutResourcesOnMainBuildingQuest::Increased(int nodes) const {
 }
 
 QuestsController* PutResourcesOnMainBuildingQuest::Controller() const {
-    if (!questsController) questsController = platform::Scene::FindObjectOfType<QuestsController>(true);
+    if (!questsController) questsController = InGameContext::Find<QuestsController>();
     return questsController.Get();
 }
 
@@ -127,7 +128,7 @@ LandscapeZoneConfig* PutResourcesOnMainBuildingQuest::MainZone() const {
 }
 
 std::optional<CollectResourceQuestResult> PutResourcesOnMainBuildingQuest::GetQuestTarget() {
-    auto* unit = platform::Scene::FindObjectOfType<UserUnit>();
+    auto* unit = InGameContext::Find<UserUnit>();
     const std::string thingName = ThingConfig() ? ThingConfig()->Name() : std::string("(none)");
     if (!unit) {
         platform::Log::Error("Didn't find spawner for resource = {0}", thingName);

@@ -29,16 +29,13 @@ NearestBlock NearestOf(IMiningZone* zone) {
 }  // namespace
 
 CollectResourcesQuestHelper::CollectResourcesQuestHelper() {
-    UserUnit* unit = nullptr;
-    if (InGameContext* context = InGameContext::Current()) unit = dynamic_cast<UserUnit*>(context->UserUnit());
-    if (!unit) unit = platform::Scene::FindObjectOfType<UserUnit>();
-    if (unit) {
+    if (UserUnit* unit = InGameContext::Find<UserUnit>()) {
         UnitTransform = unit->transform();
         backPackController = unit->GetComponent<BackPackController>();
     }
     for (Building* building : platform::Scene::FindObjectsOfType<Building>())
         buildings.emplace_back(building);
-    miningController = platform::Scene::FindObjectOfType<MiningController>(true);
+    miningController = InGameContext::Find<MiningController>();
     if (BackPackController* backpack = backPackController.Get()) {
         added = backpack->OnThingAdded.Subscribe([this](Thing*) { OnActiveZoneChanged.Raise(); });
         removed = backpack->OnThingRemoved.Subscribe([this](Thing*) { OnActiveZoneChanged.Raise(); });

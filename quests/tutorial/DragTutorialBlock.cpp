@@ -1,5 +1,6 @@
 #include "quests/tutorial/DragTutorialBlock.h"
 
+#include "frame/states/InGameContext.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -12,7 +13,7 @@
 BLOCKYARD_REGISTER(DragTutorialBlock);
 
 void DragTutorialBlock::Start() {
-    if (auto* user = platform::Scene::FindObjectOfType<UserUnit>()) movement = user->PlayerMovement();
+    if (auto* user = InGameContext::Find<UserUnit>()) movement = user->PlayerMovement();
 }
 
 void DragTutorialBlock::Update() {

@@ -2,6 +2,7 @@
 
 #include "economy/backpack/BackPackController.h"
 #include "economy/things/ThingConfig.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
@@ -21,7 +22,7 @@ void EditorGetResources::Start() {
 
 // The level's quests and the player's backpack (the last one of the player's kind).
 void EditorGetResources::FindLevel() {
-    if (!questsController) questsController = platform::Scene::FindObjectOfType<QuestsController>();
+    if (!questsController) questsController = InGameContext::Find<QuestsController>();
     if (backPackController) return;
     for (BackPackController* backpack : platform::Scene::FindObjectsOfType<BackPackController>())
         if (backpack->ThingContainerType() == ThingContainerType::UserUnit) backPackController = backpack;

@@ -2,6 +2,7 @@
 
 #include "frame/Game.h"
 #include "frame/remote/ABController.h"
+#include "frame/states/InGameContext.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -19,10 +20,10 @@ BLOCKYARD_REGISTER(FirstTutorialController);
 
 namespace {
 
-// The container's quest HUD; without a container, the scene's.
+// The container's quest HUD; without a container, the level's.
 QuestsPanel* PanelOf(UiContainer* container) {
     if (container) return dynamic_cast<QuestsPanel*>(container->QuestsPanel.Get());
-    return platform::Scene::FindObjectOfType<QuestsPanel>(true);
+    return dynamic_cast<QuestsPanel*>(InGameContext::Find<IQuestsPanel>());
 }
 
 TutorialArrowBlock* ArrowBlock() {
@@ -33,11 +34,12 @@ TutorialArrowBlock* ArrowBlock() {
 }  // namespace
 
 void FirstTutorialController::Start() {
-    uiContainer = platform::Scene::FindObjectOfType<UiContainer>(true);
-    questsController = platform::Scene::FindObjectOfType<QuestsController>(true);
+    GameUIController* ui = InGameContext::Find<GameUIController>();
+    uiContainer = ui ? ui->GetComponent<UiContainer>() : nullptr;
+    questsController = InGameContext::Find<QuestsController>();
     if (questsController)
         questCompleted = questsController->OnQuestCompleted.Subscribe([this](BaseQuest*) { OnQuestCompleted(); });
-    inGameController = platform::Scene::FindObjectOfType<InGameController>();
+    inGameController = InGameContext::Find<InGameControllerBase, InGameController>();
     StartRoutine(Intro());
 }
 
@@ -56,7 +58,7 @@ platform::Routine FirstTutorialController::Intro() {
     if (destinationArrow) destinationArrow->ForcefullyHide();
     HoldChain(true);
     co_await platform::Until{[this] { return inGameController && inGameController->GameState() == GameState::InGame; }};
-    if (auto* user = platform::Scene::FindObjectOfType<UserUnit>()) movement = user->PlayerMovement();
+    if (auto* user = InGameContext::Find<UserUnit>()) movement = user->PlayerMovement();
     listenDragTutorial = true;
     co_await platform::Seconds{0.2f};
     if (auto* panel = PanelOf(uiContainer.Get())) panel->RecreateShowMeHow(false);

@@ -5,6 +5,7 @@
 #include "economy/things/Thing.h"
 #include "economy/things/ThingConfig.h"
 #include "economy/things/ThingType.h"
+#include "frame/ScopedLevelContext.h"
 #include "frame/pool/ObjectsPool.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
@@ -47,6 +48,7 @@ protected:
     }
 
     platform::Engine engine;
+    ScopedLevelContext levelContext;  // the objects are made as in a level
     platform::Template* dynamicVisual = nullptr;
     platform::Template* droppedVisual = nullptr;
     ThingType* blocks = nullptr;

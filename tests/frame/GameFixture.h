@@ -1,6 +1,7 @@
 #pragma once
 #include "TestSupport.h"
 #include "app/GameStart.h"
+#include "app/LevelAddOnsRegistration.h"
 #include "frame/Game.h"
 #include "frame/kit/TovikApp.h"
 #include "frame/kit/VxManager.h"
@@ -14,13 +15,19 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 // An engine and temporary folders: the engine's run holds the kit and the game's services, so each test starts
-// with none; Game::Init runs on demand.
+// with none; Game::Init runs on demand. Objects are made as in a level: an empty level context is current until a
+// level scene makes its own, and the frame adds the level components of higher folders as the game registers them.
 class GameFixture : public ::testing::Test {
 protected:
+    void SetUp() override {
+        InGameContext::SetCurrent(std::make_unique<InGameContext>());
+        LevelAddOnsRegistration::Register();
+    }
     // Uses the game's own authored resources instead of the empty temporary folder.
     void UseGameResources() { platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources"); }
     // The game's services as start-up makes them, on the authored resources.

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/states/InGameContext.h"
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
 #include "quests/IQuestsPanel.h"
@@ -9,9 +10,12 @@
 #include <vector>
 
 // Stands in for the quest HUD: pays the active quest once it is completed and is ready as soon as it has been
-// paid (the HUD would play its animations in between). Records the quests in the order it paid them.
+// paid (the HUD would play its animations in between). Records the quests in the order it paid them. It takes the
+// HUD's slot as the HUD does.
 class ScriptedQuestsPanel : public platform::Component, public IQuestsPanel {
 public:
+    void Awake() override { InGameContext::Enter<IQuestsPanel>(this); }
+    void OnDestroy() override { InGameContext::Leave<IQuestsPanel>(this); }
     bool ReadyForNextQuest() const override {
         BaseQuest* active = controller ? controller->ActiveQuest() : nullptr;
         return ready && (!active || active->IsRewardTaken() || !active->IsCompleted());

@@ -2,7 +2,6 @@
 #include "frame/GameFixture.h"
 #include "frame/kit/TovikApp.h"
 #include "frame/states/FinishingController.h"
-#include "frame/states/InGameContext.h"
 #include "frame/states/InGameController.h"
 #include "platform/anim/PlayableDirector.h"
 #include "platform/camera/TargetGroup.h"
@@ -144,7 +143,6 @@ protected:
         main->targetGroup = GameObject::Create("Site Target")->AddComponent<platform::TargetGroup>();
         levelObject->SetActive(true);
         main->AlignedBounds = platform::Bounds(Vector3(0, 2, 1), Vector3(4, 4, 4));
-        InGameContext::SetCurrent(std::make_unique<InGameContext>());
 
         holder = GameObject::Create("Holder");
         holder->transform()->SetPosition(Vector3(-3, 1, 0));

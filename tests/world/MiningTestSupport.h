@@ -4,6 +4,7 @@
 #include "economy/things/ThingConfig.h"
 #include "economy/things/ThingsPositionManager.h"
 #include "frame/Game.h"
+#include "frame/ScopedLevelContext.h"
 #include "frame/save/GameSaveData.h"
 #include "frame/save/SavesController.h"
 #include "platform/core/Engine.h"
@@ -104,6 +105,7 @@ public:
     bool IsMarkedForSave(const char* name) { return saves && saves->Data().WaitedSavers.Find(name) != nullptr; }
 
     platform::Engine engine;
+    ScopedLevelContext levelContext;
     std::optional<ScopedMiningSaves> saves;
     ThingConfig wood;
     ThingConfig stone;

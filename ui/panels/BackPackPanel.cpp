@@ -1,5 +1,6 @@
 #include "ui/panels/BackPackPanel.h"
 
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
@@ -35,7 +36,7 @@ float BackPackPanel::PileRise(int count) {
 
 void BackPackPanel::Start() {
     if (selfCanvas) selfCanvas->SetAlpha(0);
-    auto* player = platform::Scene::FindObjectOfType<IPlayerUnit>();
+    auto* player = InGameContext::Find<IPlayerUnit>();
     platform::Transform* at = player ? player->GetTransform() : nullptr;
     backPack = at ? at->gameObject()->GetComponent<IBackPackView>() : nullptr;
     if (!backPack) {
@@ -110,4 +111,12 @@ void BackPackPanel::LateUpdate() {
         timeToHide -= platform::Time::deltaTime();
         if (timeToHide < 0) Hide();
     }
+}
+
+void BackPackPanel::Awake() {
+    InGameContext::Enter<BackPackPanel>(this);
+}
+
+void BackPackPanel::OnDestroy() {
+    InGameContext::Leave<BackPackPanel>(this);
 }

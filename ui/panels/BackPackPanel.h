@@ -16,6 +16,8 @@ class Text;
 // out a while after the last one, unless the backpack is full.
 class BackPackPanel : public platform::Component {
 public:
+    void Awake() override;
+    void OnDestroy() override;
     platform::Ref<platform::CanvasGroup> selfCanvas;
     float appearingTime = 0.5f;  // seconds of a full fade
     float delayToHide = 3;       // seconds after the last change before it fades out

@@ -1,6 +1,7 @@
 #include "ui/panels/GameUIController.h"
 
 #include "frame/states/FinishingController.h"
+#include "frame/states/InGameContext.h"
 #include "frame/states/InGameController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -36,6 +37,7 @@ bool ObjectActive(const Ref<BasePanel>& panel) {
 }  // namespace
 
 void GameUIController::Awake() {
+    InGameContext::Enter<GameUIController>(this);
     CurrentSlot() = this;
     uiContainer = GetComponent<::UiContainer>();
     Close(upgradePanelComponent);
@@ -50,7 +52,7 @@ void GameUIController::Awake() {
 }
 
 void GameUIController::Start() {
-    auto* controller = Scene::FindObjectOfType<InGameControllerBase>();
+    auto* controller = InGameContext::Find<InGameControllerBase>();
     if (!controller) {
         Log::Warning("GameUIController: no InGameControllerBase in the scene");
         return;
@@ -65,6 +67,7 @@ void GameUIController::Start() {
 }
 
 void GameUIController::OnDestroy() {
+    InGameContext::Leave<GameUIController>(this);
     if (CurrentSlot() == this) CurrentSlot() = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/InGameInfoIconShower.h"
 
+#include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -14,8 +15,6 @@ using namespace platform;
 
 void InGameInfoIconShower::Awake() {
     if (!iconPrefab) return;
-    // The level's registry does not list the player yet; the scene has one.
-    user = Scene::FindObjectOfType<IPlayerUnit>(true);
     currentIcon = Instantiate(iconPrefab, transform());
     if (currentIcon) currentIcon->transform()->SetLocalScale(Vector3(0));
 }
@@ -35,6 +34,8 @@ void InGameInfoIconShower::ScaleIcon(float scale) {
 Routine InGameInfoIconShower::WatchPlayer() {
     bool shown = false;
     for (;;) {
+        // Asked each time: the player may awake after this.
+        IPlayerUnit* user = InGameContext::Find<IPlayerUnit>();
         bool near = user && glm::distance(transform()->position(), user->GetTransform()->position()) < showDist;
         if (near) {
             if (!shown) ScaleIcon(SHOWN_SCALE);

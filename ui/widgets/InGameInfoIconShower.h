@@ -19,7 +19,6 @@ public:
     bool autoRotateToWorldVector = false;
     platform::Vector3 worldVector{0, 0, -1};
     platform::Ref<platform::GameObject> currentIcon;
-    platform::Ref<IPlayerUnit> user;
 
     template <class V>
     void Fields(V& v) {

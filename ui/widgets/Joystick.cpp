@@ -1,5 +1,6 @@
 #include "ui/widgets/Joystick.h"
 
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/RectTransform.h"
@@ -43,4 +44,12 @@ void Joystick::SetInput(const Vector2& value) {
 bool Joystick::ScreenToAnchoredPosition(const Vector2& screenPoint, Vector2& anchored) const {
     auto* own = GetComponent<platform::RectTransform>();
     return own && own->ScreenPointToLocalPoint(screenPoint, anchored);
+}
+
+void Joystick::Awake() {
+    InGameContext::Enter<Joystick>(this);
+}
+
+void Joystick::OnDestroy() {
+    InGameContext::Leave<Joystick>(this);
 }

@@ -15,6 +15,8 @@ class Joystick : public platform::Component,
                  public platform::IDragHandler,
                  public platform::IPointerUpHandler {
 public:
+    void Awake() override;
+    void OnDestroy() override;
     platform::Ref<platform::RectTransform> background;
     platform::Ref<platform::RectTransform> handle;
     float handleRange = 1;

@@ -1,6 +1,7 @@
 #include "ui/widgets/RewardedFlowingUIElement.h"
 
 #include "frame/Game.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
@@ -13,7 +14,7 @@ BLOCKYARD_REGISTER(RewardedFlowingUIElement);
 BLOCKYARD_REGISTER_METHOD(RewardedFlowingUIElement, OnPressReward);
 
 RewardedFlowingUIElement* RewardedFlowingUIElement::Create(platform::Template* prefab, platform::Transform* target) {
-    auto* infos = prefab ? platform::Scene::FindObjectOfType<UiObjectInfosPanel>(true) : nullptr;
+    auto* infos = prefab ? InGameContext::Find<UiObjectInfosPanel>() : nullptr;
     platform::GameObject* made = infos ? infos->AddElement(prefab, target, true, platform::Vector3(0)) : nullptr;
     return made ? made->GetComponent<RewardedFlowingUIElement>() : nullptr;
 }

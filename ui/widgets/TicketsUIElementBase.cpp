@@ -3,6 +3,7 @@
 #include "frame/Game.h"
 #include "frame/helpers/TimeTextHelper.h"
 #include "frame/landscape/LandscapeZoneObjectBase.h"
+#include "frame/states/InGameContext.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -53,7 +54,7 @@ void TicketsUIElementBase::ShowAdsNotReadyHint() {
 }
 
 LandscapeZoneConfig* TicketsUIElementBase::PlayerZone() {
-    IPlayerUnit* player = platform::Scene::FindObjectOfType<IPlayerUnit>();
+    IPlayerUnit* player = InGameContext::Find<IPlayerUnit>();
     auto* tracker = player ? player->GetTransform()->gameObject()->GetComponent<IInLandscapeZone>() : nullptr;
     return tracker ? tracker->CurrentLandscapeZone() : nullptr;
 }

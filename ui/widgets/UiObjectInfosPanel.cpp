@@ -1,5 +1,6 @@
 #include "ui/widgets/UiObjectInfosPanel.h"
 
+#include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -38,6 +39,7 @@ private:
 }  // namespace
 
 void UiObjectInfosPanel::Awake() {
+    InGameContext::Enter<UiObjectInfosPanel>(this);
     rectTransform = GetComponent<RectTransform>();
 }
 
@@ -87,4 +89,8 @@ void UiObjectInfosPanel::FollowTargets() {
         entry.Element->transform()->SetLocalPosition(Vector3(local, 0));
         ++i;
     }
+}
+
+void UiObjectInfosPanel::OnDestroy() {
+    InGameContext::Leave<UiObjectInfosPanel>(this);
 }

@@ -12,6 +12,7 @@
 // camera rig has moved, in one pass over the list.
 class UiObjectInfosPanel : public platform::Component {
 public:
+    void OnDestroy() override;
     struct TrackedElements {
         platform::Ref<platform::GameObject> Element;
         platform::Ref<platform::RectTransform> ElementRectTransform;

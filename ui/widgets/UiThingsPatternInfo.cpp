@@ -1,6 +1,7 @@
 #include "ui/widgets/UiThingsPatternInfo.h"
 
 #include "frame/landscape/IInLandscapeZone.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Resources.h"
@@ -13,13 +14,22 @@
 BLOCKYARD_REGISTER(UiThingsPatternInfo);
 
 void UiThingsPatternInfo::Awake() {
-    InfosPanel = platform::Scene::FindObjectOfType<UiObjectInfosPanel>(true);
     if (!targetTransform) targetTransform = transform();
 }
 
 void UiThingsPatternInfo::OnEnable() {
-    if (!InfosPanel) return;
-    elementObject = InfosPanel->AddElement(elementPrefab, targetTransform.Get(), false, platform::Vector3(0));
+    ShowElement();
+}
+
+void UiThingsPatternInfo::Start() {
+    ShowElement();
+}
+
+void UiThingsPatternInfo::ShowElement() {
+    if (elementObject) return;
+    infosPanel = InGameContext::Find<UiObjectInfosPanel>();
+    if (!infosPanel) return;
+    elementObject = infosPanel->AddElement(elementPrefab, targetTransform.Get(), false, platform::Vector3(0));
     UiThingsPatternInfoElement* element = Element();
     if (!element) return;
     // The site's zone as it is now: the tracker on this object, else the first one above it.
@@ -29,8 +39,8 @@ void UiThingsPatternInfo::OnEnable() {
 }
 
 void UiThingsPatternInfo::OnDisable() {
-    if (!InfosPanel) return;
-    InfosPanel->RemoveElement(elementObject.Get());
+    if (!infosPanel) return;
+    infosPanel->RemoveElement(elementObject.Get());
     elementObject = nullptr;
 }
 

@@ -30,16 +30,22 @@ public:
         v("drawAlways", drawAlways);
     }
 
-    platform::Ref<UiObjectInfosPanel> InfosPanel;
     platform::Ref<platform::GameObject> elementObject;
 
     void Awake() override;
-    // The widget exists while this is enabled and the scene has a widget layer.
+    // The widget exists while this is enabled and the level has a widget layer; Start makes it when the layer
+    // came later in the scene's order.
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
 
     platform::Transform* TargetTransform() const { return targetTransform.Get(); }
     // Moves the target to the world position unless it was placed by hand.
     void TrySetTargetTransformPosition(const platform::Vector3& worldPosition);
     UiThingsPatternInfoElement* Element() const;
+
+private:
+    void ShowElement();
+
+    platform::Ref<UiObjectInfosPanel> infosPanel;
 };

@@ -1,6 +1,7 @@
 #include "ui/widgets/UiThingsPatternInfoElement.h"
 
 #include "frame/landscape/IInLandscapeZone.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -32,8 +33,13 @@ void UiThingsPatternInfoElement::SetPattern(IThingsToBring* newPattern, Landscap
     zoneConfig = newZoneConfig;
     drawInAllZones = newDrawInAllZones;
     targetTransform = newTargetTransform;
-    auto* player = Scene::FindObjectOfType<IPlayerUnit>(true);
-    playerLandscapeZone = player ? player->GetTransform()->gameObject()->GetComponent<IInLandscapeZone>() : nullptr;
+    playerLandscapeZone = nullptr;
+    playerLandscapeZoneComponent = nullptr;
+    if (auto* player = InGameContext::Find<IPlayerUnit>())
+        if (auto* zone = player->GetTransform()->gameObject()->GetComponent<IInLandscapeZone>()) {
+            playerLandscapeZone = zone;
+            playerLandscapeZoneComponent = dynamic_cast<Component*>(zone);
+        }
     Camera* camera = Camera::main();
     cameraTransform = camera ? camera->transform() : nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "frame/Game.h"
 #include "frame/kit/Tovik.h"
+#include "frame/states/InGameContext.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -48,7 +49,7 @@ void BackPackSpawner::Start() {
         gameObject()->SetActive(false);
         return;
     }
-    auto* player = platform::Scene::FindObjectOfType<UserUnit>();
+    auto* player = InGameContext::Find<UserUnit>();
     aspectsContainer = player ? player->GetComponent<CharacterAspectsController>() : nullptr;
     if (!aspectsContainer) return;
     aspectSubscription =

@@ -1,5 +1,6 @@
 #include "world/boosts/PigAnimal.h"
 
+#include "frame/states/InGameContext.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -33,7 +34,7 @@ platform::Vector3 Toward(const platform::Vector3& from, const platform::Vector3&
 void PigAnimal::OnEnable() {
     if (!agent) agent = GetComponent<platform::NavMeshAgent>();
     spawnPoint = transform()->position();
-    auto* player = platform::Scene::FindObjectOfType<UserUnit>();
+    auto* player = InGameContext::Find<UserUnit>();
     statesController = player ? player->GetComponent<UnitMovementStatesController>() : nullptr;
 }
 

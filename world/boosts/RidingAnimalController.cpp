@@ -2,6 +2,7 @@
 
 #include "frame/Game.h"
 #include "frame/kit/Tovik.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -42,7 +43,7 @@ void RidingAnimalController::Start() {
     pigAnimal->transform()->SetParent(nullptr, true);
     GameUIController* ui = GameUIController::Instance();
     adsPanel = ui ? ui->AdsPanel() : nullptr;
-    auto* player = platform::Scene::FindObjectOfType<UserUnit>();
+    auto* player = InGameContext::Find<UserUnit>();
     aspectsContainer = player ? player->GetComponent<CharacterAspectsController>() : nullptr;
     if (!aspectsContainer) return;
 

@@ -1,5 +1,6 @@
 #include "world/buildings/UpgradesStand.h"
 
+#include "frame/states/InGameContext.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -14,11 +15,11 @@
 BLOCKYARD_REGISTER(UpgradesStand);
 
 void UpgradesStand::Start() {
-    auto* panel = platform::Scene::FindObjectOfType<UiObjectInfosPanel>(true);
+    auto* panel = InGameContext::Find<UiObjectInfosPanel>();
     platform::GameObject* made = panel ? panel->AddElement(widgetPrefab, transform(), true, widgetOffset) : nullptr;
     widget = made ? made->GetComponent<UpgradesUIElement>() : nullptr;
     if (widget) widget->Deactivate();
-    if (auto* controller = platform::Scene::FindObjectOfType<InGameControllerBase>()) {
+    if (auto* controller = InGameContext::Find<InGameControllerBase>()) {
         stateChanged_ = controller->OnChangeInGameState.Subscribe([this](::GameState s) { OnStateChanged(s); });
         OnStateChanged(controller->GameState());
     }
@@ -39,7 +40,7 @@ bool UpgradesStand::PanelOpen() const {
 
 void UpgradesStand::Update() {
     if (finished || !widget) return;
-    if (!player) player = platform::Scene::FindObjectOfType<IPlayerUnit>();
+    if (!player) player = InGameContext::Find<IPlayerUnit>();
     platform::Transform* at = player ? player->GetTransform() : nullptr;
     if (!at) return;
     platform::Vector3 d = at->position() - transform()->position();

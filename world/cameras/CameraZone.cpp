@@ -1,5 +1,6 @@
 #include "world/cameras/CameraZone.h"
 
+#include "frame/states/InGameContext.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -14,7 +15,6 @@ BLOCKYARD_REGISTER(CameraZone);
 
 void CameraZone::Awake() {
     if (camera) camera->SetPriority(0);
-    backPackPanel = platform::Scene::FindObjectOfType<BackPackPanel>(true);
 }
 
 void CameraZone::OnEnable() {
@@ -40,14 +40,14 @@ bool CameraZone::IsPlayer(const platform::Collider* other) {
 void CameraZone::OnEnter(OnTriggerObserver*, platform::Collider* other) {
     if (!IsPlayer(other) || !camera) return;
     camera->SetPriority(priority);
-    if (backPackPanel) backPackPanel->HideForcefully();
+    if (BackPackPanel* panel = InGameContext::Find<BackPackPanel>()) panel->HideForcefully();
     if (rotationCamera) rotationCamera->StopUpdateCamera = false;
 }
 
 void CameraZone::OnExit(OnTriggerObserver*, platform::Collider* other) {
     if (!IsPlayer(other) || !camera) return;
     camera->SetPriority(0);
-    if (backPackPanel) backPackPanel->ShowForcefully();
+    if (BackPackPanel* panel = InGameContext::Find<BackPackPanel>()) panel->ShowForcefully();
     if (rotationCamera) {
         rotationCamera->StopUpdateCamera = true;
         rotationCamera->RotateToStartPosition();

@@ -18,7 +18,6 @@ public:
     platform::Ref<platform::VirtualCamera> camera;
     int priority = 20;
     platform::Ref<platform::Collider> triggerCollider;
-    platform::Ref<BackPackPanel> backPackPanel;
     platform::Ref<RotationCamera> rotationCamera;
 
     template <class V>

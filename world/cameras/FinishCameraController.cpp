@@ -22,7 +22,7 @@ constexpr float RETURN_SMOOTH_TIME = 2;
 }
 
 void FinishCameraController::Awake() {
-    gameController = platform::Scene::FindObjectOfType<InGameControllerBase>();
+    gameController = InGameContext::Find<InGameControllerBase>();
     if (detachOnFinish && gameController) {
         stateSubscription_ = gameController->OnChangeInGameState.Subscribe([this](GameState s) { OnStateChanged(s); });
         if (gameController->GameState() == GameState::Finished) Detach();

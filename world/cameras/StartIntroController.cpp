@@ -1,5 +1,6 @@
 #include "world/cameras/StartIntroController.h"
 
+#include "frame/states/InGameContext.h"
 #include "platform/anim/PlayableDirector.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Registration.h"
@@ -30,4 +31,12 @@ platform::Routine StartIntroController::PlayIntro(std::function<void()> finishCa
     }
     if (finishCallback) finishCallback();
     FinishIntro();
+}
+
+void StartIntroController::OnEnable() {
+    InGameContext::Enter<IStartIntro>(this);
+}
+
+void StartIntroController::OnDisable() {
+    InGameContext::Leave<IStartIntro>(this);
 }

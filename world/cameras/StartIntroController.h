@@ -13,6 +13,8 @@ class PlayableDirector;
 // end is remembered in "PP_Intr" and no level plays its intro again.
 class StartIntroController : public platform::Component, public IStartIntro {
 public:
+    void OnEnable() override;
+    void OnDisable() override;
     static constexpr const char* INTRO_WATCHED_KEY = "PP_Intr";
 
     platform::Ref<platform::PlayableDirector> introTimeline;

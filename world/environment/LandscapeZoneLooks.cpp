@@ -1,6 +1,7 @@
 #include "world/environment/LandscapeZoneLooks.h"
 
 #include "frame/landscape/LandscapeZoneObjectBase.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
 #include "player/units/UserUnit.h"
@@ -9,7 +10,7 @@
 BLOCKYARD_REGISTER(LandscapeZoneLooks);
 
 void LandscapeZoneLooks::Start() {
-    auto* player = platform::Scene::FindObjectOfType<UserUnit>();
+    auto* player = InGameContext::Find<UserUnit>();
     auto* zone = player ? player->GetComponent<LandscapeZoneObjectBase>() : nullptr;
     if (!zone) return;
     zoneChanged_ = zone->OnLandscapeZoneChanged().Subscribe([this](LandscapeZoneConfig* entered) {

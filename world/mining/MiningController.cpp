@@ -1,5 +1,6 @@
 #include "world/mining/MiningController.h"
 
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 
@@ -48,4 +49,12 @@ std::vector<IMiningZone*> MiningController::FindAll(ThingConfig* targetThing, co
             return SqrDistanceTo(a, targetPosition) < SqrDistanceTo(b, targetPosition);
         });
     return found;
+}
+
+void MiningController::Awake() {
+    InGameContext::Enter<MiningController>(this);
+}
+
+void MiningController::OnDestroy() {
+    InGameContext::Leave<MiningController>(this);
 }

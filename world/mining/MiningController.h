@@ -8,6 +8,8 @@
 // The level's registry of mining zones, in registration order. Zones are never removed.
 class MiningController : public platform::Component {
 public:
+    void Awake() override;
+    void OnDestroy() override;
     void AddZone(IMiningZone* zone);
     // The qualifying zone whose object is nearest; the earlier-registered one wins a tie.
     IMiningZone* FindClosest(ThingConfig* targetThing, const platform::Vector3& targetPosition) const;

@@ -3,6 +3,7 @@
 #include "economy/drops/DropItemController.h"
 #include "economy/things/ThingConfig.h"
 #include "frame/helpers/MathHelper.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Registration.h"
@@ -25,7 +26,7 @@ constexpr float DROP_LOCK_SECONDS = 0.5f;
 
 void MiningObject::Awake() {
     durability = GetComponent<::Durability>();
-    dropItemController = platform::Scene::FindObjectOfType<DropItemController>();
+    dropItemController = InGameContext::Find<DropItemController>();
 }
 
 bool MiningObject::CanMine() const {
@@ -56,7 +57,7 @@ MiningResult MiningObject::Mine(MiningUnit* forUnit, int multiplier, float minin
     if (MathHelper::SqrDistance(forUnit->transform()->position() + offset, position) > miningRange * miningRange)
         return MiningResult::Empty();
     // An object placed before the level's drops existed looks for them again.
-    if (!dropItemController) dropItemController = platform::Scene::FindObjectOfType<DropItemController>();
+    if (!dropItemController) dropItemController = InGameContext::Find<DropItemController>();
 
     for (int i = 0; i < multiplier; ++i) {
         const float a = platform::Random::Range(-1.0f, 1.0f);

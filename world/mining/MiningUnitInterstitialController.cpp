@@ -5,6 +5,7 @@
 #include "economy/things/ThingConfig.h"
 #include "frame/Game.h"
 #include "frame/kit/Tovik.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
@@ -32,8 +33,8 @@ void MiningUnitInterstitialController::OnDestroy() {
 }
 
 void MiningUnitInterstitialController::FindLevelServices() {
-    if (!miningController) miningController = platform::Scene::FindObjectOfType<MiningController>();
-    if (!dropItemController) dropItemController = platform::Scene::FindObjectOfType<DropItemController>();
+    if (!miningController) miningController = InGameContext::Find<MiningController>();
+    if (!dropItemController) dropItemController = InGameContext::Find<DropItemController>();
 }
 
 void MiningUnitInterstitialController::OnMine(const MiningResult& result) {

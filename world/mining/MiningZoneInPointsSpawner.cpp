@@ -1,6 +1,7 @@
 #include "world/mining/MiningZoneInPointsSpawner.h"
 
 #include "economy/constructions/IBuildableConstruction.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -32,7 +33,7 @@ void MiningZoneInPointsSpawner::Awake() {
     RespawnToRate();
     UpdateTrigger();
     UpdateAvailableThings();
-    if (auto* controller = platform::Scene::FindObjectOfType<MiningController>()) controller->AddZone(this);
+    if (auto* controller = InGameContext::Find<MiningController>()) controller->AddZone(this);
 }
 
 void MiningZoneInPointsSpawner::Start() {

@@ -6,6 +6,7 @@
 #include "frame/helpers/MathHelper.h"
 #include "frame/pool/ObjectsPool.h"
 #include "frame/save/GameSaveData.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -34,7 +35,7 @@ constexpr const char* COLLISION_OBJECT_NAME = "BlockCollide";
 
 void MiningZoneSolid::Awake() {
     UpdateAvailableThings();
-    if (auto* controller = platform::Scene::FindObjectOfType<MiningController>()) controller->AddZone(this);
+    if (auto* controller = InGameContext::Find<MiningController>()) controller->AddZone(this);
     for (auto& layer : levelsGenerationDatas)
         layer.Prepare();
 
@@ -48,7 +49,7 @@ void MiningZoneSolid::Awake() {
     else
         DestroyAllBlocks();
     CreateCollisionObjectPrefab();
-    dropItemController = platform::Scene::FindObjectOfType<DropItemController>();
+    dropItemController = InGameContext::Find<DropItemController>();
     SavableObjectBase::Awake();
 }
 
@@ -224,7 +225,7 @@ void MiningZoneSolid::DropThing(const ThingPtr& thing, const Vector3& slotPositi
 }
 
 DropItemController* MiningZoneSolid::DropController() {
-    if (!dropItemController) dropItemController = platform::Scene::FindObjectOfType<DropItemController>();
+    if (!dropItemController) dropItemController = InGameContext::Find<DropItemController>();
     return dropItemController.Get();
 }
 

@@ -1,6 +1,7 @@
 #include "world/mining/MiningZoneSpawner.h"
 
 #include "frame/helpers/MathHelper.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -29,10 +30,10 @@ IMiningObject* ObjectOf(const MiningZoneSpawner::SpawnedObject& entry) {
 
 void MiningZoneSpawner::Awake() {
     ReadPoints();
-    userUnit = platform::Scene::FindObjectOfType<UserUnit>();
+    userUnit = InGameContext::Find<UserUnit>();
     FillAtCreation();
     UpdateAvailableThings();
-    if (auto* controller = platform::Scene::FindObjectOfType<MiningController>()) controller->AddZone(this);
+    if (auto* controller = InGameContext::Find<MiningController>()) controller->AddZone(this);
     UpdateTrigger();
 }
 
@@ -49,7 +50,7 @@ void MiningZoneSpawner::ReadPoints() {
 
 // The player is created after the zones of its scene, so it is looked up again until found.
 UserUnit* MiningZoneSpawner::Player() {
-    if (!userUnit) userUnit = platform::Scene::FindObjectOfType<UserUnit>();
+    if (!userUnit) userUnit = InGameContext::Find<UserUnit>();
     return userUnit.Get();
 }
 

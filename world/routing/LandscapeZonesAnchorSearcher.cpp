@@ -3,6 +3,7 @@
 #include "frame/landscape/IInLandscapeZone.h"
 #include "frame/landscape/LandscapeZoneConfig.h"
 #include "frame/landscape/LandscapeZoneObjectBase.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -46,7 +47,7 @@ bool Contains(const Route& route, const Building* building) {
 LandscapeZonesAnchorSearcher::LandscapeZonesAnchorSearcher() {
     for (Building* building : platform::Scene::FindObjectsOfType<Building>())
         if (!building->IgnoredByBots()) buildings.emplace_back(building);
-    if (auto* player = platform::Scene::FindObjectOfType<UserUnit>()) {
+    if (auto* player = InGameContext::Find<UserUnit>()) {
         playerTransform = player->transform();
         PlayerLandscapeZone = player->GetComponent<IInLandscapeZone>();
     }

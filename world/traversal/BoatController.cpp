@@ -1,6 +1,7 @@
 #include "world/traversal/BoatController.h"
 
 #include "frame/landscape/LandscapeZoneObjectBase.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
@@ -43,7 +44,7 @@ void BoatController::Start() {
         inert = true;
         platform::Log::Error("Boat {0} has no shore", gameObject()->Name());
     }
-    if (auto* panel = platform::Scene::FindObjectOfType<UiObjectInfosPanel>(true)) {
+    if (auto* panel = InGameContext::Find<UiObjectInfosPanel>()) {
         platform::GameObject* made = panel->AddElement(mountPrefab, transform(), true);
         mountButton = made ? made->GetComponent<VehiclesMountButton>() : nullptr;
         if (mountButton) {

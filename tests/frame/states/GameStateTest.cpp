@@ -1,17 +1,14 @@
 #include "bridgerace/InGameControllerBridge.h"
-#include "economy/things/ThingsPositionManager.h"
 #include "frame/GameFixture.h"
 #include "frame/kit/TovikApp.h"
 #include "frame/states/DefaultGameStateController.h"
 #include "frame/states/FinishingController.h"
 #include "frame/states/IGameStateController.h"
-#include "frame/states/InGameContext.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/Registration.h"
 #include "platform/input/Input.h"
 #include "progression/RidingAnimalsController.h"
 #include "progression/boosts/RidingAnimalAspectConfig.h"
-#include "ui/panels/GameUIController.h"
 #include "world/environment/EnvironmentConfig.h"
 #include "world/environment/EnvironmentController.h"
 
@@ -140,8 +137,8 @@ TEST_F(GameStateTest, FinishedTakesBackAnAdMountBetweenTheEventAndTheAfterHook) 
 }
 
 // The building level's controller brings the scene's look keeper when its object has none, and keeps the one
-// authored there; the level's registry finds the flight manager and the interface root by their names.
-TEST_F(GameStateTest, BuildingLevelGetsOneEnvironmentControllerAndTheRegistryItsServices) {
+// authored there.
+TEST_F(GameStateTest, BuildingLevelGetsOneEnvironmentController) {
     for (bool authored : {false, true}) {
         auto* go = platform::GameObject::Create("Level");
         go->SetActive(false);
@@ -154,10 +151,4 @@ TEST_F(GameStateTest, BuildingLevelGetsOneEnvironmentControllerAndTheRegistryIts
         EXPECT_EQ(environments[0]->defaultEnvironmentConfig, authored ? &look : nullptr);
         platform::DestroyImmediate(go);
     }
-    auto* flights = platform::GameObject::Create("Flights")->AddComponent<ThingsPositionManager>();
-    auto* ui = platform::GameObject::Create("UI")->AddComponent<GameUIController>();
-    InGameContext::SetCurrent(std::make_unique<InGameContext>());
-    EXPECT_EQ(InGameContext::Current()->Service<ThingsPositionManager>(), flights);
-    EXPECT_EQ(InGameContext::Current()->Service<GameUIController>(), ui);
-    EXPECT_EQ(InGameContext::Current()->Service<EnvironmentController>(), nullptr) << "not one of its services";
 }

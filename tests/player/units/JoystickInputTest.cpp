@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerTestKit.h"
+#include "frame/ScopedLevelContext.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
@@ -88,6 +89,7 @@ protected:
     Vector2 BackgroundCentre() { return stick->background->ScreenRect().center(); }
 
     Engine engine;
+    ScopedLevelContext levelContext;
     UpgradesFixture upgrades;
     GameObject* ground = MakeGround();
     GameObject* canvas = nullptr;

@@ -40,7 +40,6 @@ TEST_F(InGameInfoIconShowerTest, IconGrowsWhileThePlayerIsStrictlyNearerThanTheD
     InGameInfoIconShower* shower = MakeShower();
     ASSERT_TRUE(shower->currentIcon);
     EXPECT_EQ(shower->currentIcon->transform()->parent(), shower->transform());
-    EXPECT_EQ(shower->user.Get(), player->GetComponent<UserUnit>());
     Steps(10, 0.1);
     EXPECT_FLOAT_EQ(IconScale(shower), 0);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frame/ScopedLevelContext.h"
 #include "frame/landscape/LandscapeZoneConfig.h"
 #include "frame/landscape/LandscapeZoneObjectBase.h"
 #include "platform/core/Engine.h"
@@ -17,6 +18,7 @@ using platform::GameObject;
 // listed) keeps the look he brought.
 TEST(LandscapeZoneLooksTest, EnteringAZoneTakesItsLookAndAZoneWithoutOneKeepsTheCurrent) {
     platform::Engine engine;
+    ScopedLevelContext levelContext;
     EnvironmentConfig valley, snow;
     valley.UseDefaultFog = snow.UseDefaultFog = true;
     LandscapeZoneConfig low, high, bare, unlisted;

@@ -3,6 +3,7 @@
 #include "frame/Game.h"
 #include "frame/levels/LevelsController.h"
 #include "frame/money/PlayerMoneyController.h"
+#include "frame/states/InGameContext.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -46,7 +47,7 @@ void BaseRewardedFinishPanel::SetReward() {
         UpdateVictoryMoneyCount(moneyCountOnVictory);
         // The reward's model needs the preview stage, which levels do not carry yet.
         if (reward.AddAspect) {
-            if (auto* aspects = Scene::FindObjectOfType<CharacterAspectsController>())
+            if (auto* aspects = InGameContext::Find<CharacterAspectsController>())
                 aspects->AddAspect(reward.RewardedAspect, true, false);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "frame/Game.h"
 #include "frame/money/PlayerMoneyController.h"
+#include "frame/states/InGameContext.h"
 #include "platform//core/Registration.h"
 #include "platform/anim/Animator.h"
 
@@ -33,4 +34,14 @@ void MoneyInfoBlock::OnEnable() {
 void MoneyInfoBlock::OnDisable() {
     CountableCurrencyBlock::OnDisable();
     moneyChanged_.Reset();
+}
+
+void MoneyInfoBlock::Awake() {
+    CountableCurrencyBlock::Awake();
+    InGameContext::Enter<MoneyInfoBlock>(this);
+}
+
+void MoneyInfoBlock::OnDestroy() {
+    CountableCurrencyBlock::OnDestroy();
+    InGameContext::Leave<MoneyInfoBlock>(this);
 }

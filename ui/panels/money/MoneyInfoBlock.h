@@ -5,6 +5,8 @@
 // The HUD's soft-currency counter, bound to the player's balance. Several panels may hold it open at once.
 class MoneyInfoBlock : public CountableCurrencyBlock {
 public:
+    void Awake() override;
+    void OnDestroy() override;
     void Show() override;
     void Hide() override;
     int ActiveMoneyCount() override;

@@ -2,6 +2,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "frame/Game.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
@@ -17,7 +18,7 @@ void MountsSelectBlock::Start() {
             Refresh();
             Hide();
         });
-    joystick = platform::Scene::FindObjectOfType<Joystick>();
+    joystick = InGameContext::Find<Joystick>();
 }
 
 void MountsSelectBlock::Update() {

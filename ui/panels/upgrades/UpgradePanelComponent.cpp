@@ -5,6 +5,7 @@
 #include "frame/kit/Tovik.h"
 #include "frame/levels/LevelsController.h"
 #include "frame/money/PlayerMoneyController.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -77,7 +78,7 @@ void UpgradePanelComponent::Initialize() {
     }
     CharacterUpgradesController* upgrades = Game::CharacterUpgradesController();
     CharacterUpgradesConfig* config = upgrades ? upgrades->Config() : nullptr;
-    auto* player = platform::Scene::FindObjectOfType<IPlayerUnit>();
+    auto* player = InGameContext::Find<IPlayerUnit>();
     if (config && componentPrefab) {
         for (const UpgradeCharacteristicsInfo& entry : config->Upgrades()) {
             platform::GameObject* made = platform::Instantiate(componentPrefab, content.Get());

@@ -3,6 +3,7 @@
 #include "frame/Game.h"
 #include "frame/kit/Tovik.h"
 #include "frame/money/PlayerMoneyController.h"
+#include "frame/states/InGameContext.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -32,7 +33,7 @@ void UpgradesPanel::Initialize() {
     isInitialized = true;
     CharacterUpgradesController* upgrades = Game::CharacterUpgradesController();
     CharacterUpgradesConfig* config = upgrades ? upgrades->Config() : nullptr;
-    auto* player = platform::Scene::FindObjectOfType<IPlayerUnit>();
+    auto* player = InGameContext::Find<IPlayerUnit>();
     if (config) {
         const auto& entries = config->Upgrades();
         for (size_t i = 0; i < entries.size(); ++i) {
