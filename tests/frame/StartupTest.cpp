@@ -4,6 +4,7 @@
 #include "frame/kit/VxManager.h"
 #include "frame/levels/LevelsController.h"
 #include "frame/levels/LoadingController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "frame/pool/ObjectsPool.h"
 #include "frame/pool/ObjectsPoolHelper.h"
 #include "frame/states/InGameContext.h"

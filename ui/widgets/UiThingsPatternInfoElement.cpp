@@ -34,12 +34,8 @@ void UiThingsPatternInfoElement::SetPattern(IThingsToBring* newPattern, Landscap
     drawInAllZones = newDrawInAllZones;
     targetTransform = newTargetTransform;
     playerLandscapeZone = nullptr;
-    playerLandscapeZoneComponent = nullptr;
     if (auto* player = InGameContext::Find<IPlayerUnit>())
-        if (auto* zone = player->GetTransform()->gameObject()->GetComponent<IInLandscapeZone>()) {
-            playerLandscapeZone = zone;
-            playerLandscapeZoneComponent = dynamic_cast<Component*>(zone);
-        }
+        playerLandscapeZone = player->GetTransform()->gameObject()->GetComponent<IInLandscapeZone>();
     Camera* camera = Camera::main();
     cameraTransform = camera ? camera->transform() : nullptr;
 }
