@@ -21,6 +21,7 @@
 #include "frame/remote/ParsedRemoteData.h"
 #include "frame/save/GameSaveData.h"
 #include "frame/save/SavesController.h"
+#include "frame/states/InGameControllerBase.h"
 #include "frame/states/TovikSceneAnalHelper.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -61,6 +62,7 @@ struct Game::Slots {
     std::unique_ptr<::AdsBonusBehaviourController> adsBonusBehaviourController;
     std::unique_ptr<::MapBiomIncomeData> mapBiomIncomeData;
     std::unique_ptr<::SavesController> savesController;
+    platform::Subscription levelControllerAwoken;  // the saves follow each level's controller
     std::unique_ptr<::GemsMathController> gemsMathController;
     std::unique_ptr<::ParsedRemoteData> parsedRemoteData;
     std::unique_ptr<::SmartVibroController> smartVibroController;
@@ -226,6 +228,9 @@ void Game::Init() {
     s.increasedPatternsController = std::make_unique<::IncreasedPatternsController>();
     s.adsBonusBehaviourController = std::make_unique<::AdsBonusBehaviourController>();
     s.savesController = std::make_unique<::SavesController>();
+    s.levelControllerAwoken = InGameControllerBase::OnAwoken().Subscribe([](InGameControllerBase* level) {
+        if (auto* saves = Game::SavesController()) saves->SetGameController(level);
+    });
     s.cloudSaveController = ::CloudSaveController::CreateInstance();
     s.gemsMathController = std::make_unique<::GemsMathController>();
     s.abController = std::make_unique<ABController>();

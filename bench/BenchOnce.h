@@ -9,5 +9,9 @@ inline bool BenchOnce() {
     const char* once = std::getenv("BLOCKYARD_BENCH_ONCE");
     return once && *once && *once != '0';
 }
-inline double BenchMinTime(double seconds) { return BenchOnce() ? 1e-9 : seconds; }
-inline benchmark::IterationCount BenchIterations(benchmark::IterationCount count) { return BenchOnce() ? 1 : count; }
+inline double BenchMinTime(double seconds) {
+    return BenchOnce() ? 1e-9 : seconds;
+}
+inline benchmark::IterationCount BenchIterations(benchmark::IterationCount count) {
+    return BenchOnce() ? 1 : count;
+}

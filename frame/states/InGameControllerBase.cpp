@@ -3,7 +3,6 @@
 #include "frame/Game.h"
 #include "frame/helpers/ActionExtensions.h"
 #include "frame/kit/Tovik.h"
-#include "frame/save/SavesController.h"
 #include "frame/states/DefaultGameStateController.h"
 #include "frame/states/IGameStateController.h"
 #include "frame/states/IGameStateListener.h"
@@ -18,7 +17,15 @@ namespace {
 struct LoadingTracked {
     bool sent = false;
 };
+// The level controllers' awakening, heard in this run.
+struct Awoken {
+    platform::Event<InGameControllerBase*> event;
+};
 }  // namespace
+
+platform::Event<InGameControllerBase*>& InGameControllerBase::OnAwoken() {
+    return platform::RunState::Get<Awoken>().event;
+}
 
 void InGameControllerBase::Awake() {
     InGameContext::Enter(this);
@@ -26,7 +33,7 @@ void InGameControllerBase::Awake() {
         Tovik::trackApplicationLoaded();
         sent = true;
     }
-    if (auto* saves = Game::SavesController()) saves->SetGameController(this);
+    OnAwoken().Raise(this);
     if (!GetComponent<InGameQualityController>()) gameObject()->AddComponent<InGameQualityController>();
     SetStateController();
 }

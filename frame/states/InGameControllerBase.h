@@ -9,6 +9,8 @@ class IGameStateController;
 class InGameControllerBase : public platform::Component {
 public:
     void Awake() override;
+    // Raised in this run with each level controller as it awakes, before its state controller is set up.
+    static platform::Event<InGameControllerBase*>& OnAwoken();
     void OnDestroy() override;
 
     ::GameState GameState() const { return gameState_; }
