@@ -2,10 +2,6 @@
 
 #include "creatures/ai/AIMovementController.h"
 
-namespace {
-constexpr auto SqrDistance = &AIMovementController::SqrDistance;
-}  // namespace
-
 void AINavmeshUnstuckHelper::SetDestinationPoint(const platform::Vector3& newDestinationPoint) {
     if (Use) destinationPoint = newDestinationPoint;
 }
@@ -13,11 +9,11 @@ void AINavmeshUnstuckHelper::SetDestinationPoint(const platform::Vector3& newDes
 bool AINavmeshUnstuckHelper::IsStuck(const platform::Vector3& currentPosition, float now) {
     if (!Use || now < nextStuckCheckTime) return false;
     nextStuckCheckTime = now + stuckDelay;
-    if (SqrDistance(currentPosition, destinationPoint) < sqrDistanceToIgnoreUnstuck) {
+    if (AIMovementController::SqrDistance(currentPosition, destinationPoint) < sqrDistanceToIgnoreUnstuck) {
         stucksCount = 0;
         return false;
     }
-    if (SqrDistance(lastStuckPoint, currentPosition) > sqrDistanceToIgnoreUnstuck) {
+    if (AIMovementController::SqrDistance(lastStuckPoint, currentPosition) > sqrDistanceToIgnoreUnstuck) {
         lastStuckPoint = currentPosition;
         stucksCount = 0;
         return false;

@@ -25,7 +25,6 @@
 using platform::Vector3;
 
 namespace {
-constexpr auto SqrDistance = &AIMovementController::SqrDistance;
 
 LandscapeZoneConfig* ZoneOf(IMiningZone* zone) {
     platform::GameObject* object = zone->SceneObject();
@@ -126,7 +125,8 @@ void CollectingResourcesAIStep::UpdateMovement() {
     for (const auto& ref : miningZones) {
         IMiningZone* zone = ref.Get();
         if (!zone || zone->IgnoredByBots() || !zone->CanMine() || !zone->SceneObject()) continue;
-        candidates.push_back({zone, SqrDistance(pos, zone->SceneObject()->transform()->position())});
+        candidates.push_back(
+            {zone, AIMovementController::SqrDistance(pos, zone->SceneObject()->transform()->position())});
     }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.sqrDistance < b.sqrDistance; });
@@ -165,7 +165,7 @@ void CollectingResourcesAIStep::UpdateMovement() {
             continue;
         platform::NavMesh::CalculatePath(pos, navmeshHit.position, platform::NavMesh::AllAreas, navMeshPath);
         if (navMeshPath.corners().empty()) continue;
-        const float d = SqrDistance(navMeshPath.corners().back(), approach);
+        const float d = AIMovementController::SqrDistance(navMeshPath.corners().back(), approach);
         if (d + APPROACH_MARGIN < best) {
             chosen = block;
             best = d;
@@ -192,7 +192,8 @@ void CollectingResourcesAIStep::MiningUnitOnOnMine(const MiningResult& result) {
     if (DropItemController* drops = dropItemController.Get()) {
         const Vector3 pos = Position();
         for (const ThingPtr& thing : drops->GetActiveThings()) {
-            if (thing && thing->Config() == targetThing && SqrDistance(thing->Position(), pos) < SQR_DISTANCE_TO_PICK)
+            if (thing && thing->Config() == targetThing &&
+                AIMovementController::SqrDistance(thing->Position(), pos) < SQR_DISTANCE_TO_PICK)
                 itemsToPick.push_back(thing);
         }
     }
@@ -211,7 +212,9 @@ void CollectingResourcesAIStep::GoToClosestItem() {
     const Vector3 pos = Position();
     const ThingPtr* closest = &itemsToPick.front();
     for (const ThingPtr& thing : itemsToPick) {
-        if (SqrDistance(thing->Position(), pos) < SqrDistance((*closest)->Position(), pos)) closest = &thing;
+        if (AIMovementController::SqrDistance(thing->Position(), pos) <
+            AIMovementController::SqrDistance((*closest)->Position(), pos))
+            closest = &thing;
     }
     currentTargetPosition.reset();
     SteerTo((*closest)->Position());

@@ -17,6 +17,9 @@ class ThingsPositionManager;
 // Everything lying on the ground of a level: lays things down, keeps them locked for a while, turns them, caps
 // their number and hands them to the pick-up units that come close. Kinds listed in the drop configuration turn
 // into money for the player.
+// How long a mined block's drop lies before it can be picked up.
+inline constexpr float MINED_DROP_LOCK_SECONDS = 0.5f;
+
 class DropItemController : public platform::Component {
 public:
     void OnDestroy() override;

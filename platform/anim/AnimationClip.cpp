@@ -12,7 +12,6 @@ BLOCKYARD_REGISTER(AnimationClip);
 
 namespace {
 // Frame times are summed from floats; points closer than this count as reached.
-constexpr double kTimeEpsilon = 1e-5;
 // A frame longer than this many loops of a clip fires the events of the last loops only.
 constexpr int kMaxLoopsPerFrame = 64;
 
@@ -71,8 +70,8 @@ double ClipData::LocalTime(double time) const {
 void ClipData::CollectEvents(double from, double to, bool includeFrom, std::vector<const AnimationEvent*>& out) const {
     if (events.empty() || to < from) return;
     auto passed = [&](double t) {
-        bool afterFrom = includeFrom ? t >= from - kTimeEpsilon : t > from + kTimeEpsilon;
-        return afterFrom && t <= to + kTimeEpsilon;
+        bool afterFrom = includeFrom ? t >= from - kClipTimeEpsilon : t > from + kClipTimeEpsilon;
+        return afterFrom && t <= to + kClipTimeEpsilon;
     };
     if (!loop) {
         for (const auto& e : events)
@@ -80,8 +79,8 @@ void ClipData::CollectEvents(double from, double to, bool includeFrom, std::vect
         return;
     }
     double len = length;
-    long first = static_cast<long>(std::floor((from - kTimeEpsilon) / len));
-    long last = static_cast<long>(std::floor((to + kTimeEpsilon) / len));
+    long first = static_cast<long>(std::floor((from - kClipTimeEpsilon) / len));
+    long last = static_cast<long>(std::floor((to + kClipTimeEpsilon) / len));
     first = std::max(first, last - kMaxLoopsPerFrame);
     for (long k = first; k <= last; ++k)
         for (const auto& e : events)

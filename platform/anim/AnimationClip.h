@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// How far apart two clip times may be and still count as one (events on a boundary, transition ends).
+inline constexpr double kClipTimeEpsilon = 1e-5;
+
 // What a curve drives on its transform.
 enum class CurveProperty { Position, Rotation, Scale };
 

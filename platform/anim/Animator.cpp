@@ -12,10 +12,6 @@ namespace platform {
 
 BLOCKYARD_REGISTER(Animator);
 
-namespace {
-constexpr double kTimeEpsilon = 1e-5;
-}
-
 Animator::~Animator() {
     if (systemIndex_ >= 0)
         if (Engine* e = Engine::CurrentOrNull())
@@ -301,7 +297,8 @@ void Animator::StepLayer(int layer, double dt) {
         Advance(run.current, layer, dt);
         Advance(run.next, layer, dt);
         run.transitionElapsed += dt;
-        if (run.transitionElapsed + kTimeEpsilon >= controller->layers[layer].transitions[run.transition].duration) {
+        if (run.transitionElapsed + kClipTimeEpsilon >=
+            controller->layers[layer].transitions[run.transition].duration) {
             run.current = run.next;
             run.transition = -1;
         }
@@ -342,11 +339,11 @@ bool Animator::ExitTimeReached(const AnimatorStateTransition& t, const AnimatorS
     double to = run.time / s.clipLength;
     if (s.looping && t.exitTime < 1) {
         // Once per loop, in the frame that passes the point.
-        double point = std::floor(to - t.exitTime + kTimeEpsilon) + t.exitTime;
-        bool afterFrom = run.fresh ? point >= from - kTimeEpsilon : point > from + kTimeEpsilon;
-        return point >= 0 && afterFrom && point <= to + kTimeEpsilon;
+        double point = std::floor(to - t.exitTime + kClipTimeEpsilon) + t.exitTime;
+        bool afterFrom = run.fresh ? point >= from - kClipTimeEpsilon : point > from + kClipTimeEpsilon;
+        return point >= 0 && afterFrom && point <= to + kClipTimeEpsilon;
     }
-    return to + kTimeEpsilon >= t.exitTime;
+    return to + kClipTimeEpsilon >= t.exitTime;
 }
 
 int Animator::FindTransition(int layer, const StateRun& run) const {

@@ -12,7 +12,7 @@ namespace platform {
 BLOCKYARD_REGISTER(PlayableDirector);
 
 namespace {
-constexpr double kTimeEpsilon = 1e-9;
+constexpr double kDirectorTimeEpsilon = 1e-9;
 
 struct DepthGuard {
     int& depth;
@@ -215,7 +215,7 @@ void PlayableDirector::Advance(double dt) {
     else
         time_ += dt;
     double end = duration();
-    if (time_ + kTimeEpsilon < end) {
+    if (time_ + kDirectorTimeEpsilon < end) {
         EvaluateRange(evalFrom_, evalIncludeFrom_, time_, dt);
     } else if (extrapolationMode == DirectorWrapMode::Hold) {
         time_ = end;
@@ -286,8 +286,8 @@ void PlayableDirector::NotifyMarkers(TrackAsset& track, GameObject* receiver, do
     Ref<GameObject> receiverAlive(receiver);
     for (const auto& m : track.markers) {
         if (!self || generation != generation_) return;
-        bool after = includeFrom ? m->time >= from - kTimeEpsilon : m->time > from + kTimeEpsilon;
-        if (!after || m->time > to + kTimeEpsilon) continue;
+        bool after = includeFrom ? m->time >= from - kDirectorTimeEpsilon : m->time > from + kDirectorTimeEpsilon;
+        if (!after || m->time > to + kDirectorTimeEpsilon) continue;
         notified.Raise(*this, *m);
         if (!receiverAlive) continue;
         for (auto* r : receiver->GetComponents<Component>()) {

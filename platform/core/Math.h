@@ -4,6 +4,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include <cmath>
+
 namespace platform {
 
 using Vector2 = glm::vec2;
@@ -40,5 +42,10 @@ Vector3 EulerAngles(const Quaternion& q);
 Quaternion AngleAxis(float degrees, const Vector3& axis);
 // The rotation that looks along forward with the given up (identity for a zero forward).
 Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vectors::up);
+
+// No component is infinite or NaN.
+inline bool IsFinite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace platform

@@ -13,7 +13,7 @@ struct TimeState {
     bool inFixed = false;
     Time::WallClock wallClock;
 };
-TimeState& S() {
+TimeState& RunTimes() {
     return RunState::Get<TimeState>();
 }
 }  // namespace
@@ -25,59 +25,59 @@ double SteadyClock::Now() {
 }
 
 float Time::deltaTime() {
-    const TimeState& s = S();
+    const TimeState& s = RunTimes();
     return s.inFixed ? s.fixedDeltaTime : static_cast<float>(s.deltaTime);
 }
 float Time::unscaledDeltaTime() {
-    return static_cast<float>(S().unscaledDeltaTime);
+    return static_cast<float>(RunTimes().unscaledDeltaTime);
 }
 float Time::time() {
-    return static_cast<float>(S().time);
+    return static_cast<float>(RunTimes().time);
 }
 double Time::timeAsDouble() {
-    return S().time;
+    return RunTimes().time;
 }
 float Time::unscaledTime() {
-    return static_cast<float>(S().unscaledTime);
+    return static_cast<float>(RunTimes().unscaledTime);
 }
 double Time::unscaledTimeAsDouble() {
-    return S().unscaledTime;
+    return RunTimes().unscaledTime;
 }
 float Time::timeScale() {
-    return S().timeScale;
+    return RunTimes().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    S().timeScale = scale < 0 ? 0 : scale;
+    RunTimes().timeScale = scale < 0 ? 0 : scale;
 }
 float Time::fixedDeltaTime() {
-    return S().fixedDeltaTime;
+    return RunTimes().fixedDeltaTime;
 }
 void Time::SetFixedDeltaTime(float dt) {
-    S().fixedDeltaTime = dt;
+    RunTimes().fixedDeltaTime = dt;
 }
 float Time::maximumDeltaTime() {
-    return S().maximumDeltaTime;
+    return RunTimes().maximumDeltaTime;
 }
 void Time::SetMaximumDeltaTime(float dt) {
-    S().maximumDeltaTime = dt;
+    RunTimes().maximumDeltaTime = dt;
 }
 long Time::frameCount() {
-    return S().frameCount;
+    return RunTimes().frameCount;
 }
 bool Time::inFixedTimeStep() {
-    return S().inFixed;
+    return RunTimes().inFixed;
 }
 void Time::SetInFixed(bool on) {
-    S().inFixed = on;
+    RunTimes().inFixed = on;
 }
 
 std::chrono::system_clock::time_point Time::UtcNow() {
-    auto& fn = S().wallClock;
+    auto& fn = RunTimes().wallClock;
     return fn ? fn() : std::chrono::system_clock::now();
 }
 
 void Time::SetWallClock(WallClock clock) {
-    S().wallClock = std::move(clock);
+    RunTimes().wallClock = std::move(clock);
 }
 
 long Time::LocalUtcOffsetSeconds() {
@@ -88,7 +88,7 @@ long Time::LocalUtcOffsetSeconds() {
 }
 
 void Time::BeginFrame(double unscaledDt) {
-    TimeState& s = S();
+    TimeState& s = RunTimes();
     if (unscaledDt < 0) unscaledDt = 0;
     s.unscaledDeltaTime = unscaledDt;
     double clamped = unscaledDt > s.maximumDeltaTime ? s.maximumDeltaTime : unscaledDt;

@@ -17,10 +17,6 @@ constexpr int kMaxObstacles = 8192;
 constexpr int kQueryNodes = 8192;
 constexpr int kMaxUpdateRounds = 100000;
 
-bool Finite(const Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 int NextPowerOfTwo(int v) {
     int p = 1;
     while (p < v)
@@ -145,7 +141,7 @@ bool NavMeshData::AddWithRoom(Add add, dtObstacleRef& ref) {
 std::vector<dtObstacleRef> NavMeshData::AddBoxObstacle(const Vector3& center, const Vector3& halfExtents,
                                                        float yawRadians) {
     std::vector<dtObstacleRef> parts;
-    if (!valid_ || !Finite(center) || !Finite(halfExtents) || !std::isfinite(yawRadians)) return parts;
+    if (!valid_ || !IsFinite(center) || !IsFinite(halfExtents) || !std::isfinite(yawRadians)) return parts;
     // Carve for the agent's size: wider by its radius, and down to the surfaces it could step onto it from.
     Vector3 half(halfExtents.x + settings_.agentRadius, halfExtents.y, halfExtents.z + settings_.agentRadius);
     float bottom = center.y - halfExtents.y - settings_.agentClimb;
@@ -198,7 +194,7 @@ std::vector<dtObstacleRef> NavMeshData::AddBoxObstacle(const Vector3& center, co
 
 std::vector<dtObstacleRef> NavMeshData::AddCylinderObstacle(const Vector3& bottom, float radius, float height) {
     std::vector<dtObstacleRef> parts;
-    if (!valid_ || !Finite(bottom) || !std::isfinite(radius) || !std::isfinite(height)) return parts;
+    if (!valid_ || !IsFinite(bottom) || !std::isfinite(radius) || !std::isfinite(height)) return parts;
     float pos[3] = {bottom.x, bottom.y - settings_.agentClimb, bottom.z};
     float r = radius + settings_.agentRadius;
     float h = height + settings_.agentClimb;

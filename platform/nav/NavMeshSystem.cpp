@@ -42,10 +42,6 @@ void AddOnce(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
 
-bool Finite(const Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 Vector3 ToVector(const float* v) {
     return Vector3(v[0], v[1], v[2]);
 }
@@ -166,7 +162,7 @@ void NavMeshSystem::SyncObstacles() {
 bool NavMeshSystem::Snap(const Vector3& point, int areaMask, dtPolyRef& ref, Vector3& snapped) {
     NavMeshData* data = Ready();
     ref = 0;
-    if (!data || !Finite(point)) return false;
+    if (!data || !IsFinite(point)) return false;
     dtQueryFilter filter = FilterFor(areaMask);
     float nearest[3];
     const float* extents = &settings_.queryExtents.x;
@@ -220,7 +216,7 @@ bool NavMeshSystem::CalculatePath(const Vector3& source, const Vector3& target, 
 bool NavMeshSystem::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) {
     hit = NavMeshHit{};
     NavMeshData* data = Ready();
-    if (!data || !Finite(source) || !(maxDistance >= 0)) return false;
+    if (!data || !IsFinite(source) || !(maxDistance >= 0)) return false;
     dtQueryFilter filter = FilterFor(areaMask);
     // Past the mesh's farthest corner there is nothing more to find.
     const Bounds& mesh = data->WorldBounds();

@@ -1,11 +1,19 @@
 #pragma once
 #include "platform/core/Math.h"
 
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <LinearMath/btQuaternion.h>
 #include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
 
 namespace platform {
+
+class Collider;
+
+// The collider a bullet object stands for (its user pointer), or null.
+inline Collider* ColliderOf(const btCollisionObject* o) {
+    return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
+}
 
 inline btVector3 ToBullet(const Vector3& v) {
     return btVector3(v.x, v.y, v.z);

@@ -15,10 +15,6 @@ namespace {
 // Rays longer than this are cut (float precision).
 constexpr float kLongestRay = 100000;
 
-Collider* ColliderOf(const btCollisionObject* o) {
-    return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
-}
-
 bool Wanted(const Collider* c, int layerMask, bool triggers) {
     if (!c) return false;
     if (!(layerMask & (1 << (c->gameObject()->layer() & 31)))) return false;

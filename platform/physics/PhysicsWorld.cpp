@@ -15,10 +15,6 @@
 namespace platform {
 namespace {
 
-Collider* ColliderOf(const btCollisionObject* o) {
-    return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
-}
-
 std::pair<uint64_t, uint64_t> IdPair(const Collider* a, const Collider* b) {
     uint64_t x = a->InstanceId(), y = b->InstanceId();
     return x < y ? std::make_pair(x, y) : std::make_pair(y, x);

@@ -26,7 +26,7 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
-std::string Text(const Json& object, const char* name) {
+std::string TextField(const Json& object, const char* name) {
     auto it = object.find(name);
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
@@ -52,7 +52,7 @@ std::optional<GameServerSession> GameServerSession::FromAnswer(const Json& answe
     }
     GameServerSession session;
     session.token = answer["token"].get<std::string>();
-    session.refreshToken = Text(answer, "refresh_token");
+    session.refreshToken = TextField(answer, "refresh_token");
     session.created = answer.contains("created") && answer["created"].is_boolean() && answer["created"].get<bool>();
     size_t first = session.token.find('.');
     size_t second = first == std::string::npos ? first : session.token.find('.', first + 1);
@@ -68,7 +68,7 @@ std::optional<GameServerSession> GameServerSession::FromAnswer(const Json& answe
         return std::nullopt;
     }
     session.userId = claims["uid"].get<std::string>();
-    session.userName = Text(claims, "usn");
+    session.userName = TextField(claims, "usn");
     session.expiresAt = claims["exp"].get<int64_t>();
     return session;
 }
@@ -199,7 +199,7 @@ void GameServerClient::Finish(Request& request, int curlCode) {
     } else {
         Json answer = Json::parse(request.response, nullptr, false);
         if (task.status < 200 || task.status >= 300) {
-            std::string message = answer.is_object() ? Text(answer, "message") : "";
+            std::string message = answer.is_object() ? TextField(answer, "message") : "";
             task.error = "HTTP " + std::to_string(task.status) + (message.empty() ? "" : ": " + message);
         } else if (answer.is_discarded() || !answer.is_object()) {
             task.error = "the answer is not a JSON object";
@@ -211,11 +211,11 @@ void GameServerClient::Finish(Request& request, int curlCode) {
             for (const Json& o : objects.is_array() ? objects : Json::array()) {
                 if (!o.is_object()) continue;
                 StorageObject object;
-                object.collection = Text(o, "collection");
-                object.key = Text(o, "key");
-                object.userId = Text(o, "user_id");
-                object.version = Text(o, "version");
-                object.value = Text(o, "value");
+                object.collection = TextField(o, "collection");
+                object.key = TextField(o, "key");
+                object.userId = TextField(o, "user_id");
+                object.version = TextField(o, "version");
+                object.value = TextField(o, "value");
                 task.objects.push_back(std::move(object));
             }
         }

@@ -20,6 +20,7 @@
 #include "ui/panels/GameUIController.h"
 #include "ui/panels/ads/AdsItemPanel.h"
 #include "ui/widgets/RewardedFlowingUIElement.h"
+#include "world/boosts/OfferAppearance.h"
 
 #include <string>
 
@@ -28,9 +29,7 @@ BLOCKYARD_REGISTER(BackPackSpawner);
 using RewardType = RewardedController::RewardType;
 using platform::Tweens;
 
-namespace {
-constexpr float APPEAR_TIME = 0.5f;
-}
+namespace {}
 
 void BackPackSpawner::Awake() {
     if (!selfCollider) selfCollider = GetComponent<platform::SphereCollider>();
@@ -78,7 +77,7 @@ void BackPackSpawner::Update() {
     if (platform::Transform* model = visualTransform.Get()) {
         Tweens::Kill(model);
         model->SetLocalScale(platform::Vector3(0));
-        Tweens::ScaleTo(model, 1.0f, APPEAR_TIME);
+        Tweens::ScaleTo(model, 1.0f, OFFER_APPEAR_SECONDS);
     }
 }
 
@@ -155,7 +154,7 @@ void BackPackSpawner::Deactivate() {
     };
     if (platform::Transform* model = visualTransform.Get()) {
         Tweens::Kill(model);
-        Tweens::ScaleTo(model, 0.0f, APPEAR_TIME).OnComplete(gone);
+        Tweens::ScaleTo(model, 0.0f, OFFER_APPEAR_SECONDS).OnComplete(gone);
     } else {
         gone();
     }

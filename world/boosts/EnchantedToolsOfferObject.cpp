@@ -13,6 +13,7 @@
 #include "ui/panels/GameUIController.h"
 #include "ui/panels/ads/AdsItemPanel.h"
 #include "ui/widgets/RewardedFlowingUIElement.h"
+#include "world/boosts/OfferAppearance.h"
 
 #include <string>
 
@@ -21,9 +22,7 @@ BLOCKYARD_REGISTER(EnchantedToolsOfferObject);
 using RewardType = RewardedController::RewardType;
 using platform::Tweens;
 
-namespace {
-constexpr float APPEAR_TIME = 0.5f;
-}
+namespace {}
 
 void EnchantedToolsOfferObject::Awake() {
     if (!selfCollider) selfCollider = GetComponent<platform::SphereCollider>();
@@ -58,7 +57,7 @@ void EnchantedToolsOfferObject::Activate(EnchantedToolsAspectConfig* newConfig) 
 
     if (platform::SphereCollider* collider = selfCollider.Get()) collider->SetRadius(TRIGGER_RADIUS);
     Tweens::Kill(transform());
-    Tweens::ScaleTo(transform(), 1.0f, APPEAR_TIME);
+    Tweens::ScaleTo(transform(), 1.0f, OFFER_APPEAR_SECONDS);
 }
 
 void EnchantedToolsOfferObject::Update() {
@@ -132,7 +131,7 @@ void EnchantedToolsOfferObject::Deactivate() {
     nextDelayToShowPopup = 0;
     Tweens::Kill(transform());
     platform::Ref<EnchantedToolsOfferObject> self(this);
-    Tweens::ScaleTo(transform(), 0.0f, APPEAR_TIME).OnComplete([self] {
+    Tweens::ScaleTo(transform(), 0.0f, OFFER_APPEAR_SECONDS).OnComplete([self] {
         if (!self) return;
         self->shown = false;
         self->gameObject()->SetActive(false);

@@ -19,6 +19,7 @@
 #include "ui/panels/GameUIController.h"
 #include "ui/panels/ads/AdsItemPanel.h"
 #include "ui/widgets/RewardedFlowingUIElement.h"
+#include "world/boosts/OfferAppearance.h"
 
 BLOCKYARD_REGISTER(RidingAnimalController);
 BLOCKYARD_REGISTER_METHOD(RidingAnimalController, AddRidingAspect);
@@ -27,7 +28,6 @@ using RewardType = RewardedController::RewardType;
 using platform::Tweens;
 
 namespace {
-constexpr float APPEAR_TIME = 0.5f;
 constexpr float HOME_TIME = 2;
 }  // namespace
 
@@ -104,7 +104,7 @@ void RidingAnimalController::Update() {
         timeToAppear -= dt;
         if (timeToAppear > 0) return;
         activeState = PigState::MoveToPlayer;
-        ShowPig(APPEAR_TIME);
+        ShowPig(OFFER_APPEAR_SECONDS);
     } else if (activeState == PigState::MoveToPlayer && additiveRunTime > 0) {
         additiveRunTime -= dt;
         if (additiveRunTime > 0) return;
@@ -175,7 +175,7 @@ void RidingAnimalController::OnAspectRemoved(BaseAspect* aspect) {
     pig->gameObject()->SetActive(true);
     pig->SetPigState(PigState::Chill);
     pig->transform()->SetLocalScale(platform::Vector3(0));
-    Tweens::ScaleTo(pig->transform(), 1.0f, APPEAR_TIME);
+    Tweens::ScaleTo(pig->transform(), 1.0f, OFFER_APPEAR_SECONDS);
 }
 
 void RidingAnimalController::OnTriggerEnter(platform::Collider* other) {

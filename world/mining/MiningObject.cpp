@@ -18,11 +18,7 @@ BLOCKYARD_REGISTER(MiningObject);
 
 using platform::Vector3;
 
-namespace {
-
-constexpr float DROP_LOCK_SECONDS = 0.5f;
-
-}  // namespace
+namespace {}  // namespace
 
 void MiningObject::Awake() {
     durability = GetComponent<::Durability>();
@@ -69,7 +65,8 @@ MiningResult MiningObject::Mine(MiningUnit* forUnit, int multiplier, float minin
         const float length = glm::length(d);
         d = length > 0.00001f ? d / length : Vector3(0);
         if (dropItemController)
-            dropItemController->AddItem(thing, position + Vector3(0, 0.5f, 0) + d * dropRadius, DROP_LOCK_SECONDS);
+            dropItemController->AddItem(thing, position + Vector3(0, 0.5f, 0) + d * dropRadius,
+                                        MINED_DROP_LOCK_SECONDS);
     }
     HealthExtensions::DoDamage(durability.Get(), 1, gameObject());
     onChange.Raise(this);

@@ -28,7 +28,6 @@ using platform::Vector3;
 
 namespace {
 
-constexpr float DROP_LOCK_SECONDS = 0.5f;
 constexpr const char* COLLISION_OBJECT_NAME = "BlockCollide";
 
 }  // namespace
@@ -221,7 +220,7 @@ Vector3 MiningZoneSolid::DropPosition(const Vector3& slotPosition) const {
 
 void MiningZoneSolid::DropThing(const ThingPtr& thing, const Vector3& slotPosition) {
     const Vector3 position = DropPosition(slotPosition);
-    if (DropItemController* drops = DropController()) drops->AddItem(thing, position, DROP_LOCK_SECONDS);
+    if (DropItemController* drops = DropController()) drops->AddItem(thing, position, MINED_DROP_LOCK_SECONDS);
 }
 
 DropItemController* MiningZoneSolid::DropController() {

@@ -19,11 +19,7 @@ BLOCKYARD_REGISTER(VerticalMiningZoneSolid);
 
 using platform::Vector3;
 
-namespace {
-
-constexpr float DROP_LOCK_SECONDS = 0.5f;
-
-}  // namespace
+namespace {}  // namespace
 
 // The base's start would restore the saved record: a pit never does.
 void VerticalMiningZoneSolid::Start() {
@@ -131,7 +127,7 @@ void VerticalMiningZoneSolid::DropThing(const ThingPtr& thing, const Vector3& bl
     const float a = platform::Random::Range(-1.0f, 1.0f);
     const float b = platform::Random::Range(-1.0f, 1.0f);
     const Vector3 position(blockPosition.x + a * dropRadius, blockPosition.y + 0.5f, blockPosition.z + b * dropRadius);
-    if (DropItemController* drops = DropController()) drops->AddItem(thing, position, DROP_LOCK_SECONDS);
+    if (DropItemController* drops = DropController()) drops->AddItem(thing, position, MINED_DROP_LOCK_SECONDS);
 }
 
 MiningResult VerticalMiningZoneSolid::Mine(MiningUnit* forUnit, int multiplier, float miningRange) {

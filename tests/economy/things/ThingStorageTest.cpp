@@ -10,7 +10,7 @@ using platform::Vector3;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 50;
+constexpr double kStorageFrame = 1.0 / 50;
 
 // A wood storage with its two volumes, and a carrier with a collider to walk in with.
 class ThingStorageTest : public DropsFixture {
@@ -53,7 +53,7 @@ protected:
     float StepUntilStored(size_t count, float limit = 3) {
         const float start = platform::Time::time();
         while (storage->Things().size() < count && platform::Time::time() - start < limit)
-            engine.Step(kFrame);
+            engine.Step(kStorageFrame);
         return platform::Time::time() - start;
     }
 
@@ -68,20 +68,20 @@ TEST_F(ThingStorageTest, UnloadsOnlyTheStoredKindFromTheTopOneByOneIntoAPile) {
     backpack->AddThing(Make(stone), false);  // on top: the wood below is out of reach
     Enter(storage->inTrigger.Get());
     for (int i = 0; i < 10; ++i)
-        engine.Step(kFrame);
+        engine.Step(kStorageFrame);
     EXPECT_TRUE(storage->Things().empty());
     EXPECT_EQ(backpack->Count(), 5);
 
     ASSERT_NE(backpack->GetThing(stone), nullptr);
-    engine.Step(kFrame);
+    engine.Step(kStorageFrame);
     ASSERT_EQ(storage->Things().size(), 1u);
     // Each further thing waits the delay and one more frame.
     const float seconds = StepUntilStored(4);
-    EXPECT_NEAR(seconds, 3 * (0.1 + kFrame), 3 * kFrame);
+    EXPECT_NEAR(seconds, 3 * (0.1 + kStorageFrame), 3 * kStorageFrame);
     EXPECT_TRUE(backpack->IsEmpty());
 
     for (int i = 0; i < 60; ++i)
-        engine.Step(kFrame);  // the flights land
+        engine.Step(kStorageFrame);  // the flights land
     const ThingPtr& fourth = storage->Things()[3];
     EXPECT_EQ(fourth->Parent(), storage->storageRoot.Get());
     EXPECT_NEAR(fourth->LocalPosition().y, 0.3f, 1e-4f);
@@ -97,7 +97,7 @@ TEST_F(ThingStorageTest, LeavingStopsAndAnotherCarrierTakesTheVolumeOver) {
     Exit(storage->inTrigger.Get());
     const int left = first->Count();
     for (int i = 0; i < 30; ++i)
-        engine.Step(kFrame);
+        engine.Step(kStorageFrame);
     EXPECT_EQ(first->Count(), left) << "nothing is taken after leaving";
 
     Enter(storage->inTrigger.Get());
@@ -106,7 +106,7 @@ TEST_F(ThingStorageTest, LeavingStopsAndAnotherCarrierTakesTheVolumeOver) {
     Enter(storage->inTrigger.Get());
     const int firstLeft = first->Count();
     for (int i = 0; i < 30; ++i)
-        engine.Step(kFrame);
+        engine.Step(kStorageFrame);
     EXPECT_TRUE(second->IsEmpty());
     EXPECT_EQ(first->Count(), firstLeft) << "only the last carrier to enter is served";
 }
@@ -124,18 +124,18 @@ TEST_F(ThingStorageTest, LoadsFromTheTopIntoBackpacksThatTakeTheKind) {
     bricks->AddThing(Make(brick), false);
     Enter(storage->outTrigger.Get());
     for (int i = 0; i < 20; ++i)
-        engine.Step(kFrame);
+        engine.Step(kStorageFrame);
     EXPECT_EQ(storage->Things().size(), 3u) << "another family keeps the pile";
     EXPECT_EQ(bricks->Count(), 1);
     Exit(storage->outTrigger.Get());
 
     BackPackController* taker = Carrier("Taker");
     Enter(storage->outTrigger.Get());
-    engine.Step(kFrame);
+    engine.Step(kStorageFrame);
     ASSERT_EQ(taker->Count(), 1);
     EXPECT_EQ(taker->MyThings().back().get(), top);
     for (int i = 0; i < 20; ++i)
-        engine.Step(kFrame);
+        engine.Step(kStorageFrame);
     EXPECT_TRUE(storage->Things().empty());
     EXPECT_EQ(taker->Count(), 3);
 }

@@ -23,7 +23,7 @@ namespace {
 InGameController* Level() {
     return platform::Scene::FindObjectOfType<InGameController>();
 }
-bool InGame() {
+bool LevelInGame() {
     return Level() && Level()->GameState() == GameState::InGame;
 }
 
@@ -64,7 +64,7 @@ TEST(CloudSaveTwoDevicesTest, TheSecondDeviceTakesTheFirstDevicesLevelFromTheClo
         R"({"userId": "local-two", "secret": "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"})";
     {
         Device first(server, account);
-        ASSERT_TRUE(first.RunUntil([] { return InGame() && Game::CloudSaveController()->IsRunning(); }));
+        ASSERT_TRUE(first.RunUntil([] { return LevelInGame() && Game::CloudSaveController()->IsRunning(); }));
         Level()->SetInGameState(GameState::Finished);
         Game::LevelsController()->CompleteCurrent();
         ASSERT_EQ(Game::PlayerData()->CurrentLevelIndex(), 4);
@@ -84,7 +84,7 @@ TEST(CloudSaveTwoDevicesTest, TheSecondDeviceTakesTheFirstDevicesLevelFromTheClo
         EXPECT_EQ(cloud.MainData.LevelIndex, 4);
         callBack(&cloud);
     };
-    ASSERT_TRUE(second.RunUntil([&] { return offered && second.SceneName() == "Level4" && InGame(); }));
+    ASSERT_TRUE(second.RunUntil([&] { return offered && second.SceneName() == "Level4" && LevelInGame(); }));
     EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 4);
     // Secrets stay out of the log.
     const std::string token = Game::CloudSaveController()->Session()->token;

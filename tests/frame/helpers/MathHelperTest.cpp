@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "VectorExpectations.h"
 #include "frame/helpers/MathHelper.h"
 #include "frame/helpers/RandomHelper.h"
 #include "platform/core/Log.h"
@@ -14,11 +15,7 @@ using platform::Vector3;
 
 constexpr float EPS = 1e-4f;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, EPS);
-    EXPECT_NEAR(actual.y, expected.y, EPS);
-    EXPECT_NEAR(actual.z, expected.z, EPS);
-}
+using testing_support::ExpectNear;
 
 TEST(MathHelper, RangeTestsWithHeight) {
     struct Case {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "VectorExpectations.h"
 #include "frame/helpers/ArrayExtensions.h"
 #include "frame/helpers/CameraExtensions.h"
 #include "frame/helpers/ComponentExtensions.h"
@@ -44,11 +45,7 @@ namespace {
 using platform::GameObject;
 using platform::Vector3;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testing_support::ExpectNear;
 
 TEST(CameraExtensions, MovesAlongThePlaneWithoutTurning) {
     platform::Engine engine;

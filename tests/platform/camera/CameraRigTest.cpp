@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "VectorExpectations.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/camera/TargetGroup.h"
@@ -39,11 +40,7 @@ protected:
     std::vector<std::pair<std::string, std::string>> switches;
 };
 
-void ExpectVec(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testing_support::ExpectNear;
 
 }  // namespace
 
@@ -59,7 +56,7 @@ TEST_F(CameraRigTest, HighestLivePriorityWinsAndTheLatestActivatedOnATie) {
     zone->SetPriority(20);  // the player walks into the zone
     engine.Step(0.1);
     EXPECT_EQ(brain->ActiveVirtualCamera(), zone);
-    ExpectVec(brain->transform()->position(), Vector3(5, 0, 0));
+    ExpectNear(brain->transform()->position(), Vector3(5, 0, 0), 1e-3f);
     finish->gameObject()->SetActive(true);
     finish->SetPriority(100);
     engine.Step(0.1);
@@ -97,14 +94,14 @@ TEST_F(CameraRigTest, BlendsPoseAndLensToTheNewCamera) {
     b->SetPriority(100);
     engine.Step(0.1);
     EXPECT_TRUE(brain->IsBlending());
-    ExpectVec(brain->transform()->position(), Vector3(0));
+    ExpectNear(brain->transform()->position(), Vector3(0), 1e-3f);
     StepFrames(5);
-    ExpectVec(brain->transform()->position(), Vector3(5, 0, 0));
+    ExpectNear(brain->transform()->position(), Vector3(5, 0, 0), 1e-3f);
     EXPECT_NEAR(brain->FieldOfView(), 45, 1e-3);
     EXPECT_NEAR(brain->OrthographicSize(), 7, 1e-3);
     StepFrames(5);
     EXPECT_FALSE(brain->IsBlending());
-    ExpectVec(brain->transform()->position(), Vector3(10, 0, 0));
+    ExpectNear(brain->transform()->position(), Vector3(10, 0, 0), 1e-3f);
     EXPECT_NEAR(brain->FieldOfView(), 30, 1e-4);
 
     // Back to a mid-way: the new blend starts from what was shown.
@@ -113,9 +110,9 @@ TEST_F(CameraRigTest, BlendsPoseAndLensToTheNewCamera) {
     StepFrames(5);
     b->SetPriority(300);
     engine.Step(0.1);
-    ExpectVec(brain->transform()->position(), Vector3(5, 0, 0));
+    ExpectNear(brain->transform()->position(), Vector3(5, 0, 0), 1e-3f);
     StepFrames(10);
-    ExpectVec(brain->transform()->position(), Vector3(10, 0, 0));
+    ExpectNear(brain->transform()->position(), Vector3(10, 0, 0), 1e-3f);
 }
 
 TEST_F(CameraRigTest, FollowDampsAndSnapsAndLooksAt) {
@@ -126,7 +123,7 @@ TEST_F(CameraRigTest, FollowDampsAndSnapsAndLooksAt) {
     cam->followOffset = Vector3(0, 10, -10);
     cam->followDamping = 1;
     engine.Step(0.1);
-    ExpectVec(brain->transform()->position(), Vector3(0, 10, -10));  // a new camera starts on its goal
+    ExpectNear(brain->transform()->position(), Vector3(0, 10, -10), 1e-3f);  // a new camera starts on its goal
     EXPECT_NEAR(glm::dot(brain->transform()->forward(), glm::normalize(Vector3(0, -1, 1))), 1, 1e-4);
 
     player->transform()->SetPosition(Vector3(10, 0, 0));
@@ -141,7 +138,7 @@ TEST_F(CameraRigTest, FollowDampsAndSnapsAndLooksAt) {
     player->transform()->SetPosition(Vector3(100, 0, 0));
     cam->ForceCameraPosition(Vector3(100, 10, -10), cam->transform()->rotation());
     engine.Step(0.1);
-    ExpectVec(brain->transform()->position(), Vector3(100, 10, -10));
+    ExpectNear(brain->transform()->position(), Vector3(100, 10, -10), 1e-3f);
 }
 
 TEST_F(CameraRigTest, TargetGroupCentreIsWeightedAndTheCameraFramesIt) {
@@ -155,7 +152,7 @@ TEST_F(CameraRigTest, TargetGroupCentreIsWeightedAndTheCameraFramesIt) {
     group->AddMember(right->transform(), 1, 1);  // a second entry of a member is refused
     EXPECT_EQ(group->members.size(), 2u);
     TargetGroup::Sphere s = group->BoundingSphere();
-    ExpectVec(s.center, Vector3(2, 0, 0));
+    ExpectNear(s.center, Vector3(2, 0, 0), 1e-3f);
     EXPECT_NEAR(s.radius, 7, 1e-4);  // the left member's edge: 6 away plus its radius
 
     // Framed by distance when followed: the sphere fills the narrower (horizontal, portrait) view exactly.
@@ -164,7 +161,7 @@ TEST_F(CameraRigTest, TargetGroupCentreIsWeightedAndTheCameraFramesIt) {
     cam->followOffset = Vector3(0, 0, -1);
     cam->followDamping = 0;
     engine.Step(0.1);
-    ExpectVec(group->transform()->position(), Vector3(2, 0, 0));
+    ExpectNear(group->transform()->position(), Vector3(2, 0, 0), 1e-3f);
     float distance = glm::length(cam->transform()->position() - s.center);
     float halfVertical = glm::radians(30.0f);
     float halfHorizontal = std::atan(std::tan(halfVertical) * CameraRig::Get().Aspect());
@@ -185,6 +182,6 @@ TEST_F(CameraRigTest, TargetGroupCentreIsWeightedAndTheCameraFramesIt) {
     Destroy(left);
     engine.Step(0.1);
     s = group->BoundingSphere();
-    ExpectVec(s.center, Vector3(4, 0, 0));
+    ExpectNear(s.center, Vector3(4, 0, 0), 1e-3f);
     EXPECT_NEAR(s.radius, 2, 1e-4);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "VectorExpectations.h"
 #include "platform/camera/DollyCart.h"
 #include "platform/camera/DollyPath.h"
 #include "platform/core/Engine.h"
@@ -7,11 +8,7 @@
 using namespace platform;
 
 namespace {
-void ExpectVec(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testing_support::ExpectNear;
 }  // namespace
 
 TEST(DollyCart, RidesAPathInDistanceAndStopsAtItsEnd) {
@@ -23,11 +20,11 @@ TEST(DollyCart, RidesAPathInDistanceAndStopsAtItsEnd) {
     auto* cart = GameObject::Create("merchant")->AddComponent<DollyCart>();
     cart->SetPath(path);
     cart->SetPosition(5);
-    ExpectVec(cart->transform()->position(), Vector3(100, 0, 5));
-    ExpectVec(cart->transform()->forward(), Vector3(0, 0, 1));
+    ExpectNear(cart->transform()->position(), Vector3(100, 0, 5), 1e-3f);
+    ExpectNear(cart->transform()->forward(), Vector3(0, 0, 1), 1e-3f);
     cart->SetPosition(25);
     EXPECT_EQ(cart->Position(), 20);
-    ExpectVec(cart->transform()->position(), Vector3(100, 0, 20));
+    ExpectNear(cart->transform()->position(), Vector3(100, 0, 20), 1e-3f);
     cart->SetPosition(-1);
     EXPECT_EQ(cart->Position(), 0);
 
@@ -49,8 +46,8 @@ TEST(DollyCart, UnitsConvertAndLoopedPathsWrap) {
     EXPECT_GT(length, 40);  // corners round outward
     EXPECT_LT(length, 44);
     // Waypoints sit at whole path units, and the path passes through them.
-    ExpectVec(path->EvaluatePosition(1, PathUnits::PathUnits), Vector3(10, 0, 0));
-    ExpectVec(path->EvaluatePosition(0.5f, PathUnits::Normalized), Vector3(10, 0, 10));
+    ExpectNear(path->EvaluatePosition(1, PathUnits::PathUnits), Vector3(10, 0, 0), 1e-3f);
+    ExpectNear(path->EvaluatePosition(0.5f, PathUnits::Normalized), Vector3(10, 0, 10), 1e-3f);
     EXPECT_NEAR(path->FromPathUnits(2, PathUnits::Normalized), 0.5f, 1e-3);
     EXPECT_NEAR(path->ToPathUnits(length / 4, PathUnits::Distance), 1, 1e-3);
     EXPECT_NEAR(path->Standardize(length + 3, PathUnits::Distance), 3, 1e-3);
@@ -60,5 +57,5 @@ TEST(DollyCart, UnitsConvertAndLoopedPathsWrap) {
     auto* single = GameObject::Create("single")->AddComponent<DollyPath>();
     single->waypoints = {Vector3(1, 2, 3)};
     EXPECT_EQ(single->PathLength(), 0);
-    ExpectVec(single->EvaluatePosition(5, PathUnits::Distance), Vector3(1, 2, 3));
+    ExpectNear(single->EvaluatePosition(5, PathUnits::Distance), Vector3(1, 2, 3), 1e-3f);
 }

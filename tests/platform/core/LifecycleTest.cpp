@@ -12,7 +12,7 @@ using namespace platform;
 
 namespace {
 
-std::vector<std::string> g_calls;
+std::vector<std::string> g_lifecycleCalls;
 
 class HookRecorder : public Component {
 public:
@@ -23,13 +23,13 @@ public:
     void Fields(V& v) {
         v("label", label);
     }
-    void Awake() override { g_calls.push_back(label + ".Awake"); }
-    void OnEnable() override { g_calls.push_back(label + ".OnEnable"); }
-    void Start() override { g_calls.push_back(label + ".Start"); }
-    void Update() override { g_calls.push_back(label + ".Update"); }
-    void LateUpdate() override { g_calls.push_back(label + ".LateUpdate"); }
-    void OnDisable() override { g_calls.push_back(label + ".OnDisable"); }
-    void OnDestroy() override { g_calls.push_back(label + ".OnDestroy"); }
+    void Awake() override { g_lifecycleCalls.push_back(label + ".Awake"); }
+    void OnEnable() override { g_lifecycleCalls.push_back(label + ".OnEnable"); }
+    void Start() override { g_lifecycleCalls.push_back(label + ".Start"); }
+    void Update() override { g_lifecycleCalls.push_back(label + ".Update"); }
+    void LateUpdate() override { g_lifecycleCalls.push_back(label + ".LateUpdate"); }
+    void OnDisable() override { g_lifecycleCalls.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { g_lifecycleCalls.push_back(label + ".OnDestroy"); }
 };
 
 // Instantiates a copy of a template during its first Update.
@@ -69,7 +69,7 @@ BLOCKYARD_REGISTER(HookRecorder);
 
 class LifecycleTest : public ::testing::Test {
 public:
-    void SetUp() override { g_calls.clear(); }
+    void SetUp() override { g_lifecycleCalls.clear(); }
     testing_support::ScopedGameFolders folders;
     Engine engine;
 
@@ -89,12 +89,13 @@ TEST_F(LifecycleTest, SceneLoadWakesEveryObjectBeforeAnyStart) {
     ]})");
     engine.Scenes().LoadScene("Two");
     engine.Step(0.02);  // the load completes at the end of this frame
-    EXPECT_EQ(g_calls,
+    EXPECT_EQ(g_lifecycleCalls,
               (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "B1.Awake", "B1.OnEnable"}));
-    g_calls.clear();
+    g_lifecycleCalls.clear();
     engine.Step(0.02);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"A.Start", "B.Start", "B1.Start", "A.Update", "B.Update", "B1.Update",
-                                                 "A.LateUpdate", "B.LateUpdate", "B1.LateUpdate"}));
+    EXPECT_EQ(g_lifecycleCalls,
+              (std::vector<std::string>{"A.Start", "B.Start", "B1.Start", "A.Update", "B.Update", "B1.Update",
+                                        "A.LateUpdate", "B.LateUpdate", "B1.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, HookOrderTable) {
@@ -128,7 +129,7 @@ TEST_F(LifecycleTest, HookOrderTable) {
              go->SetActive(false);
              go->AddComponent<HookRecorder>("X");
              t.engine.Step(0.02);
-             g_calls.push_back("--");
+             g_lifecycleCalls.push_back("--");
              go->SetActive(true);
          },
          {"--", "X.Awake", "X.OnEnable"}},
@@ -139,7 +140,7 @@ TEST_F(LifecycleTest, HookOrderTable) {
              t.Make("C", &c);
              c->transform()->SetParent(p->transform());
              t.engine.Step(0.02);
-             g_calls.clear();
+             g_lifecycleCalls.clear();
              p->SetActive(false);
              p->SetActive(true);
              t.engine.Step(0.02);
@@ -151,9 +152,9 @@ TEST_F(LifecycleTest, HookOrderTable) {
              GameObject* go = nullptr;
              t.Make("X", &go);
              t.engine.Step(0.02);
-             g_calls.clear();
+             g_lifecycleCalls.clear();
              Destroy(go);
-             g_calls.push_back("--");
+             g_lifecycleCalls.push_back("--");
              t.engine.Step(0.02);
          },
          {"--", "X.Update", "X.LateUpdate", "X.OnDisable", "X.OnDestroy"}},
@@ -161,15 +162,15 @@ TEST_F(LifecycleTest, HookOrderTable) {
          [](LifecycleTest& t) {
              GameObject::Create("S")->AddComponent<Spawner>();
              t.engine.Step(0.02);
-             g_calls.push_back("--");
+             g_lifecycleCalls.push_back("--");
              t.engine.Step(0.02);
          },
          {"C.Awake", "C.OnEnable", "--", "C.Start", "C.Update", "C.LateUpdate"}},
     };
     for (auto& c : cases) {
-        g_calls.clear();
+        g_lifecycleCalls.clear();
         c.act(*this);
-        EXPECT_EQ(g_calls, c.expected) << c.what;
+        EXPECT_EQ(g_lifecycleCalls, c.expected) << c.what;
         for (auto* root : engine.Scenes().ActiveScene()->GetRootGameObjects())
             DestroyImmediate(root);
         engine.Step(0.02);
@@ -211,11 +212,11 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
     GameObject* go = nullptr;
     HookRecorder* r = Make("X", &go);
     engine.Step(0.02);
-    g_calls.clear();
+    g_lifecycleCalls.clear();
     Destroy(r);
     engine.Step(0.02);
     EXPECT_EQ(go->GetComponent<HookRecorder>(), nullptr);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"X.Update", "X.LateUpdate", "X.OnDisable", "X.OnDestroy"}));
+    EXPECT_EQ(g_lifecycleCalls, (std::vector<std::string>{"X.Update", "X.LateUpdate", "X.OnDisable", "X.OnDestroy"}));
 }
 
 // Empty hooks are skipped after their first call; what a class does write keeps running in order, across disabling,
@@ -234,10 +235,10 @@ TEST_F(LifecycleTest, EmptyFrameHooksAreSkippedAndTheRestKeepRunning) {
     late->SetEnabled(true);
     Destroy(doomed);
     engine.Step(0.02);
-    g_calls.clear();
+    g_lifecycleCalls.clear();
     engine.Step(0.02);
     EXPECT_EQ(late->late, 3);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"B.Update", "B.LateUpdate"}));
+    EXPECT_EQ(g_lifecycleCalls, (std::vector<std::string>{"B.Update", "B.LateUpdate"}));
 }
 
 // Objects destroyed and components switched off a few a frame, while new ones come: the rest run once a frame,

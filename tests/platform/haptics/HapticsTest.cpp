@@ -7,7 +7,7 @@
 #include "platform/haptics/HeadlessHaptics.h"
 
 using namespace platform;
-using Kind = HeadlessHaptics::Request::Kind;
+using RequestKind = HeadlessHaptics::Request::Kind;
 
 TEST(Haptics, HeadlessRecordsEachRequestWithItsRealTime) {
     Engine engine;
@@ -20,11 +20,11 @@ TEST(Haptics, HeadlessRecordsEachRequestWithItsRealTime) {
 
     const auto& r = recorder.Requests();
     ASSERT_EQ(r.size(), 3u);
-    EXPECT_EQ(r[0].kind, Kind::Constant);
+    EXPECT_EQ(r[0].kind, RequestKind::Constant);
     EXPECT_FLOAT_EQ(r[0].amplitude, 0.035f);
     EXPECT_FLOAT_EQ(r[0].duration, 0.02f);
     EXPECT_EQ(r[0].realTime, 0);
-    EXPECT_EQ(r[1].kind, Kind::Stop);
+    EXPECT_EQ(r[1].kind, RequestKind::Stop);
     EXPECT_FLOAT_EQ(r[1].realTime, 0.25f);
     EXPECT_FLOAT_EQ(r[2].frequency, 0.5f);
 }

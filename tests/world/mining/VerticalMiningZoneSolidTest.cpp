@@ -121,7 +121,7 @@ TEST_F(VerticalMiningZoneSolidTest, MinedThingDropsAboveItsOwnBlockAndTheBoxGoes
     EXPECT_FALSE(pit->Mine(unit, 1, 3).Successes);
 }
 
-struct RegrowthCase {
+struct VerticalRegrowthCase {
     const char* name;
     int layers;
     int points;
@@ -130,11 +130,11 @@ struct RegrowthCase {
     int grown;  // blocks placed by the regrowth
 };
 
-class PitRegrowth : public VerticalMiningZoneSolidTest, public testing::WithParamInterface<RegrowthCase> {};
+class PitRegrowth : public VerticalMiningZoneSolidTest, public testing::WithParamInterface<VerticalRegrowthCase> {};
 
 // Edge 0.5 and a share of 50 %: due at half the slots or fewer, the budget truncated.
 TEST_P(PitRegrowth, DueAtTheEdgeAndPlacesTheShare) {
-    const RegrowthCase c = GetParam();
+    const VerticalRegrowthCase c = GetParam();
     VerticalMiningZoneSolid* pit = MakePit(Grid(c.points, 1), FullLayers(c.layers));
     Frames(1);
     ASSERT_EQ(pit->RemoveCount(nullptr, &wood, c.layers * c.points - c.filled), c.layers * c.points - c.filled);
@@ -143,10 +143,10 @@ TEST_P(PitRegrowth, DueAtTheEdgeAndPlacesTheShare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PitRegrowth,
-                         testing::Values(RegrowthCase{"HalfFilled", 4, 5, 10, true, 10},
-                                         RegrowthCase{"AboveHalf", 4, 5, 11, false, 0},
-                                         RegrowthCase{"EmptyWithTheShareTruncated", 3, 7, 0, true, 10},
-                                         RegrowthCase{"BelowAnOddHalf", 3, 7, 10, true, 10}),
+                         testing::Values(VerticalRegrowthCase{"HalfFilled", 4, 5, 10, true, 10},
+                                         VerticalRegrowthCase{"AboveHalf", 4, 5, 11, false, 0},
+                                         VerticalRegrowthCase{"EmptyWithTheShareTruncated", 3, 7, 0, true, 10},
+                                         VerticalRegrowthCase{"BelowAnOddHalf", 3, 7, 10, true, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VerticalMiningZoneSolidTest, RegrowthFillsTheDeepestLayersFirst) {

@@ -48,7 +48,7 @@ bool ShowsSlots(UpgradeType type) {
     return type == UpgradeType::Backpack || type == UpgradeType::FarmCapacity || type == UpgradeType::FarmerBackpack;
 }
 
-void SetActive(platform::Component* c, bool on) {
+void ShowIfSet(platform::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
 
@@ -59,11 +59,11 @@ void UpgradeComponent::Awake() {
     if (upgradeSmallButton) defaultButtonSprite = upgradeSmallButton->sprite;
     if (slotText) {
         slotText->SetText(Tovik::getLocalizedString("UPGRADE_SLOTS"));
-        SetActive(slotText.Get(), false);
+        ShowIfSet(slotText.Get(), false);
     }
     if (maxLevelText) {
         maxLevelText->SetText(Tovik::getLocalizedString("MAX_LEVEL_REACHED"));
-        SetActive(maxLevelText.Get(), false);
+        ShowIfSet(maxLevelText.Get(), false);
     }
 }
 
@@ -82,7 +82,7 @@ void UpgradeComponent::Initialize(IPlayerUnit* unit, UpgradePanelComponent* pane
         activeInfo = &info;
         if (descriptionName) descriptionName->SetText(GetCharacteristicsTranslation());
         if (icon && info.UpgradeVisualObject) icon->sprite = info.UpgradeVisualObject;
-        SetActive(slotText.Get(), ShowsSlots(type));
+        ShowIfSet(slotText.Get(), ShowsSlots(type));
         if (upgradeButton) upgradeClicked_ = upgradeButton->onClick.Subscribe([this] { DoUpgrade(); });
         auto* adsPress = adsButton ? adsButton->GetComponentInChildren<platform::Button>(true) : nullptr;
         if (adsPress) adsClicked_ = adsPress->onClick.Subscribe([this] { DoUpgrade(); });
@@ -108,11 +108,11 @@ void UpgradeComponent::UpgradeStatus(const CharacterUpgradeElement& element, con
     if (amountText) amountText->SetText(PrepareUpgradeValue(upgradeType));
 
     if (offer.MaxLevel) {
-        SetActive(upgradeButtonGemIcon.Get(), false);
-        SetActive(adsButton.Get(), false);
-        SetActive(arrowIcon.Get(), false);
-        SetActive(maxLevelText.Get(), true);
-        SetActive(priceText.Get(), false);
+        ShowIfSet(upgradeButtonGemIcon.Get(), false);
+        ShowIfSet(adsButton.Get(), false);
+        ShowIfSet(arrowIcon.Get(), false);
+        ShowIfSet(maxLevelText.Get(), true);
+        ShowIfSet(priceText.Get(), false);
         if (upgradeButton) upgradeButton->SetInteractable(false);
         if (upgradeSmallButton) upgradeSmallButton->sprite = maxLevelButtonSprite;
         if (auto* image = upgradeButton ? upgradeButton->GetComponent<platform::Image>() : nullptr)
@@ -120,13 +120,13 @@ void UpgradeComponent::UpgradeStatus(const CharacterUpgradeElement& element, con
         ShowPlusTexts("", false);
         return;
     }
-    SetActive(maxLevelText.Get(), false);
+    ShowIfSet(maxLevelText.Get(), false);
     if (upgradeButton) upgradeButton->SetInteractable(true);
     ShowPlusTexts(PlusText(upgradeType, offer.Gain), true);
-    SetActive(upgradeButtonGemIcon.Get(), true);
-    SetActive(priceText.Get(), true);
-    SetActive(adsButton.Get(), offer.ForAdvertisement);
-    SetActive(upgradeSmallButton.Get(), !offer.ForAdvertisement);
+    ShowIfSet(upgradeButtonGemIcon.Get(), true);
+    ShowIfSet(priceText.Get(), true);
+    ShowIfSet(adsButton.Get(), offer.ForAdvertisement);
+    ShowIfSet(upgradeSmallButton.Get(), !offer.ForAdvertisement);
     if (offer.ForAdvertisement) {
         if (adsButton) adsButton->Activate(RewardedController::RewardType::UpgradeReward);
         return;
@@ -144,7 +144,7 @@ void UpgradeComponent::SetPrice(int cost, const platform::Color& color) {
 void UpgradeComponent::ShowPlusTexts(const std::string& text, bool shown) {
     for (const Ref<platform::Text>& plus : plusTexts) {
         if (!plus) continue;
-        SetActive(plus.Get(), shown);
+        ShowIfSet(plus.Get(), shown);
         if (shown) plus->SetText(text);
     }
 }
