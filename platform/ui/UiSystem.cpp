@@ -28,6 +28,7 @@ Vector2 UiSystem::ScreenSize() const {
 }
 
 UiRect UiSystem::SafeArea() const {
+    if (safeArea_) return safeArea_();
     Vector2 s = ScreenSize();
     return UiRect(0, 0, s.x, s.y);
 }

@@ -34,8 +34,9 @@ public:
 
     Vector2 ScreenSize() const;
     void SetScreenSizeSource(std::function<Vector2()> source) { screenSize_ = std::move(source); }
-    // The screen area clear of notches; the whole screen on a desktop.
+    // The screen area clear of notches; the whole screen on a desktop, or what a test's source gives.
     UiRect SafeArea() const;
+    void SetSafeAreaSource(std::function<UiRect()> source) { safeArea_ = std::move(source); }
     void SetFontMetrics(std::unique_ptr<UiFontMetrics> metrics) { font_ = std::move(metrics); }
     const UiFontMetrics& Font() const { return *font_; }
 
@@ -70,6 +71,7 @@ private:
     std::vector<Graphic*> targets_;  // raycast targets in draw order
     UiDrawList drawList_;
     std::function<Vector2()> screenSize_;
+    std::function<UiRect()> safeArea_;
     std::unique_ptr<UiFontMetrics> font_ = std::make_unique<UiFontMetrics>();
 };
 

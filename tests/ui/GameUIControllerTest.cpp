@@ -185,7 +185,7 @@ protected:
     void TearDown() override {
         changes.Reset();
         Application::SetMobilePlatform(false);
-        CanvasSafeAreaController::SetSafeAreaSource(nullptr);
+        UiSystem::Get().SetSafeAreaSource(nullptr);
         UiSystem::Get().SetScreenSizeSource(nullptr);
         GameFixture::TearDown();
     }
@@ -197,7 +197,7 @@ protected:
         return rect;
     }
     static void SafeArea(UiRect r) {
-        CanvasSafeAreaController::SetSafeAreaSource([r] { return r; });
+        UiSystem::Get().SetSafeAreaSource([r] { return r; });
     }
     static void ExpectOffsets(RectTransform* rect, Vector2 min, Vector2 max) {
         EXPECT_NEAR(rect->offsetMin().x, min.x, 0.01f);

@@ -10,25 +10,9 @@ BLOCKYARD_REGISTER(CanvasSafeAreaController);
 
 using namespace platform;
 
-namespace {
-std::function<UiRect()>& SafeAreaSource() {
-    static std::function<UiRect()> source;
-    return source;
-}
-}  // namespace
-
-UiRect CanvasSafeAreaController::SafeArea() {
-    if (SafeAreaSource()) return SafeAreaSource()();
-    return UiSystem::Get().SafeArea();
-}
-
-void CanvasSafeAreaController::SetSafeAreaSource(std::function<UiRect()> source) {
-    SafeAreaSource() = std::move(source);
-}
-
 void CanvasSafeAreaController::Update() {
     if (!Application::isMobilePlatform()) return;
-    UiRect safeArea = SafeArea();
+    UiRect safeArea = UiSystem::Get().SafeArea();
     if (safeArea != lastSafeArea) Apply(safeArea);
 }
 

@@ -5,7 +5,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiRect.h"
 
-#include <functional>
 #include <vector>
 
 // Keeps the listed rectangles inside the screen's safe area on a phone; elsewhere they keep their offsets.
@@ -23,10 +22,6 @@ public:
     platform::Event<> OnChange;
 
     void Update() override;
-
-    // The screen's safe area in pixels; a test may stand in for the device's.
-    static platform::UiRect SafeArea();
-    static void SetSafeAreaSource(std::function<platform::UiRect()> source);
 
 private:
     void Apply(const platform::UiRect& safeArea);

@@ -27,7 +27,7 @@ void CanvasSafeAreaReverter::Apply() {
     if (!rect || screen.x <= 0) return;
     // The scale comes from the rectangle's current width: a canvas made this frame is not laid out yet.
     UiSystem::Get().Layout();
-    UiRect safeArea = CanvasSafeAreaController::SafeArea();
+    UiRect safeArea = UiSystem::Get().SafeArea();
     float k = rect->rect().width / screen.x;
     rect->SetOffsetMin(Vector2(-(safeArea.xMin() * k), -(safeArea.yMin() * k)));
     rect->SetOffsetMax(Vector2((screen.x - safeArea.xMax()) * k, (screen.y - safeArea.yMax()) * k));
