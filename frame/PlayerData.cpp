@@ -1,13 +1,21 @@
 #include "frame/PlayerData.h"
 
-#include <limits>
+#include "platform/core/Log.h"
 
-PlayerData::PlayerData() : currentLevelIndex(CURRENT_LEVEL_INDEX, 0) {}
+#include <algorithm>
+
+PlayerData::PlayerData() : currentLevelIndex(CURRENT_LEVEL_INDEX, 0) {
+    const int stored = currentLevelIndex.Value();
+    if (stored < 0 || stored > MAX_LEVEL_INDEX) {
+        const int read = std::clamp(stored, 0, MAX_LEVEL_INDEX);
+        platform::Log::Error("The stored level index {} is outside 0 to {}; {} is read", stored, MAX_LEVEL_INDEX, read);
+        currentLevelIndex.SetValue(read);
+    }
+}
 
 void PlayerData::IncreaseCurrentLevelIndex() {
-    // The last index stays the last: it never wraps to a negative one.
     int value = currentLevelIndex.Value();
-    if (value < std::numeric_limits<int>::max()) currentLevelIndex.SetValue(value + 1);
+    if (value < MAX_LEVEL_INDEX) currentLevelIndex.SetValue(value + 1);
 }
 
 void PlayerData::SetCurrentLevelIndex(int value) {

@@ -41,6 +41,23 @@ void ReadMember(const platform::Json& json, const char* name, T& out) {
     }
 }
 
+// A value of the cloud's main data out of its range is refused on its own: this device's value stands in for it.
+void KeepDeviceValuesForOutOfRange(CloudSaveMainData& data) {
+    if (data.LevelIndex < 0 || data.LevelIndex > PlayerData::MAX_LEVEL_INDEX) {
+        const int device = Game::PlayerData() ? Game::PlayerData()->CurrentLevelIndex() : 0;
+        platform::Log::Error(
+            "ParseFromServerData.CloudSave: the level index {} is outside 0 to {}; this device's {} is kept",
+            data.LevelIndex, PlayerData::MAX_LEVEL_INDEX, device);
+        data.LevelIndex = device;
+    }
+    if (data.Money < 0) {
+        const int device = Game::PlayerMoneyController() ? Game::PlayerMoneyController()->MoneyCount() : 0;
+        platform::Log::Error("ParseFromServerData.CloudSave: the money {} is below 0; this device's {} is kept",
+                             data.Money, device);
+        data.Money = device;
+    }
+}
+
 platform::Json ParseObject(const platform::StorageObject& object) {
     auto json = platform::ParseJson(object.value);
     if (!json || !json->is_object()) throw std::runtime_error("the value of " + object.key + " is not a JSON object");
@@ -110,6 +127,7 @@ std::optional<CloudSave> CloudSave::ParseFromServerData(const std::vector<platfo
                 platform::Json json = ParseObject(object);
                 ReadMember(json, "LevelIndex", save.MainData.LevelIndex);
                 ReadMember(json, "Money", save.MainData.Money);
+                KeepDeviceValuesForOutOfRange(save.MainData);
             } else {
                 for (const auto& key : RecordKeys())
                     if (object.key == key) save.Records[key] = ParseObject(object);

@@ -212,7 +212,7 @@ bool GameSaveData::LoadFromBytes(std::span<const uint8_t> bytes, std::string* pr
 
 bool GameSaveData::LoadFromFile(const std::string& path, std::string* problem) {
     std::string bytes, error;
-    platform::ReadStatus status = platform::ReadRegularFile(path, bytes, &error);
+    platform::ReadStatus status = platform::ReadRegularFile(path, bytes, MAX_FILE_BYTES, &error);
     if (status != platform::ReadStatus::Ok) {
         if (problem) *problem = status == platform::ReadStatus::Missing ? "it does not exist" : error;
         return false;

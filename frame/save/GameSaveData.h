@@ -27,6 +27,8 @@ public:
     static constexpr uint16_t LOCAL_SAVE_VERSION = 5;
     static uint16_t SaveVersion();
     static constexpr int AUTO_SAVE_MAX_COUNT = 3;
+    // A copy past this is not read: far more than the largest level's save.
+    static constexpr size_t MAX_FILE_BYTES = 64 << 20;
     static constexpr int SECTION_COUNT = 9;
 
     using SaverTable = SaveTable<SavableObjectBase, platform::Ref<SavableObjectBase>>;

@@ -114,7 +114,8 @@ void SavesController::Load() {
             while (copy < GameSaveData::AUTO_SAVE_MAX_COUNT && data.GetAutoSaveName(biomIndex, copy) != name)
                 ++copy;
             std::string bytes, error;
-            platform::ReadStatus read = platform::ReadRegularFile((fs::path(folder) / name).string(), bytes, &error);
+            platform::ReadStatus read = platform::ReadRegularFile((fs::path(folder) / name).string(), bytes,
+                                                                  GameSaveData::MAX_FILE_BYTES, &error);
             if (read == platform::ReadStatus::Missing) {
                 platform::Log::Error("File not found");
                 continue;

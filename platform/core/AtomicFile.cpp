@@ -4,10 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace platform {
 
@@ -84,15 +83,42 @@ bool WriteFileAtomic(const std::string& path, const std::string& text, std::stri
         path, std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(text.data()), text.size()), error);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+bool AppendToRegularFile(const std::string& path, std::string_view text, std::string* error) {
+    auto fail = [&](const char* what, int code) {
+        if (error) *error = std::string(what) + ": " + std::strerror(code);
+        return false;
+    };
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) return fail("open", errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        int code = errno ? errno : EINVAL;
+        ::close(fd);
+        return fail("not a regular file", code);
+    }
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int code = errno;
+            ::close(fd);
+            return fail("write", code);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) return fail("close", errno);
+    return true;
 }
 
-ReadStatus ReadRegularFile(const std::string& path, std::string& out, std::string* error) {
+bool IsAbsentOrRegularFile(const std::string& path) {
+    std::error_code ec;
+    auto status = std::filesystem::symlink_status(path, ec);
+    return status.type() == std::filesystem::file_type::not_found ||
+           status.type() == std::filesystem::file_type::regular;
+}
+
+ReadStatus ReadRegularFile(const std::string& path, std::string& out, size_t maxBytes, std::string* error) {
     auto fail = [&](const char* what, int code) {
         if (error) *error = std::string(what) + ": " + std::strerror(code);
         return ReadStatus::Failed;
@@ -110,6 +136,13 @@ ReadStatus ReadRegularFile(const std::string& path, std::string& out, std::strin
         ::close(fd);
         return fail("not a regular file", S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     }
+    auto tooLarge = [&] {
+        ::close(fd);
+        out.clear();
+        if (error) *error = "larger than " + std::to_string(maxBytes) + " bytes";
+        return ReadStatus::Failed;
+    };
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) return tooLarge();
     char buffer[65536];
     while (true) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -121,6 +154,7 @@ ReadStatus ReadRegularFile(const std::string& path, std::string& out, std::strin
         }
         if (n == 0) break;
         out.append(buffer, static_cast<size_t>(n));
+        if (out.size() > maxBytes) return tooLarge();  // it grew while read
     }
     ::close(fd);
     return ReadStatus::Ok;

@@ -27,13 +27,14 @@ std::string DataFolder::Default() {
 
 std::string DataFolder::HomeFallback(unsigned uid) {
     namespace fs = std::filesystem;
-    // The home from the password database; without one, a folder of this user's own under the temporary folder,
-    // never one that anybody could have planted.
+    // The home from the password database, when it is there; else a folder of this user's own under the temporary
+    // folder, never one that anybody could have planted.
     std::vector<char> buffer(16384);
     passwd entry{};
     passwd* found = nullptr;
+    std::error_code ec;
     if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
-        *found->pw_dir == '/')
+        *found->pw_dir == '/' && fs::is_directory(found->pw_dir, ec))
         return (fs::path(found->pw_dir) / ".local" / "share" / "blockyard").string();
     std::string own = (fs::temp_directory_path() / ("blockyard-" + std::to_string(uid))).string();
     ::mkdir(own.c_str(), 0700);

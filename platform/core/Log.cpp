@@ -1,5 +1,8 @@
 #include "platform/core/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -61,8 +64,24 @@ void Log::OpenFile(const std::string& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     fs::path path = fs::path(folder) / "blockyard.log";
-    if (fs::exists(path, ec)) fs::rename(path, fs::path(folder) / "blockyard.log.1", ec);
-    State().file = std::fopen(path.c_str(), "w");
+    // The last run's log moves aside. Where it can't (a folder holds the old name), a link left at the name is
+    // removed, not followed: the log writes only a file of its own.
+    if (fs::symlink_status(path, ec).type() != fs::file_type::not_found) {
+        fs::rename(path, fs::path(folder) / "blockyard.log.1", ec);
+        if (ec && fs::is_symlink(fs::symlink_status(path, ec))) fs::remove(path, ec);
+    }
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        fd = -1;
+    }
+    State().file = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
+    if (!State().file) {
+        if (fd >= 0) ::close(fd);
+        std::fprintf(stderr, "The log file \"%s\" cannot be written: the log goes to standard error only\n",
+                     path.c_str());
+    }
 }
 
 void Log::CloseFile() {

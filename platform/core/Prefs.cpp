@@ -17,6 +17,7 @@ using Value = PrefsReader::Value;
 
 constexpr int kBadGenerations = 5;  // prefs.json.bad, prefs.json.bad.1 ... prefs.json.bad.4
 constexpr size_t kLoggedErrors = 20;
+constexpr size_t kMaxFileBytes = 4 << 20;
 
 struct Store {
     bool open = false;
@@ -54,7 +55,7 @@ void Load(Store& s) {
     s.keepFile = false;
     s.keepFileLogged = false;
     std::string text, error;
-    ReadStatus status = ReadRegularFile(s.path, text, &error);
+    ReadStatus status = ReadRegularFile(s.path, text, kMaxFileBytes, &error);
     if (status == ReadStatus::Missing) return;  // no file yet
     if (status == ReadStatus::Failed) {
         Log::Error(

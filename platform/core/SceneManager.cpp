@@ -1,5 +1,6 @@
 #include "platform/core/SceneManager.h"
 
+#include "platform/core/ConfinedName.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -28,7 +29,7 @@ Scene* SceneManager::CreateScene(const std::string& name) {
 }
 
 bool SceneManager::SceneExists(const std::string& name) {
-    return Resources::Exists("scenes/" + name + ".json");
+    return IsConfinedName(name) && Resources::Exists("scenes/" + name + ".json");
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
@@ -57,6 +58,7 @@ void SceneManager::Begin(Request request) {
         currentRequest_ = {};
         op->completed.Raise();
     };
+    if (!IsConfinedName(currentRequest_.name)) return fail("a scene's name stays inside the scenes folder");
     auto text = Resources::ReadText(file);
     if (!text) return fail("no file " + Resources::PathOf(file));
     std::string error;

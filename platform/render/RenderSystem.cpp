@@ -1,5 +1,6 @@
 #include "platform/render/RenderSystem.h"
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -177,11 +178,24 @@ bool ScreenCapture::WritePng(const std::string& path, int width, int height, con
         Log::Error("Can't write the screenshot \"{}\": no pixels", path);
         return false;
     }
+    // Written beside and renamed over, so a link or a FIFO at the path is neither followed nor waited on.
+    if (!IsAbsentOrRegularFile(path)) {
+        Log::Error("Can't write the screenshot \"{}\": something other than a file is there", path);
+        return false;
+    }
     std::filesystem::path p(path);
     std::error_code ec;
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-    if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
-        Log::Error("Can't write the screenshot \"{}\"", path);
+    std::vector<unsigned char> png;
+    auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<unsigned char*>(data);
+        static_cast<std::vector<unsigned char>*>(context)->insert(
+            static_cast<std::vector<unsigned char>*>(context)->end(), bytes, bytes + size);
+    };
+    std::string error;
+    if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4) ||
+        !WriteFileAtomic(path, png, &error)) {
+        Log::Error("Can't write the screenshot \"{}\"{}", path, error.empty() ? "" : " (" + error + ")");
         return false;
     }
     return true;

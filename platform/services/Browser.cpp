@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogText.h"
 #include "platform/core/RunState.h"
 
 #include <spawn.h>
@@ -68,10 +69,7 @@ bool Browser::IsOpenableUrl(const std::string& url) {
 
 bool Browser::OpenUrl(const std::string& url) {
     if (!IsOpenableUrl(url)) {
-        std::string shown = url;
-        std::replace_if(
-            shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
-        Log::Error("Not opening \"{}\": only http and https links are opened", shown);
+        Log::Error("Not opening \"{}\": only http and https links are opened", LogText(url));
         return false;
     }
     if (!CurrentLauncher() && Application::isHeadless()) {

@@ -1,8 +1,10 @@
 #include "platform/services/GameServerClient.h"
 
+#include "platform/core/LogText.h"
 #include "platform/services/Base64.h"
 
 #include <curl/curl.h>
+#include <algorithm>
 #include <chrono>
 
 namespace platform {
@@ -143,8 +145,14 @@ GameServerTaskPtr GameServerClient::Start(const std::string& method, const std::
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(settings_.timeoutSeconds * 1000));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(settings_.timeoutSeconds * 1000));
+    // The kit settings' reader refuses a timeout outside its range; this keeps the conversion defined and 0 (none
+    // at all for the HTTP client) out, whatever the caller set.
+    const double seconds = settings_.timeoutSeconds > 0
+                               ? std::min(settings_.timeoutSeconds, GameServerSettings::MAX_TIMEOUT_SECONDS)
+                               : GameServerSettings{}.timeoutSeconds;
+    const long timeoutMs = std::max(1L, long(seconds * 1000));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(settings_.maxResponseBytes));
@@ -200,7 +208,7 @@ void GameServerClient::Finish(Request& request, int curlCode) {
         Json answer = Json::parse(request.response, nullptr, false);
         if (task.status < 200 || task.status >= 300) {
             std::string message = answer.is_object() ? TextField(answer, "message") : "";
-            task.error = "HTTP " + std::to_string(task.status) + (message.empty() ? "" : ": " + message);
+            task.error = "HTTP " + std::to_string(task.status) + (message.empty() ? "" : ": " + LogText(message));
         } else if (answer.is_discarded() || !answer.is_object()) {
             task.error = "the answer is not a JSON object";
         } else if (request.answer == Answer::Session) {

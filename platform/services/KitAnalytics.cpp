@@ -1,10 +1,10 @@
 #include "platform/services/KitAnalytics.h"
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
 #include <chrono>
-#include <fstream>
 
 namespace platform {
 
@@ -17,10 +17,9 @@ void KitAnalytics::Track(const std::string& event, const Json& fields) {
             line[it.key()] = it.value();
     line["frame"] = Time::frameCount();
     line["utc"] = std::chrono::duration<double>(Time::UtcNow().time_since_epoch()).count();
-    std::ofstream out(path_, std::ios::app | std::ios::binary);
-    if (out) out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-    if (!out) {
-        if (!failed_) Log::Error("Kit stand-in: cannot append analytics to \"{}\"", path_);
+    std::string error;
+    if (!AppendToRegularFile(path_, line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n', &error)) {
+        if (!failed_) Log::Error("Kit stand-in: cannot append analytics to \"{}\" ({})", path_, error);
         failed_ = true;
         return;
     }

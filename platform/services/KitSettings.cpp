@@ -1,9 +1,11 @@
 #include "platform/services/KitSettings.h"
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/ConfinedName.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/FieldIO.h"
 #include "platform/core/Log.h"
+#include "platform/services/GameServerClient.h"
 
 #include <filesystem>
 
@@ -53,23 +55,19 @@ std::string KitSettings::ResolveDataPath(const std::string& name) {
 }
 
 bool KitSettings::IsConfinedName(const std::string& name) {
-    std::filesystem::path p(name);
-    if (name.empty() || p.is_absolute() || name.find('\0') != std::string::npos) return false;
-    for (const auto& part : p)
-        if (part == ".." || part == "." || part.empty()) return false;
-    return true;
+    return platform::IsConfinedName(name);
 }
 
 KitSettings KitSettings::Load(const std::string& path) {
     KitSettings settings;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return settings;
-    auto text = ReadWholeFile(path);
-    std::string error;
-    auto json = text ? ParseJson(*text, &error) : std::nullopt;
+    std::string text, error;
+    const bool read = ReadRegularFile(path, text, MAX_FILE_BYTES, &error) == ReadStatus::Ok;
+    auto json = read ? ParseJson(text, &error) : std::nullopt;
     if (!json || !json->is_object()) {
         Log::Error("The kit settings \"{}\" cannot be read ({}): using the defaults", path,
-                   text ? (error.empty() ? "not an object" : error) : "unreadable file");
+                   error.empty() ? "not an object" : error);
         return settings;
     }
     // Secrets of the wrong kind are dropped without their value reaching the log.
@@ -100,6 +98,13 @@ KitSettings KitSettings::Load(const std::string& path) {
     confine("stringsTable", settings.stringsTable, defaults.stringsTable, "resources");
     confine("signInAccountFile", settings.signInAccountFile, defaults.signInAccountFile, "data");
     confine("installSecretFile", settings.installSecretFile, defaults.installSecretFile, "data");
+    // 0 or less would wait for ever; far past the limit no longer fits the HTTP client's milliseconds.
+    const double timeout = settings.gameServerTimeoutSeconds;
+    if (!(timeout > 0 && timeout <= GameServerSettings::MAX_TIMEOUT_SECONDS)) {
+        Log::Error("The kit settings \"{}\": \"gameServerTimeoutSeconds\" {} is outside 0 to {} seconds; using {}",
+                   path, timeout, GameServerSettings::MAX_TIMEOUT_SECONDS, defaults.gameServerTimeoutSeconds);
+        settings.gameServerTimeoutSeconds = defaults.gameServerTimeoutSeconds;
+    }
     Log::Info("Kit settings read from \"{}\"", path);
     return settings;
 }

@@ -89,6 +89,8 @@ struct KitSettings {
     // A relative name without "." or ".." parts: it cannot leave the folder it is read in.
     static bool IsConfinedName(const std::string& name);
 
+    // The cap on the kit's settings and remote configuration files.
+    static constexpr size_t MAX_FILE_BYTES = 1 << 20;
     // Reads the file; a missing file gives the defaults, a broken one is logged and gives the defaults.
     static KitSettings Load(const std::string& path);
     // The command line's file when one was given, else the data folder's "kit_settings.json".

@@ -44,12 +44,12 @@ void KitStandIn::ReadRemoteConfig() {
         Log::Info("Kit stand-in: no remote configuration file, using the defaults");
         return;
     }
-    auto text = ReadWholeFile(path);
-    std::string error;
-    auto json = text ? ParseJson(*text, &error) : std::nullopt;
+    std::string text, error;
+    const bool read = ReadRegularFile(path, text, KitSettings::MAX_FILE_BYTES, &error) == ReadStatus::Ok;
+    auto json = read ? ParseJson(text, &error) : std::nullopt;
     if (!json || !json->is_object()) {
         Log::Error("Kit stand-in: the remote configuration \"{}\" cannot be read ({}): using the defaults", path,
-                   text ? (error.empty() ? "not an object" : error) : "unreadable file");
+                   error.empty() ? "not an object" : error);
         return;
     }
     remoteConfig_ = std::move(*json);

@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 constexpr size_t kSecretBytes = 32;
+constexpr size_t kMaxFileBytes = 64 << 10;  // the account and the install secret are a few lines
 
 bool IsHex(const std::string& text, size_t length) {
     return text.size() == length && text.find_first_not_of("0123456789abcdef") == std::string::npos;
@@ -44,7 +45,7 @@ bool LocalSignIn::LoadOrCreateAccount() {
         return false;
     }
     std::string text, error;
-    ReadStatus read = ReadRegularFile(path, text, &error);
+    ReadStatus read = ReadRegularFile(path, text, kMaxFileBytes, &error);
     std::string userId, secret;
     if (read == ReadStatus::Ok) {
         auto json = ParseJson(text, &error);
@@ -84,7 +85,7 @@ std::string LocalSignIn::DeviceId(const KitSettings& settings) {
     std::string path = KitSettings::ResolveDataPath(settings.installSecretFile);
     if (path.empty()) return {};
     std::string text, error;
-    ReadStatus read = ReadRegularFile(path, text, &error);
+    ReadStatus read = ReadRegularFile(path, text, kMaxFileBytes, &error);
     if (read == ReadStatus::Ok) {
         if (IsHex(text, kSecretBytes * 2)) return text;
         Log::Error("LocalSignIn: the install secret \"{}\" is malformed; this install has no device id", path);

@@ -4,6 +4,7 @@
 
 #include <stb_image.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
@@ -86,6 +87,7 @@ TEST(BlockyardBinaryTest, HostileFlagsAndFilesAreRefusedOrLogged) {
     const std::string deep(70000, '[');
     dir.Write("keys.script", "f1 key F99999999999\nf1 key F4294967297\nf1 key F13\nf2 quit\n");
     std::filesystem::create_directories(dir.File("a-folder"));
+    ASSERT_EQ(::mkfifo(dir.File("a-fifo").c_str(), 0600), 0);
     struct Case {
         std::string name;
         std::string flags;
@@ -111,6 +113,10 @@ TEST(BlockyardBinaryTest, HostileFlagsAndFilesAreRefusedOrLogged) {
          "seconds, not array [1,1,1,1,1,1,1,1,1,1"},
         {"scene-hostile", "--resources " + resources.str() + " --scene Hostile", "", "", 0,
          "template \"" + resources.File("templates/Self.json") + "\" includes itself"},
+        {"scene-outside", "--scene ../scenes/RenderDemo", "", "", 2,
+         "The scene \"../scenes/RenderDemo\" does not exist"},
+        {"kit-settings-fifo", "--kit-settings " + dir.File("a-fifo"), "", "", 0, "(not a regular file"},
+        {"screenshot-fifo", "--screenshot " + dir.File("a-fifo"), "", "", 1, "something other than a file is there"},
     };
     for (const Case& c : cases) {
         std::string data = dir.File(c.name);

@@ -94,6 +94,17 @@ TEST_F(StartupTest, HostilePreferencesAreLoggedBoundedAndPlayGoesOn) {
     EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 2147483647) << "the last index saturates";
 }
 
+TEST_F(StartupTest, AStoredLevelIndexOutOfRangeIsLoggedAndTheLastPlayableIndexPlays) {
+    UseGameResources();
+    folders.data.Write("prefs.json", R"({"int": {"PP_CLDNX": 2147483647, "BMS_CLDKN": 2}})");
+    platform::LogCapture log;
+    platform::Prefs::Open(folders.data.File("prefs.json"));
+    StartGame(engine);
+    ASSERT_TRUE(StepUntil(InGame)) << "the level start counts past the index without overflowing";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The stored level index 2147483647 is outside 0 to 1000000; 1000000"));
+    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), PlayerData::MAX_LEVEL_INDEX);
+}
+
 TEST_F(StartupTest, FirstLoadFromInitOffersNoInterstitialAndLevelZeroNoPrompt) {
     UseGameResources();
     StartGame(engine);

@@ -85,6 +85,19 @@ TEST_F(CloudSaveControllerTest, ChoosingTheCloudWithLessMoneyBooksTheDifferenceA
     ASSERT_TRUE(RunUntil([&] { return engine.Scenes().ActiveSceneName() == "Level3" && InGame(); }));
 }
 
+TEST_F(CloudSaveControllerTest, OutOfRangeCloudValuesAreRefusedOneByOneAndTheDevicesKept) {
+    Seed({Meta("another-device", 42), {"save", "MainData", R"({"LevelIndex": -5, "Money": -2147483648})", "", ""}});
+    platform::LogCapture log;
+    StartAtSecondLevel(100);
+    ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the level index -5 is outside 0 to 1000000; this device's 1 is kept"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the money -2147483648 is below 0; this device's 100 is kept"));
+    pending(&shown[0].second);
+    EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), 100);
+    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 1);
+    EXPECT_TRUE(RunUntil(InGame));
+}
+
 TEST_F(CloudSaveControllerTest, AnEmptyCollectionOffersNothingAndTheFirstUploadWritesAllFive) {
     StartAtSecondLevel(7);
     ASSERT_TRUE(RunUntil([] { return Game::CloudSaveController()->IsRunning(); }));
@@ -139,6 +152,18 @@ TEST_F(CloudSaveControllerTest, UnreadableCloudDataIsLoggedAndLeftAlone) {
     EXPECT_EQ(Cloud()["MainData"]["LevelIndex"], "three") << "nothing is written over it";
     EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 1);
     EXPECT_TRUE(InGame());
+}
+
+TEST_F(CloudSaveControllerTest, AnOverflowingTimeoutIsRefusedAndTheDefaultAsksTheServer) {
+    platform::Prefs::SetInt("PP_CLDNX", 1);
+    platform::Prefs::SetInt("BMS_CLDKN", 1);
+    folders.data.Write("kit_settings.json", R"({"gameServerScheme": "http", "gameServerHost": "127.0.0.1",
+        "gameServerPort": 1, "gameServerKey": "k", "gameServerTimeoutSeconds": 1e300})");
+    platform::LogCapture log;
+    StartGame();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"gameServerTimeoutSeconds\" 1e+300 is outside 0 to 600 seconds"));
+    ASSERT_TRUE(RunUntil([&] { return log.Contains(LogLevel::Error, "CloudSaveController auth fail!"); }));
+    EXPECT_TRUE(RunUntil(InGame));
 }
 
 TEST_F(CloudSaveControllerTest, AServerThatIsDownIsLoggedAndPlayGoesOn) {

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "platform/core/DataFolder.h"
 
+#include <pwd.h>
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
@@ -47,5 +48,10 @@ TEST(DataFolderTest, WithoutHomeTheFolderIsNeverOneAnybodyCouldPlant) {
     if (::getuid() == 0) {
         // Root makes the folder, but it is root's, not the stranger's: refused as well.
         EXPECT_EQ(DataFolder::HomeFallback(stranger), "");
+    }
+    // A home in the password database that does not exist (nobody's "/nonexistent") is passed over.
+    if (const passwd* nobody = ::getpwnam("nobody"); nobody && nobody->pw_dir && !fs::exists(nobody->pw_dir)) {
+        const std::string home = nobody->pw_dir;
+        EXPECT_FALSE(DataFolder::HomeFallback(nobody->pw_uid).starts_with(home)) << home;
     }
 }

@@ -119,8 +119,11 @@ struct FaultCase {
 
 TEST(GameServerClientFaultTest, FaultsFailTheTaskWithoutSecretsInTheError) {
     const std::string huge(2 << 20, 'x');
+    const std::string longMessage = R"({"message":")" + std::string(900 << 10, 'm') + R"("})";
     const FaultCase cases[] = {
         {"server error", 500, R"({"error":"boom","message":"boom","code":13})", 0, "HTTP 500: boom"},
+        {"message forging a log line", 500, R"({"message":"boom\n[0] info: forged"})", 0, R"(boom\n[0] info)"},
+        {"900 KB message", 500, longMessage, 0, "more bytes"},
         {"unauthenticated", 401, R"({"message":"Auth token invalid","code":16})", 0, "HTTP 401"},
         {"not JSON", 200, "<html>", 0, "not a JSON object"},
         {"huge body", 200, huge, 0, "longer than"},
@@ -149,7 +152,9 @@ TEST(GameServerClientFaultTest, FaultsFailTheTaskWithoutSecretsInTheError) {
         EXPECT_TRUE(Await(client, task));
         EXPECT_TRUE(task->IsFaulted());
         EXPECT_FALSE(task->session);
-        EXPECT_NE(task->error.find(c.errorPart), std::string::npos) << task->error;
+        EXPECT_NE(task->error.find(c.errorPart), std::string::npos) << task->error.substr(0, 300);
+        EXPECT_EQ(task->error.find('\n'), std::string::npos) << "one log line";
+        EXPECT_LT(task->error.size(), 300u);
         EXPECT_EQ(task->error.find(testing_support::kTestServerKey), std::string::npos);
         fault.stop();
         thread.join();

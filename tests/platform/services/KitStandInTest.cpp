@@ -88,6 +88,20 @@ TEST(KitSettings, FileNamesStayInsideTheirFolders) {
     EXPECT_EQ(KitSettings::LoadActive().analyticsFile, "") << "no analytics file, as before";
 }
 
+TEST(KitSettings, AGameServerTimeoutOutsideItsRangeKeepsTheDefault) {
+    testing_support::ScopedGameFolders folders;
+    const struct {
+        const char* value;
+        double read;
+    } cases[] = {{"0.5", 0.5}, {"600", 600}, {"0", 10}, {"-1", 10}, {"600.5", 10}, {"1e300", 10}, {"-1e300", 10}};
+    for (const auto& c : cases) {
+        folders.data.Write("kit_settings.json", std::string(R"({"gameServerTimeoutSeconds": )") + c.value + "}");
+        platform::LogCapture log;
+        EXPECT_EQ(KitSettings::LoadActive().gameServerTimeoutSeconds, c.read) << c.value;
+        EXPECT_EQ(log.Count(LogLevel::Error), c.read == 10 ? 1 : 0) << c.value;
+    }
+}
+
 TEST(KitStandIn, BecomesInitialisedAfterTheRealTimeDelay) {
     testing_support::ScopedGameFolders folders;
     platform::Engine engine;
