@@ -34,6 +34,15 @@ protected:
         };
         ASSERT_TRUE(RunUntil([] { return InGame() && Game::CloudSaveController()->IsReady(); }));
     }
+    // Starts at the second level with a game server set where nothing listens.
+    void StartWithNoServerListening(const std::string& key, const std::string& timeoutSeconds) {
+        platform::Prefs::SetInt("PP_CLDNX", 1);
+        platform::Prefs::SetInt("BMS_CLDKN", 1);
+        folders.data.Write("kit_settings.json", R"({"gameServerScheme": "http", "gameServerHost": "127.0.0.1",
+            "gameServerPort": 1, "gameServerKey": ")" +
+                                                    key + R"(", "gameServerTimeoutSeconds": )" + timeoutSeconds + "}");
+        StartGame();
+    }
     std::vector<std::pair<CloudSave, CloudSave>> shown;
     std::function<void(const CloudSave*)> pending;
 };
@@ -155,24 +164,16 @@ TEST_F(CloudSaveControllerTest, UnreadableCloudDataIsLoggedAndLeftAlone) {
 }
 
 TEST_F(CloudSaveControllerTest, AnOverflowingTimeoutIsRefusedAndTheDefaultAsksTheServer) {
-    platform::Prefs::SetInt("PP_CLDNX", 1);
-    platform::Prefs::SetInt("BMS_CLDKN", 1);
-    folders.data.Write("kit_settings.json", R"({"gameServerScheme": "http", "gameServerHost": "127.0.0.1",
-        "gameServerPort": 1, "gameServerKey": "k", "gameServerTimeoutSeconds": 1e300})");
     platform::LogCapture log;
-    StartGame();
+    StartWithNoServerListening("k", "1e300");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "\"gameServerTimeoutSeconds\" 1e+300 is outside 0 to 600 seconds"));
     ASSERT_TRUE(RunUntil([&] { return log.Contains(LogLevel::Error, "CloudSaveController auth fail!"); }));
     EXPECT_TRUE(RunUntil(InGame));
 }
 
 TEST_F(CloudSaveControllerTest, AServerThatIsDownIsLoggedAndPlayGoesOn) {
-    platform::Prefs::SetInt("PP_CLDNX", 1);
-    platform::Prefs::SetInt("BMS_CLDKN", 1);
-    folders.data.Write("kit_settings.json", R"({"gameServerScheme": "http", "gameServerHost": "127.0.0.1",
-        "gameServerPort": 1, "gameServerKey": "secret-key-never-logged", "gameServerTimeoutSeconds": 1})");
     platform::LogCapture log;
-    StartGame();
+    StartWithNoServerListening("secret-key-never-logged", "1");
     ASSERT_TRUE(RunUntil([&] { return log.Contains(LogLevel::Error, "CloudSaveController auth fail!"); }));
     EXPECT_FALSE(Cloud_().IsReady());
     EXPECT_TRUE(RunUntil(InGame));
