@@ -8,12 +8,21 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
+
+namespace {
+
+constexpr double HEADLESS_DT = 1.0 / 60;
+constexpr uint64_t DEFAULT_SEED = 1;
+
+}  // namespace
 
 int ParseAppOptions(int argc, char** argv, AppOptions& out, bool& stop) {
     CLI::App cli{"Blockyard: mine blocks, carry what drops, build."};
@@ -25,6 +34,11 @@ int ParseAppOptions(int argc, char** argv, AppOptions& out, bool& stop) {
     cli.add_option("--scene", out.scene, "First scene to load")->capture_default_str();
     cli.add_option("--fixed-dt", out.fixedDt,
                    "Run on a manual clock with frames of S seconds (headless default 1/60; a window keeps real time)");
+    std::string seed;
+    CLI::Option* seedOption = cli.add_option(
+        "--seed", seed,
+        "Seed of the random source, 0 to 2^64 - 1 (default on a manual clock: " + std::to_string(DEFAULT_SEED) +
+            ", so the same input plays the same; with real time: the clock)");
     cli.footer(
         "Keys: F9 shows or hides the developer menu in a level (a three-finger tap on a touch screen), where "
         "GameConfig.UseDebugPanel allows it.");
@@ -42,6 +56,17 @@ int ParseAppOptions(int argc, char** argv, AppOptions& out, bool& stop) {
         stop = true;
         return 2;
     }
+    if (seedOption->count() > 0) {
+        uint64_t value = 0;
+        const char* end = seed.data() + seed.size();
+        auto [at, error] = std::from_chars(seed.data(), end, value);
+        if (seed.empty() || error != std::errc() || at != end) {
+            platform::Log::Error("--seed {} is not a whole number from 0 to 2^64 - 1", seed.substr(0, 40));
+            stop = true;
+            return 2;
+        }
+        out.seed = value;
+    }
     if (!FinishRenderOptions(out.render)) {
         stop = true;
         return 2;
@@ -50,8 +75,6 @@ int ParseAppOptions(int argc, char** argv, AppOptions& out, bool& stop) {
 }
 
 namespace {
-
-constexpr double HEADLESS_DT = 1.0 / 60;
 
 std::string DefaultResources() {
     if (const char* env = std::getenv("BLOCKYARD_RESOURCES"); env && *env) return env;
@@ -100,6 +123,11 @@ int RunApp(const AppOptions& options) {
             stepper->dt = fixedDt;
             engine.SetClock(std::move(clock));
             engine.AddSystem(std::move(stepper));
+        }
+        // On a manual clock the same input plays the same frames; with real time they differ anyway.
+        if (options.seed || fixedDt > 0) {
+            platform::Random::Seed(options.seed.value_or(DEFAULT_SEED));
+            Log::Info("Random seed {}", options.seed.value_or(DEFAULT_SEED));
         }
         render.Attach(engine, options.frames);
         Log::Info("Blockyard starts: scene \"{}\", data folder {}", options.scene, platform::DataFolder::Path());

@@ -2,6 +2,8 @@
 #include "app/KitStart.h"
 #include "app/RenderApp.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,8 @@ struct AppOptions {
     std::string dataDir;
     std::string resourcesDir;
     std::string scene = "Init";
-    double fixedDt = 0;  // a manual clock of this frame length when > 0
+    double fixedDt = 0;            // a manual clock of this frame length when > 0
+    std::optional<uint64_t> seed;  // the random source's seed; a fixed one on a manual clock when not given
     KitOptions kit;
     RenderOptions render;
 };

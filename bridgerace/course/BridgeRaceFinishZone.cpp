@@ -2,6 +2,7 @@
 
 #include "bridgerace/InGameControllerBridge.h"
 #include "bridgerace/characters/BridgeCharacterAnimatorController.h"
+#include "bridgerace/panels/BridgeRaceFinishPanel.h"
 #include "bridgerace/panels/BridgeRaceUIController.h"
 #include "economy/backpack/BackPackController.h"
 #include "frame/Game.h"
@@ -50,6 +51,7 @@ void BridgeRaceFinishZone::PlaceToPedestal(platform::CharacterController* charac
     if (auto* movement = characterController->GetComponent<PlayerMovement>()) {
         movement->SetInputDirection(platform::Vector3(0));  // it stands still on its pedestal
         movement->DisableMovement.SetValue(true, pedestal);
+        movement->DisableUpdates.SetValue(true, pedestal);  // no more moves of a controller that is off
     }
     characterController->transform()->SetPositionAndRotation(pedestal->position(), pedestal->rotation());
     if (auto* animator = characterController->GetComponent<BridgeCharacterAnimatorController>())
@@ -76,6 +78,7 @@ platform::Routine BridgeRaceFinishZone::WaitAndMakeFinish() {
         if (auto* backpack = body->GetComponent<BackPackController>()) backpack->DestroyAll();
         if (body != victor) racers.push_back(body);
     }
+    int playerPlace = isPlayerWin ? 0 : -1;
     for (int place = 1; place < static_cast<int>(victoryPedestals.size()) && !racers.empty(); ++place) {
         auto next = racers.begin();
         if (place == 1 && !isPlayerWin) {
@@ -83,12 +86,15 @@ platform::Routine BridgeRaceFinishZone::WaitAndMakeFinish() {
                 return body->GetComponent<UserUnit>() != nullptr;
             });
             if (next == racers.end()) continue;  // no player left to stand second: nobody takes that place
+            playerPlace = place;
         }
         PlaceToPedestal(*next, victoryPedestals[place].Get(), place);
         racers.erase(next);
     }
     co_await platform::Seconds{1.5};
     if (!ui || !ui->finishPanel) co_return;
+    if (auto* racePanel = dynamic_cast<BridgeRaceFinishPanel*>(ui->finishPanel.Get()))
+        racePanel->ShowPlace(playerPlace);
     ui->finishPanel->Show();
     if (auto* rewarded = dynamic_cast<BaseRewardedFinishPanel*>(ui->finishPanel.Get())) rewarded->SetReward();
 }

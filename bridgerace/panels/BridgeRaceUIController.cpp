@@ -19,4 +19,7 @@ void BridgeRaceUIController::Awake() {
 void BridgeRaceUIController::OnChangeInGameState(::GameState state) {
     GameUIController::OnChangeInGameState(state);
     if (tapToStartPanel) tapToStartPanel->SetActive(state == ::GameState::PrepareGame);
+    // A fallen player's restart would replay a race already completed: the level-end panel takes its place.
+    if (state == ::GameState::Finished && restartPanel && restartPanel->gameObject()->activeSelf())
+        restartPanel->Hide();
 }

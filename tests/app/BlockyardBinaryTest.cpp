@@ -99,6 +99,8 @@ TEST(BlockyardBinaryTest, HostileFlagsAndFilesAreRefusedOrLogged) {
         {"frames-negative", "--frames -1", "", "", 2, "--frames -1 is below 0"},
         {"width-zero", "--width 0", "", "", 2, "--width 0 is outside 16 to 8192 pixels"},
         {"height-huge", "--height 8193", "", "", 2, "--height 8193 is outside 16 to 8192 pixels"},
+        {"seed-negative", "--seed -1", "", "", 2, "--seed -1 is not a whole number from 0 to 2^64 - 1"},
+        {"seed-huge", "--seed 18446744073709551616", "", "", 2, "--seed 18446744073709551616 is not a whole"},
         {"screenshot-unwritable", "--screenshot " + dir.File("keys.script") + "/x.png", "", "", 1,
          "Can't write the screenshot"},
         {"script-device", "--input-script /dev/zero", "", "", 0, "\"/dev/zero\": not a regular file"},
@@ -171,6 +173,30 @@ TEST(BlockyardBinaryTest, HeadlessFramesRunOnAFixedStep) {
         text << log.rdbuf();
         EXPECT_NE(text.str().find(c.expected), std::string::npos) << c.flags << "\n" << text.str();
     }
+}
+
+// The same input script from the same start plays the same race on the manual clock: with a seed given and
+// with the default one. Another seed lays the race's floor out otherwise. The race is reached as the README says,
+// from the level index stored in the preferences.
+TEST(BlockyardBinaryTest, TheSameSeedAndScriptPlayTheSameRace) {
+    testing_support::TempDir dir;
+    dir.Write("race.script", "f100 down 360 300\nf110 move 360 700\nf170 up 360 700\n");
+    const auto run = [&](const std::string& name, const std::string& flags) {
+        dir.Write(name + "/prefs.json", R"({"int": {"PP_CLDNX": 2, "BMS_CLDKN": 2, "PP_Intr": 1}})");
+        const std::string shot = dir.File(name + ".png");
+        std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + BLOCKYARD_BINARY +
+                              " --headless --frames 180 --width 360 --height 640 --input-script " +
+                              dir.File("race.script") + " --screenshot " + shot + " --data-dir " + dir.File(name) +
+                              " " + flags + " > " + dir.File(name + ".txt") + " 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << name << ": " << ReadAll(dir.File(name + ".txt"));
+        return ReadAll(shot);
+    };
+    const std::string first = run("seed7", "--seed 7"), again = run("seed7-again", "--seed 7");
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == again) << "the same seed, the same frame";
+    EXPECT_TRUE(run("fixed", "--fixed-dt 0.02") == run("fixed-again", "--fixed-dt 0.02")) << "the default seed";
+    EXPECT_TRUE(first != run("seed8", "--seed 8")) << "another seed, another floor";
+    EXPECT_NE(ReadAll(dir.File("seed7/blockyard.log")).find("Random seed 7"), std::string::npos);
 }
 
 }  // namespace

@@ -29,9 +29,11 @@ constexpr const char* RACE_UI = R"({"object": {"id": 1, "name": "RaceUI",
     {"id": 5, "name": "FinishPanel", "active": false,
      "components": [{"type": "RectTransform"},
        {"type": "BridgeRaceFinishPanel", "fields": {"moneyCountText": {"ref": 61}, "proceedGroup": {"ref": 71},
-         "moneyInfoBlock": {"ref": 22}, "moneySpawnPoint": {"ref": 6}}}],
+         "moneyInfoBlock": {"ref": 22}, "moneySpawnPoint": {"ref": 6},
+         "placeTexts": ["FIRST", "SECOND"], "placeText": {"ref": 81}}}],
      "children": [
        {"id": 6, "name": "Amount", "components": [{"type": "RectTransform"}, {"type": "Text", "id": 61, "fields": {"text": "+150"}}]},
+       {"id": 8, "name": "Place", "components": [{"type": "RectTransform"}, {"type": "Text", "id": 81}]},
        {"id": 7, "name": "Proceed", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup", "id": 71}]}]}
   ]}})";
 
@@ -78,6 +80,22 @@ TEST_F(BridgeRaceFinishPanelTest, PaysFromTheTrackAndAnEmptyEntryPaysItsDefault)
     Finish();
     EXPECT_EQ(Money(), 500) << "then the repeating tail";
     EXPECT_EQ(panel->moneyCountText->text(), "+50");
+}
+
+// The player's place picks its line; a player left off the pedestals (or a place without a line) shows none.
+TEST_F(BridgeRaceFinishPanelTest, NamesThePlayersPlaceWhenItHasALine) {
+    struct Case {
+        int place;
+        const char* shown;  // none: the line is hidden
+    };
+    for (const Case& c : {Case{1, "SECOND"}, Case{-1, nullptr}, Case{0, "FIRST"}, Case{2, nullptr}}) {
+        SCOPED_TRACE(c.place);
+        panel->ShowPlace(c.place);
+        EXPECT_EQ(panel->placeText->gameObject()->activeSelf(), c.shown != nullptr);
+        if (c.shown) {
+            EXPECT_EQ(panel->placeText->text(), c.shown);
+        }
+    }
 }
 
 TEST_F(BridgeRaceFinishPanelTest, CoinsFlyAfterASecondUnlessTheNextButtonCameFirst) {

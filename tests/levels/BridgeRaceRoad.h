@@ -12,6 +12,7 @@
 #include "frame/levels/LoadingController.h"
 #include "frame/money/PlayerMoneyController.h"
 #include "platform/physics/CharacterController.h"
+#include "player/units/PlayerMovement.h"
 
 #include <functional>
 #include <limits>
@@ -147,6 +148,25 @@ protected:
         return Race() && Race()->GameState() == GameState::Finished;
     }
 
+    // The player walks off its floor; once the restart panel shows, the first bot is set down in the finish.
+    // Returns that bot, or none when the player did not fall.
+    BridgeGameBotAIController* FallOffAndLetABotWin() {
+        const platform::Vector3 start = PlayerPosition();
+        BasePanel* restart = RaceUI()->RestartPanel();
+        const bool fell = StepUntil(
+            [&] {
+                pilot.Steer(PlayerPosition(), {-20, 0, start.z}, 0.1f);
+                return restart->gameObject()->activeInHierarchy();
+            },
+            600);
+        pilot.Release();
+        if (!fell) return nullptr;
+        Steps(30, DT);  // the bots race on behind the panel
+        BridgeGameBotAIController* bot = Bots().front();
+        bot->GetComponent<PlayerMovement>()->TeleportTo(Finish()->transform()->position());
+        return bot;
+    }
+
     // After a race won: the racers stand on the pedestals, the level counts as completed, the panel pays the
     // track's reward and its button leads to `next`.
     void StandsFirstAndGoesOnTo(int levelIndex, int money, int paid, const std::string& next) {
@@ -162,6 +182,8 @@ protected:
             EXPECT_EQ(bot->GetComponent<BackPackController>()->Count(), 0);
         }
         EXPECT_EQ(Backpack()->Count(), 0);
+        ASSERT_TRUE(panel->placeText);
+        EXPECT_EQ(panel->placeText->text(), "1ST PLACE");
         EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), levelIndex + 1) << "the level counts as completed";
         ASSERT_TRUE(StepUntil([&] { return Game::PlayerMoneyController()->MoneyCount() >= money + paid; }, 500));
         EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), money + paid);

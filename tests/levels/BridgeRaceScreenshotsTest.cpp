@@ -38,6 +38,20 @@ TEST_F(BridgeRaceScreenshotsTest, StartHalfBuiltBridgeAndFinishPanel) {
     ASSERT_TRUE(Shot("race-finish-panel.png", end));
 }
 
+// The level-end panel after the player fell and a bot won: it names the player's place.
+TEST_F(BridgeRaceScreenshotsTest, LossPanel) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    platform::UiSystem::Get().SetScreenSizeSource(nullptr);
+    ASSERT_TRUE(StartRaceAt(RACE_INDEX));
+    Touch();
+    ASSERT_NE(FallOffAndLetABotWin(), nullptr);
+    BasePanel* panel = RaceUI()->finishPanel.Get();
+    ASSERT_TRUE(StepUntil([&] { return panel->gameObject()->activeInHierarchy(); }, 600));
+    Steps(150, DT);  // the coins fly and the way on shows
+    std::vector<unsigned char> loss;
+    ASSERT_TRUE(Shot("race-loss-panel.png", loss));
+}
+
 // The Highland course at its start, and an exit door sliding open in front of the player at a bridge's end.
 TEST_F(BridgeRaceScreenshotsTest, HighlandCourseAndAnOpenExitDoor) {
     if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";

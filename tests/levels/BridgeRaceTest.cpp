@@ -25,6 +25,11 @@ protected:
         if (Game::GameConfig()) Game::GameConfig()->UseDebugPanel = false;
         BridgeRaceRoad::TearDown();
     }
+    // What the level-end panel will pay: the track's active entry, or its own 150 when the entry pays nothing.
+    static int TrackReward() {
+        BridgeGameRewardsInfo reward = Game::BridgeGameRewardsController()->GetActiveReward();
+        return reward.RewardCount > 0 ? reward.RewardCount : 150;
+    }
     void PressC() {
         platform::InputEvent down{platform::InputEvent::Type::KeyDown};
         down.key = platform::KeyCode::C;
@@ -72,8 +77,7 @@ TEST_F(BridgeRaceTest, IsRacedToTheFinishAndLeadsToTheNextLevel) {
     ASSERT_TRUE(StartRaceAt(RACE_INDEX));
     Touch();
     const int money = Game::PlayerMoneyController()->MoneyCount();
-    BridgeGameRewardsInfo reward = Game::BridgeGameRewardsController()->GetActiveReward();
-    const int paid = reward.RewardCount > 0 ? reward.RewardCount : 150;
+    const int paid = TrackReward();
 
     ASSERT_TRUE(RaceToTheEnd(240)) << "at " << PlayerPosition().x << ", " << PlayerPosition().z;
     ASSERT_NO_FATAL_FAILURE(StandsFirstAndGoesOnTo(RACE_INDEX, money, paid, "Level3"));
@@ -103,6 +107,40 @@ TEST_F(BridgeRaceTest, FallingOffOffersARestart) {
     ASSERT_TRUE(WaitForStart());
     EXPECT_LT(glm::distance(PlayerPosition(), start), 0.1f);
     EXPECT_FALSE(RaceUI()->RestartPanel()->gameObject()->activeSelf());
+}
+
+// The player falls and a bot then finishes first: the bot stands first and the player second, the restart panel
+// gives way to the level-end panel, which names the player's place and still pays the track's reward; the
+// racers on their pedestals move no more (nothing is logged about it while the panel is open).
+TEST_F(BridgeRaceTest, ABotWinsAfterThePlayerFellAndThePanelNamesThePlayersPlace) {
+    platform::LogCapture log;
+    ASSERT_TRUE(StartRaceAt(RACE_INDEX));
+    Touch();
+    const int money = Game::PlayerMoneyController()->MoneyCount();
+    const int paid = TrackReward();
+    BridgeGameBotAIController* bot = FallOffAndLetABotWin();
+    ASSERT_NE(bot, nullptr);
+    ASSERT_TRUE(StepUntil([] { return Race()->GameState() == GameState::Finished; }, 100));
+    BridgeRaceFinishZone* finish = Finish();
+    EXPECT_FALSE(finish->IsPlayerWin());
+    EXPECT_EQ(finish->VictoriousController(), bot->GetComponent<platform::CharacterController>());
+
+    auto* panel = dynamic_cast<BridgeRaceFinishPanel*>(RaceUI()->finishPanel.Get());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return panel->gameObject()->activeInHierarchy(); }, 500));
+    EXPECT_LT(glm::distance(bot->transform()->position(), finish->victoryPedestals[0]->position()), 0.01f);
+    EXPECT_LT(glm::distance(PlayerPosition(), finish->victoryPedestals[1]->position()), 0.01f);
+    EXPECT_FALSE(RaceUI()->RestartPanel()->gameObject()->activeSelf()) << "one window at a time";
+    ASSERT_TRUE(panel->placeText);
+    EXPECT_TRUE(panel->placeText->gameObject()->activeSelf());
+    EXPECT_EQ(panel->placeText->text(), "2ND PLACE");
+    EXPECT_EQ(panel->moneyCountText->text(), "+" + std::to_string(paid));
+    EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), RACE_INDEX + 1) << "completed whatever the place";
+    ASSERT_TRUE(StepUntil([&] { return Game::PlayerMoneyController()->MoneyCount() >= money + paid; }, 500));
+    Steps(60, DT);
+    EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), money + paid) << "paid once";
+    EXPECT_FALSE(log.Contains("CharacterController.Move called on inactive controller"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 // A bot that drops off the course is out: its carried things shrink away, its floor slots go over to the player's
