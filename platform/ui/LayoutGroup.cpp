@@ -11,13 +11,37 @@ namespace platform {
 
 BLOCKYARD_REGISTER(LayoutGroup);
 
+namespace {
+
+std::vector<RectTransform*> ActiveChildren(Transform* t) {
+    std::vector<RectTransform*> kids;
+    for (Transform* c : t->children())
+        if (c->gameObject()->activeSelf())
+            if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) kids.push_back(rt);
+    return kids;
+}
+
+}  // namespace
+
+float LayoutGroup::ContentLength() const {
+    const bool horizontal = direction == Direction::Horizontal;
+    const std::vector<RectTransform*> kids = ActiveChildren(transform());
+    float length = horizontal ? padding.x + padding.y : padding.z + padding.w;
+    for (auto* k : kids)
+        length += horizontal ? k->sizeDelta.x : k->sizeDelta.y;
+    if (!kids.empty()) length += spacing * static_cast<float>(kids.size() - 1);
+    return length;
+}
+
 void LayoutGroup::Arrange() {
     auto* self = GetComponent<RectTransform>();
     if (!self) return;
-    std::vector<RectTransform*> kids;
-    for (Transform* c : transform()->children())
-        if (c->gameObject()->activeSelf())
-            if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) kids.push_back(rt);
+    std::vector<RectTransform*> kids = ActiveChildren(transform());
+    if (fitToContent && direction != Direction::Grid) {
+        const Vector2 size = self->rect().size();
+        const float length = ContentLength();
+        self->SetSize(direction == Direction::Horizontal ? Vector2(length, size.y) : Vector2(size.x, length));
+    }
     if (kids.empty()) return;
     UiRect area = self->rect();
     float left = area.xMin() + padding.x, right = area.xMax() - padding.y;

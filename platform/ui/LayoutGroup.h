@@ -16,6 +16,8 @@ public:
     TextAnchor childAlignment = TextAnchor::UpperLeft;
     Vector2 cellSize{100, 100};
     int constraintCount = 0;  // grid: columns (0: as many as fit)
+    // Horizontal or vertical: the rectangle takes, along the direction, the length its children and padding need.
+    bool fitToContent = false;
 
     template <class V>
     void Fields(V& v) {
@@ -25,8 +27,11 @@ public:
         v("childAlignment", childAlignment);
         v("cellSize", cellSize);
         v("constraintCount", constraintCount);
+        v("fitToContent", fitToContent);
     }
     void Arrange();
+    // Horizontal or vertical: the length along the direction that the active children, spacing and padding need.
+    float ContentLength() const;
 };
 
 }  // namespace platform

@@ -48,6 +48,8 @@ void RectTransform::SyncFromTransform() {
     Vector2 anchorRef = (anchorMin + (anchorMax - anchorMin) * pivot - pp) * ps;
     Vector3 lp = transform()->localPosition();
     anchoredPosition_ = Vector2(lp.x, lp.y) - anchorRef;
+    // Read once: a position set after this (a layout's) is not read back over until the next outside move.
+    appliedVersion_ = transform()->LocalVersion();
 }
 
 void RectTransform::ApplyLayout() {

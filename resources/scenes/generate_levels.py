@@ -37,7 +37,7 @@ CAMERA_OFFSET = [0, 13, -9]
 CAMERA_PITCH = 52
 CAMERA_FOV = 60
 
-# Ids of the objects of the start intro and the finish camera, apart from the sequential ones.
+# Ids of the objects of the start intro, the finish camera and the quest target camera, apart from the sequential ones.
 FINISH_PIVOT_ID = 1100
 FINISH_ORIGIN_ID = 1101
 FINISH_CAMERA_ID = 1102
@@ -45,10 +45,13 @@ FINISH_CAMERA_COMPONENT_ID = 1103
 INTRO_ID = 1200
 INTRO_DIRECTOR_ID = 1201
 INTRO_CAMERA_ID = 1202
+QUEST_CAMERA_ID = 1300
+QUEST_CAMERA_COMPONENT_ID = 1301
 # The intro looks at the main construction, then flies to where the follow camera stands behind the player.
 INTRO_HOLD = 1.0
 INTRO_FLIGHT = 2.0
 INTRO_PRIORITY = 50
+QUEST_TARGET_PRIORITY = 40
 # The finish camera looks down at the construction's centre from this pitch.
 FINISH_PITCH = 35
 PORTRAIT_ASPECT = 9 / 16
@@ -539,10 +542,15 @@ def swimmers(ids, level, player_id):
 def quests(ids, arrow_id=None):
     """The level's quest owner: its chains start at the delivery builder, which puts the collect quests (and, for
     a factory's product, the collect quests of its inputs) in front of each delivery to the main construction."""
-    fields = {"lockOnTargetTime": 1, "questsGenerator": {"initialQuestConfig": "Configs/Quests/PutResourcesOnMainBuilding"}}
+    fields = {"lockOnTargetTime": 1, "questsGenerator": {"initialQuestConfig": "Configs/Quests/PutResourcesOnMainBuilding"},
+              "questTargetCamera": {"ref": QUEST_CAMERA_COMPONENT_ID}}
     if arrow_id is not None:
         fields["arrow"] = {"ref": arrow_id}
-    return obj(ids(), "[Quests]", components=[comp("QuestsController", **fields)])
+    # Shows a quest's target as the follow camera shows the player, over it while it is live.
+    target_camera = obj(QUEST_CAMERA_ID, "Quest Target Camera", active=False, rotation=[CAMERA_PITCH, 0, 0], components=[
+        comp("VirtualCamera", QUEST_CAMERA_COMPONENT_ID, priority=QUEST_TARGET_PRIORITY, followOffset=CAMERA_OFFSET,
+             followDamping=0)])
+    return obj(ids(), "[Quests]", components=[comp("QuestsController", **fields)], children=[target_camera])
 
 
 def destination_arrow(ids):

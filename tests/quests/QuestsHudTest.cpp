@@ -2,11 +2,16 @@
 #include "frame/levels/LevelInfo.h"
 #include "frame/levels/LevelsController.h"
 #include "frame/money/PlayerMoneyController.h"
+#include "platform/camera/CameraBrain.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "quests/hud/QuestVisualBlock.h"
 #include "quests/hud/QuestsPanel.h"
+#include "ui/panels/hints/ShowMeHowPanel.h"
+#include "world/routing/LandscapeZonesAnchorSearcher.h"
 
 #include "ScreenshotSupport.h"
 
@@ -97,5 +102,70 @@ TEST_F(QuestsHudTest, Level1ScreenshotWithTheQuestBlock) {
                         << "x" << onScreen.height;
     EXPECT_LT(p[1], 110);
 }
+
+struct ShowTargetCase {
+    int level;
+    const char* tapped;  // the hint or the block itself
+    const char* shot;
+};
+
+class ShowTargetTest : public QuestsHudTest, public testing::WithParamInterface<ShowTargetCase> {};
+
+// A tap on the offered hint, or on the quest block, turns the camera to the active quest's target for a moment and
+// back to the player, and the hint goes; the frames before and after the tap go to out/ for a look.
+TEST_P(ShowTargetTest, ATapShowsTheQuestTargetAndComesBack) {
+    const bool window = OpenGameWindow(engine);
+    if (window) platform::UiSystem::Get().SetScreenSizeSource(nullptr);
+    ASSERT_TRUE(StartGameAt(GetParam().level));
+    ASSERT_TRUE(QuestsReady());
+    QuestVisualBlock* block = Hud()->activeBlock.Get();
+    ShowMeHowPanel* hint = block->showMeHowPanel.Get();
+    ASSERT_TRUE(hint);
+    ASSERT_TRUE(
+        StepUntil([&] { return hint->gameObject()->activeInHierarchy() && hint->selfCanvas->alpha() >= 1; }, 300))
+        << "the hint is offered";
+    std::optional<CollectResourceQuestResult> target = Quests()->ActiveQuest()->GetQuestTarget();
+    ASSERT_TRUE(target && target->Transform);
+    const platform::Vector3 look = LandscapeZonesAnchorSearcher()
+                                       .GetClosestTransformToPlayer(target->Transform.Get(), target->ZoneConfig)
+                                       ->position();
+    auto* brain = platform::Camera::main()->GetComponent<platform::CameraBrain>();
+    platform::VirtualCamera* follow = brain->ActiveVirtualCamera();
+    ASSERT_TRUE(follow);
+    std::vector<unsigned char> pixels;
+    int width = 0, height = 0;
+    const std::string name = std::string("show-target-") + GetParam().shot;
+    if (window) {
+        ASSERT_TRUE(TakeScreenshot(engine, DT, name + "-before.png", pixels, width, height));
+    }
+
+    Tap(block, GetParam().tapped);
+    Steps(2, DT);
+    EXPECT_NE(brain->ActiveVirtualCamera(), follow) << "the camera turned away from the player";
+    EXPECT_EQ(brain->ActiveVirtualCamera(), Quests()->questTargetCamera.Get());
+    platform::Transform* eye = platform::Camera::main()->transform();
+    EXPECT_GT(glm::dot(eye->forward(), glm::normalize(look - eye->position())), 0.999f) << "looks at the target";
+    EXPECT_FALSE(hint->gameObject()->activeSelf()) << "the hint went";
+    if (window) {
+        ASSERT_TRUE(TakeScreenshot(engine, DT, name + "-after.png", pixels, width, height));
+    }
+
+    // Its waits end on frames, so at this frame time the look lasts somewhat longer than it is set to.
+    const int frames = static_cast<int>((Quests()->lockOnTargetTime + 2) / DT);
+    EXPECT_TRUE(StepUntil([&] { return brain->ActiveVirtualCamera() == follow; }, frames))
+        << "back to the player from "
+        << (brain->ActiveVirtualCamera() ? brain->ActiveVirtualCamera()->gameObject()->Name() : "none") << " to "
+        << follow->gameObject()->Name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, ShowTargetTest,
+                         testing::Values(ShowTargetCase{0, "ShowMeHowPanel", "level1-hint"},
+                                         ShowTargetCase{0, "QuestBlock", "level1-block"},
+                                         ShowTargetCase{6, "ShowMeHowPanel", "highland1-hint"}),
+                         [](const testing::TestParamInfo<ShowTargetCase>& info) {
+                             std::string n = info.param.shot;
+                             std::erase(n, '-');
+                             return n;
+                         });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIExtensions.h"
+#include "ui/widgets/IAnchoredWidget.h"
 
 #include <algorithm>
 
@@ -87,6 +88,8 @@ void UiObjectInfosPanel::FollowTargets() {
         Vector2 local = UIExtensions::WorldToLocalPointInRectangle(rectTransform.Get(),
                                                                    entry.Target->position() + entry.WorldOffset);
         entry.Element->transform()->SetLocalPosition(Vector3(local, 0));
+        if (auto* widget = entry.Element->GetComponent<IAnchoredWidget>(); widget && rectTransform)
+            widget->OnPlaced(rectTransform->rect());
         ++i;
     }
 }

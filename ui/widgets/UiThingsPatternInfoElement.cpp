@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/widgets/IPlayerUnit.h"
 #include "ui/widgets/IThingsToBring.h"
@@ -38,6 +39,36 @@ void UiThingsPatternInfoElement::SetPattern(IThingsToBring* newPattern, Landscap
         playerLandscapeZone = player->GetTransform()->gameObject()->GetComponent<IInLandscapeZone>();
     Camera* camera = Camera::main();
     cameraTransform = camera ? camera->transform() : nullptr;
+}
+
+void UiThingsPatternInfoElement::Awake() {
+    if (auto* rect = content ? content->GetComponent<RectTransform>() : nullptr)
+        contentOffset = rect->anchoredPosition();
+}
+
+void UiThingsPatternInfoElement::OnPlaced(const UiRect& area) {
+    auto* rect = content ? content->GetComponent<RectTransform>() : nullptr;
+    if (!rect || !content->activeSelf()) return;
+    // The body's size as the layout will make it this frame, scaled about its pivot.
+    Vector2 size = rect->rect().size();
+    if (auto* layout = content->GetComponent<LayoutGroup>(); layout && layout->fitToContent) {
+        if (layout->direction == LayoutGroup::Direction::Horizontal) size.x = layout->ContentLength();
+        if (layout->direction == LayoutGroup::Direction::Vertical) size.y = layout->ContentLength();
+    }
+    size *= Vector2(content->transform()->localScale());
+    const Vector2 point = Vector2(transform()->localPosition());
+    const Vector2 low(area.xMin() + screenMargins.x, area.yMin() + screenMargins.w);
+    const Vector2 high(area.xMax() - screenMargins.y, area.yMax() - screenMargins.z);
+    // Where the pivot may go for the body to lie between low and high; centred where the room is too small.
+    const auto keep = [](float at, float below, float above, float lo, float hi) {
+        if (hi - lo < below + above) return (lo + hi + below - above) * 0.5f;
+        return std::clamp(at, lo + below, hi - above);
+    };
+    const Vector2 pivot = rect->pivot;
+    const Vector2 wanted = point + contentOffset;
+    const Vector2 kept(keep(wanted.x, pivot.x * size.x, (1 - pivot.x) * size.x, low.x, high.x),
+                       keep(wanted.y, pivot.y * size.y, (1 - pivot.y) * size.y, low.y, high.y));
+    rect->SetAnchoredPosition(kept - point);
 }
 
 void UiThingsPatternInfoElement::SetContent(bool shown) {

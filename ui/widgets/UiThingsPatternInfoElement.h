@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "ui/widgets/IAnchoredWidget.h"
 
 #include <utility>
 #include <vector>
@@ -17,8 +19,9 @@ class Transform;
 }  // namespace platform
 
 // The widget over a construction site: one counter per kind still to bring, shown only while the player is in the
-// site's landscape zone, shrinking with the camera's distance and gone beyond it.
-class UiThingsPatternInfoElement : public platform::Component {
+// site's landscape zone, shrinking with the camera's distance and gone beyond it. Its body stays within the
+// screen's margins (the top one keeps it clear of the HUD there), sliding off its point where it would leave them.
+class UiThingsPatternInfoElement : public platform::Component, public IAnchoredWidget {
 public:
     struct ScaleOptions {
         bool UseScale = false;
@@ -40,6 +43,7 @@ public:
     platform::Ref<platform::RectTransform> countersRoot;
     platform::Ref<platform::GameObject> content;
     ScaleOptions scaleOptions;
+    platform::Vector4 screenMargins{0, 0, 0, 0};  // left, right, top, bottom, in the widget layer's units
 
     template <class V>
     void Fields(V& v) {
@@ -47,11 +51,14 @@ public:
         v("countersRoot", countersRoot);
         v("content", content);
         v("scaleOptions", scaleOptions);
+        v("screenMargins", screenMargins);
     }
 
     void SetPattern(IThingsToBring* newPattern, LandscapeZoneConfig* newZoneConfig, bool newDrawInAllZones,
                     platform::Transform* targetTransform);
+    void Awake() override;
     void LateUpdate() override;
+    void OnPlaced(const platform::UiRect& area) override;
 
     IThingsToBring* Pattern() const { return pattern.Get(); }
     // The live counters in creation order.
@@ -71,4 +78,5 @@ private:
     bool drawInAllZones = false;
     platform::Ref<platform::Transform> targetTransform;
     platform::Ref<platform::Transform> cameraTransform;
+    platform::Vector2 contentOffset{0};  // the body's authored place under the point
 };

@@ -205,6 +205,29 @@ TEST_F(UiTest, LayoutGroupPlacesChildrenInSiblingOrder) {
     EXPECT_NEAR(kids[1]->anchoredPosition().y, 0, 1e-3);
 }
 
+// Children whose scale moves every frame (a pop animation) keep the places the layout gives them, and a row that
+// fits its content is as long as they, their spacing and its padding.
+TEST_F(UiTest, LayoutGroupHoldsItsPlacesWhileChildrenScaleAndFitsItsContent) {
+    RectTransform* row = Element("row", canvas, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    auto* lg = row->gameObject()->AddComponent<LayoutGroup>();
+    lg->spacing = 10;
+    lg->padding = {12, 8, 0, 0};
+    lg->childAlignment = TextAnchor::MiddleCenter;
+    lg->fitToContent = true;
+    std::vector<RectTransform*> kids;
+    for (const char* n : {"a", "b", "c"})
+        kids.push_back(Element(n, row->gameObject(), {0.5f, 0.5f}, {0, 0}, {100, 50}));
+    for (int frame = 1; frame <= 3; ++frame) {
+        for (RectTransform* kid : kids)
+            kid->transform()->SetLocalScale(Vector3(0.3f * static_cast<float>(frame)));
+        engine.Step(0.02);
+        EXPECT_NEAR(row->rect().width, 12 + 3 * 100 + 2 * 10 + 8, 1e-3);
+        EXPECT_NEAR(kids[0]->anchoredPosition().x, -108, 1e-3) << "frame " << frame;
+        EXPECT_NEAR(kids[1]->anchoredPosition().x, 2, 1e-3);
+        EXPECT_NEAR(kids[2]->anchoredPosition().x, 112, 1e-3);
+    }
+}
+
 TEST(RichTextTest, TagsBecomeStyledRuns) {
     Color w = Color::White();
     Color red = *Color::FromHex("#ff0000");
