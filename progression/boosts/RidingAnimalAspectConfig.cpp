@@ -29,9 +29,9 @@ bool RidingAnimalAspectConfig::IsInfinite() const {
 }
 
 std::string RidingAnimalAspectConfig::GetMultiplyDescriptionText() const {
-    const RidingAnimalRemoteData* remote = Remote();
-    // The shortest form that reads back the same, independent of the locale: 2 gives "2", 1.5 gives "1.5".
-    std::string factor = fmt::format("{}", remote ? remote->speedVisual : VisualMultiply);
+    // The factor the ride gives, not a shown one that may differ from it; the shortest form that reads back the
+    // same, independent of the locale: 2 gives "2", 1.3 gives "1.3".
+    std::string factor = fmt::format("{}", SpeedMultiplier());
     return Tovik::getLocalizedString(MultiplyDescriptionText, factor);
 }
 

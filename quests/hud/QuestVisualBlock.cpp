@@ -103,8 +103,10 @@ platform::Routine QuestVisualBlock::AfterFinish() {
 }
 
 void QuestVisualBlock::Refresh() {
-    const float shown = std::max(fillCurrentValue - static_cast<float>(startValue), 0.0f);
+    // A kind delivered past the goal (a later stage counts the whole delivery) shows as done, not beyond.
     const int span = maxValue - startValue;
+    const float shown =
+        std::clamp(fillCurrentValue - static_cast<float>(startValue), 0.0f, static_cast<float>(std::max(span, 0)));
     if (progressText) progressText->SetText(std::to_string(static_cast<int>(shown)) + "/" + std::to_string(span));
     if (fillLine) fillLine->SetFillAmount(span > 0 ? shown / static_cast<float>(span) : 1.0f);
 }

@@ -12,6 +12,7 @@
 #include "progression/boosts/AspectVisualElement.h"
 #include "progression/boosts/AspectsVisualController.h"
 #include "progression/boosts/CharacterAspectsController.h"
+#include "progression/boosts/RidingAnimalAspect.h"
 #include "progression/boosts/ToolsVisualController.h"
 #include "ui/panels/GameUIController.h"
 #include "ui/panels/ads/AdsItemPanel.h"
@@ -23,6 +24,8 @@
 #include "world/boosts/PigAnimal.h"
 #include "world/boosts/RidingAnimalController.h"
 #include "world/mining/MiningUnit.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <set>
@@ -268,6 +271,8 @@ TEST_F(BoostOffersTest, FactoryOfferNearTheFactoryShowsItsTimerAfterAWatchedAdve
 // The pig of the level shows itself after its delay, walks up to the player and offers itself; watched, it becomes
 // an owned mount that the player rides, and it goes.
 TEST_F(BoostOffersTest, PigWalksUpToThePlayerAndAWatchedAdvertisementMountsIt) {
+    const bool window = OpenGameWindow(engine);
+    if (window) platform::UiSystem::Get().SetScreenSizeSource(nullptr);
     ASSERT_TRUE(StartGameAt(1));
     platform::Scene::FindObjectOfType<BackPackSpawner>()->gameObject()->SetActive(false);
     auto* offer = platform::Scene::FindObjectOfType<RidingAnimalController>();
@@ -280,11 +285,20 @@ TEST_F(BoostOffersTest, PigWalksUpToThePlayerAndAWatchedAdvertisementMountsIt) {
     EXPECT_EQ(offer->ActiveState(), PigAnimal::PigState::MoveToPlayer);
     ASSERT_TRUE(StepUntil([] { return Panel()->IsActive(); }, 1500)) << "the pig reaches the player";
     EXPECT_EQ(Panel()->rewardType, RewardType::PigMount);
+    const std::string promise = Panel()->objectMultiplyDescription->text();
+    if (window) {
+        std::vector<unsigned char> pixels;
+        int width = 0, height = 0;
+        Steps(25, DT);  // the popup is in
+        EXPECT_TRUE(TakeScreenshot(engine, DT, "pig-offer.png", pixels, width, height));
+    }
     Claim(AdAction::Claim);
     RidingAnimalsController* mounts = Game::RidingAnimalsController();
     ASSERT_EQ(mounts->ActiveAnimals().size(), 1u);
     EXPECT_EQ(mounts->ActiveAnimal(), offer->config);
-    EXPECT_TRUE(Aspects()->HasAspectOfType(AspectType::RidingAnimal));
+    auto* ride = dynamic_cast<RidingAnimalAspect*>(Aspects()->GetAspectOfType(AspectType::RidingAnimal));
+    ASSERT_TRUE(ride);
+    EXPECT_EQ(promise, fmt::format("x{} speed", ride->speedMultiplier)) << "the popup states what the ride gives";
     EXPECT_FALSE(pig->gameObject()->activeSelf());
     EXPECT_EQ(offer->ActiveState(), PigAnimal::PigState::Chill);
 }

@@ -232,15 +232,21 @@ TEST_F(CharacterAspectsTest, RemoteRecordOverridesTheBackpackFactorAndTheEffectL
     EXPECT_EQ(Capacity(aspects), 30);
     EXPECT_TRUE(aspects->GetAspectOfType(AspectType::Backpack)->IsInfinite);
 
+    // The pig's line states the speed the ride gives, from the remote record when it is used.
     pig->MultiplyDescriptionText = "x{0}";
     struct Case {
-        float visual;
+        float speed;
         const char* text;
     };
-    for (const Case& c : std::vector<Case>{{2, "x2"}, {1.5f, "x1.5"}}) {
-        pig->VisualMultiply = c.visual;
+    for (const Case& c : std::vector<Case>{{2, "x2"}, {1.3f, "x1.3"}}) {
+        pig->speedMultiplier = c.speed;
         EXPECT_EQ(pig->GetMultiplyDescriptionText(), c.text);
     }
+    RidingAnimalRemoteData& ride = Game::AdsBonusBehaviourController()->data.rAnimalData;
+    ride.use = true;
+    ride.speedCoefficient = 1.5f;
+    ride.speedVisual = 2;
+    EXPECT_EQ(pig->GetMultiplyDescriptionText(), "x1.5");
 }
 
 TEST_F(CharacterAspectsTest, RidingGivesTheColliderItsOwnRadiusBackAndSwitchingMountsSwapsBoosts) {

@@ -4,6 +4,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "player/units/PlayerMovement.h"
+#include "player/units/UserUnit.h"
+#include "progression/boosts/AspectVisualElement.h"
+#include "progression/boosts/CharacterAspectsController.h"
 #include "quests/hud/QuestProgressCircle.h"
 #include "quests/hud/QuestsPanel.h"
 #include "quests/hud/UiMaintTarget.h"
@@ -80,6 +83,47 @@ TEST_F(LevelProgressBarTest, Level2ScreenshotWithTheProgressBar) {
     Player()->GetComponent<PlayerMovement>()->TeleportTo(site->transform()->position() + platform::Vector3(2, 0, -3));
     Steps(30, DT);
     ASSERT_TRUE(TakeScreenshot(engine, DT, "level2-sawmill-site.png", pixels, width, height));
+}
+
+// The tenth level with every boost running: "Level 10" stands on one line inside its box, and the box keeps clear
+// of the boost icons with their timers and of the bar.
+TEST_F(LevelProgressBarTest, TwoDigitLevelLabelFitsAndKeepsClearOfTheBoostTimers) {
+    standInHud = false;
+    const bool window = OpenGameWindow(engine);
+    if (window) platform::UiSystem::Get().SetScreenSizeSource(nullptr);
+    ASSERT_TRUE(StartGameAt(10));
+    ASSERT_TRUE(Bar());
+    platform::Text* label = Bar()->levelCounter.Get();
+    EXPECT_EQ(label->text(), "Level 10");
+    auto* aspects = Player()->GetComponent<CharacterAspectsController>();
+    for (AspectType type : {AspectType::EnchantedTools, AspectType::Backpack, AspectType::RidingAnimal,
+                            AspectType::SeveralFarmers, AspectType::UpgradeSeveralFactories})
+        aspects->AddAspect(type, false, false);
+    Steps(60, DT);
+
+    const auto& font = platform::UiSystem::Get().Font();
+    const platform::UiRect box = label->rectTransform()->rect();
+    const auto lines = label->Layout(box.width, font);
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_LE(lines.front().width, box.width);
+    const auto apart = [](const platform::UiRect& a, const platform::UiRect& b) {
+        return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+    };
+    const platform::UiRect at = label->rectTransform()->ScreenRect();
+    const auto icons = platform::Scene::FindObjectsOfType<AspectVisualElement>();
+    EXPECT_GE(icons.size(), 3u);
+    for (AspectVisualElement* icon : icons) {
+        const platform::UiRect r = icon->gameObject()->GetComponent<platform::RectTransform>()->ScreenRect();
+        EXPECT_TRUE(apart(at, r)) << "label " << at.x << "," << at.y << " " << at.width << "x" << at.height << " icon "
+                                  << r.x << "," << r.y << " " << r.width << "x" << r.height;
+    }
+    const platform::UiRect bar = Bar()->progressImage->rectTransform()->ScreenRect();
+    for (AspectVisualElement* icon : icons)
+        EXPECT_TRUE(apart(bar, icon->gameObject()->GetComponent<platform::RectTransform>()->ScreenRect()));
+    if (!window) return;
+    std::vector<unsigned char> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(TakeScreenshot(engine, DT, "level10-hud-boosts.png", pixels, width, height));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "player/units/PlayerMovement.h"
 #include "quests/hud/QuestVisualBlock.h"
 #include "quests/hud/QuestsPanel.h"
 #include "ui/panels/hints/ShowMeHowPanel.h"
@@ -79,6 +80,46 @@ TEST_F(QuestsHudTest, PauseHoldsTheChain) {
     EXPECT_TRUE(hud->activeBlock->gameObject()->activeInHierarchy());
     ASSERT_TRUE(StepUntil([&] { return Quests()->ActiveQuest() != first; }, 200));
     EXPECT_TRUE(first->IsRewardTaken());
+}
+
+// Three stages of one kind: the second stage's goal is reached long before its block shows, for everything was
+// brought during the first. The block reads the stage's own count as done, never past it, and names the kind.
+TEST_F(QuestsHudTest, DeliveryPastTheGoalReadsAsDone) {
+    folders.data.Write("kit_remote_config.json", R"({"interstitialsInfo": {"showOnMine": false},
+        "patternStagesData": {"Patterns": [{"Name": "Level1Main", "Stages": [
+            {"CompleteThings": [{"Thing": "Stone", "Factor": 0.3, "GenerateChildQuests": false}]},
+            {"CompleteThings": [{"Thing": "Stone", "Factor": 0.6, "GenerateChildQuests": false}]},
+            {"CompleteThings": [{"Thing": "Stone", "Factor": 1, "GenerateChildQuests": false}]}]}]}})");
+    ASSERT_TRUE(StartGameAt(0));
+    ASSERT_TRUE(QuestsReady());
+    QuestVisualBlock* block = Hud()->activeBlock.Get();
+    std::vector<PutResourcesOnMainBuildingQuest*> stages;
+    for (const auto& chain : Quests()->QuestChains())
+        for (const auto& quest : chain->Quests)
+            if (auto* delivery = dynamic_cast<PutResourcesOnMainBuildingQuest*>(quest.get()))
+                stages.push_back(delivery);
+    ASSERT_GE(stages.size(), 2u) << ::testing::PrintToString(Flat());
+    ASSERT_TRUE(StepUntil([&] { return block->ActiveQuest() == stages[0]; }, 100));
+    EXPECT_EQ(block->questDescription->text(), "Bring <color=#b24ac8>STONE</color>");
+
+    // The whole kind is brought while the HUD holds the chain at the first stage.
+    Hud()->SetPause(true);
+    auto* stone = platform::Resources::Load<ThingConfig>("Things/Stone");
+    Player()->GetComponent<PlayerMovement>()->TeleportTo(Site()->transform()->position());
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const int remains = *Site()->RemainsToBringThingCount().Find(stone);
+            if (remains > 0 && Backpack()->CountOfThings(stone) == 0) Backpack()->AddDebugThing(stone, remains);
+            return remains == 0;
+        },
+        1000))
+        << Situation();
+    Hud()->SetPause(false);
+    ASSERT_TRUE(StepUntil([&] { return block->ActiveQuest() == stages[1]; }, 200));
+    const int span = stages[1]->QuestDestinationValue() - stages[1]->GetBaseValue();
+    ASSERT_GT(stages[1]->QuestCurrentValue(), stages[1]->QuestDestinationValue());
+    EXPECT_EQ(block->progressText->text(), std::to_string(span) + "/" + std::to_string(span));
+    EXPECT_FLOAT_EQ(block->fillLine->fillAmount(), 1);
 }
 
 // The first level's start with its first quest on the HUD, as a player sees it; the frame goes to out/.
