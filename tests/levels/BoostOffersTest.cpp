@@ -424,4 +424,32 @@ TEST_F(BoostOffersTest, FinishOfTheLevelClosesAnOpenOfferPopupAndOpensNoneAfter)
     EXPECT_TRUE(GameUIController::Instance()->FinishPanel()->gameObject()->activeSelf());
 }
 
+// A declined backpack offer keeps its world button: every later walk into it shows the button and never the popup
+// again; the button's watched advertisement doubles the backpack.
+TEST_F(BoostOffersTest, DeclinedBackpackOfferAnswersEveryLaterWalkWithItsWorldButton) {
+    ASSERT_TRUE(StartGameAt(1));
+    BackPackSpawner* offer = BackpackOffer();
+    ASSERT_TRUE(StepUntil([&] { return offer->IsShown(); }, static_cast<int>(31 / 0.02)));
+    const platform::Vector3 at = offer->transform()->position();
+    ASSERT_TRUE(WalkInto(at));
+    ASSERT_TRUE(Panel()->IsActive());
+    Tap(Panel(), "NoThanks");
+    ASSERT_TRUE(StepUntil([] { return !Panel()->IsActive(); }, 50));
+    RewardedFlowingUIElement* button = offer->FlowingUIElement();
+    ASSERT_TRUE(button);
+    for (int pass = 0; pass < 3; ++pass) {
+        ASSERT_TRUE(WalkAway(at));
+        ASSERT_TRUE(StepUntil([&] { return !button->gameObject()->activeSelf(); }, 50)) << "pass " << pass;
+        ASSERT_TRUE(WalkInto(at));
+        EXPECT_FALSE(Panel()->IsActive()) << "pass " << pass << ": the popup opened again";
+        EXPECT_TRUE(button->gameObject()->activeSelf()) << "pass " << pass;
+        if (Panel()->IsActive()) Tap(Panel(), "NoThanks");
+        Steps(5);
+    }
+    const int capacity = Backpack()->MaxThingsCount();
+    PressWorldButton(button);
+    EXPECT_EQ(Backpack()->MaxThingsCount(), capacity * 2);
+    EXPECT_FALSE(offer->IsShown());
+}
+
 }  // namespace
