@@ -130,7 +130,7 @@ TEST_F(SettingsSceneTest, OpenWindowLiesOverTheHudAndASwitchTogglesFromAnywhereO
     folders.data.Write("kit_remote_config.json", R"({"abInfo": {"shipTutorIndex": 99}})");
     ASSERT_TRUE(StartGameAt(0));
     Backpack()->AddDebugThing(platform::Resources::Load<ThingConfig>("Things/Stone"), 5);  // the tag shows
-    Steps(30);
+    Steps(150);                                                                            // and the feet arrow
     SettingsPanel* panel = Panel();
     Tap(GameUIController::Instance(), "SettingsButton");
     ASSERT_TRUE(StepUntil([&] { return panel->selfGroup->alpha() >= 1; }, 100));
@@ -148,6 +148,15 @@ TEST_F(SettingsSceneTest, OpenWindowLiesOverTheHudAndASwitchTogglesFromAnywhereO
         std::vector<unsigned char> pixels;
         int width = 0, height = 0;
         EXPECT_TRUE(TakeScreenshot(engine, 0.02, "settings-window.png", pixels, width, height));
+        // Nothing of the world behind shows through: the frame is opaque everywhere, the feet arrow's edges too.
+        int channels = 0, translucent = 0;
+        unsigned char* rgba =
+            stbi_load((ScreenshotFolder() + "/settings-window.png").c_str(), &width, &height, &channels, 4);
+        ASSERT_TRUE(rgba);
+        for (int i = 0; i < width * height; ++i)
+            translucent += rgba[i * 4 + 3] < 255;
+        stbi_image_free(rgba);
+        EXPECT_EQ(translucent, 0);
     }
 
     // The end of each track away from its knob.
