@@ -129,8 +129,9 @@ TEST_F(SettingsSceneTest, OpenWindowLiesOverTheHudAndASwitchTogglesFromAnywhereO
     if (window) platform::UiSystem::Get().SetScreenSizeSource(nullptr);  // the HUD as the window shows it
     folders.data.Write("kit_remote_config.json", R"({"abInfo": {"shipTutorIndex": 99}})");
     ASSERT_TRUE(StartGameAt(0));
-    Backpack()->AddDebugThing(platform::Resources::Load<ThingConfig>("Things/Stone"), 5);  // the tag shows
-    Steps(150);                                                                            // and the feet arrow
+    // Stones on the back show the backpack tag; the feet arrow grows in meanwhile.
+    Backpack()->AddDebugThing(platform::Resources::Load<ThingConfig>("Things/Stone"), 5);
+    Steps(150);
     SettingsPanel* panel = Panel();
     Tap(GameUIController::Instance(), "SettingsButton");
     ASSERT_TRUE(StepUntil([&] { return panel->selfGroup->alpha() >= 1; }, 100));
