@@ -109,6 +109,15 @@ void GLDevice::RenderCamera(const Camera& camera, const RenderFrame& frame) {
 }
 
 void GLDevice::EndFrame() {
+    // The frame is opaque: what the world's blended passes left in its alpha would show through the interface.
+    if (main_.fbo) {
+        glBindFramebuffer(GL_FRAMEBUFFER, main_.fbo);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
     if (window_) {
         int ww = 0, wh = 0;
         SDL_GL_GetDrawableSize(window_, &ww, &wh);

@@ -13,6 +13,7 @@
 #include "quests/hud/DestinationArrow.h"
 #include "quests/hud/QuestsPanel.h"
 #include "ui/panels/GameUIController.h"
+#include "ui/panels/ads/AdsItemPanel.h"
 #include "ui/panels/base/UiContainer.h"
 #include "ui/panels/hints/TutorialArrowBlock.h"
 
@@ -45,6 +46,7 @@ void FirstTutorialController::Start() {
 
 void FirstTutorialController::OnDestroy() {
     if (auto* block = ArrowBlock()) block->OnStartHide = nullptr;
+    HoldScreen(false);
     // A guidance that goes away mid-way does not leave the chain waiting.
     if (holdsChain) HoldChain(false);
 }
@@ -87,8 +89,19 @@ void FirstTutorialController::OnQuestCompleted() {
     StartRoutine(MainBuildingTour());
 }
 
+void FirstTutorialController::HoldScreen(bool hold) {
+    if (auto* ui = GameUIController::Instance()) ui->HoldScreen(hold, this);
+}
+
 platform::Routine FirstTutorialController::MainBuildingTour() {
     co_await platform::Seconds{2.0f};
+    // One window at a time: an offer's popup still open is answered first, and none opens during the tour.
+    co_await platform::Until{[] {
+        auto* ui = GameUIController::Instance();
+        AdsItemPanel* popup = ui ? ui->AdsPanel() : nullptr;
+        return !popup || !popup->IsActive();
+    }};
+    HoldScreen(true);
     if (mainBuildingCamera) mainBuildingCamera->SetActive(true);
     co_await platform::Seconds{1.0f};
     if (auto* block = ArrowBlock()) {
@@ -110,4 +123,5 @@ platform::Routine FirstTutorialController::EndTour() {
     if (mainBuildingCamera) mainBuildingCamera->SetActive(false);
     co_await platform::RealSeconds{1.0f};
     HoldChain(false);
+    HoldScreen(false);
 }

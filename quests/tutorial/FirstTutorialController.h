@@ -15,7 +15,7 @@ class GameObject;
 
 // The first level's guidance: holds the quest chain until play, then offers the quest block's hint, grows the
 // destination arrow in and shows the drag hint unless the player already moved; after an early quest the camera
-// visits the main building while the tutorial arrow panel explains it.
+// visits the main building while the tutorial arrow panel explains it, keeping the offers' popups away meanwhile.
 class FirstTutorialController : public platform::Component {
 public:
     platform::Ref<DestinationArrow> destinationArrow;
@@ -42,6 +42,7 @@ private:
     platform::Routine MainBuildingTour();
     platform::Routine EndTour();
     void HoldChain(bool hold);
+    void HoldScreen(bool hold);
     void OnQuestCompleted();
     void OnTutorialArrowStartHide();
 

@@ -14,8 +14,11 @@
 #include "progression/boosts/CharacterAspectsController.h"
 #include "progression/boosts/RidingAnimalAspect.h"
 #include "progression/boosts/ToolsVisualController.h"
+#include "quests/QuestsController.h"
+#include "quests/kinds/BaseQuest.h"
 #include "ui/panels/GameUIController.h"
 #include "ui/panels/ads/AdsItemPanel.h"
+#include "ui/panels/hints/TutorialArrowBlock.h"
 #include "ui/widgets/FactoryUpgradeUIElement.h"
 #include "ui/widgets/RewardedFlowingUIElement.h"
 #include "world/boosts/BackPackSpawner.h"
@@ -79,6 +82,38 @@ protected:
         presenter.action = AdAction::Claim;
         button->OnPressReward();
         ASSERT_TRUE(StepUntil([&] { return !rewarded->IsShowing(); }, 2000));
+    }
+    static BackPackSpawner* BackpackOffer() { return platform::Scene::FindObjectOfType<BackPackSpawner>(); }
+    static TutorialArrowBlock* TutorialPanel() {
+        return dynamic_cast<TutorialArrowBlock*>(GameUIController::Instance()->TutorialArrowBlock());
+    }
+    static bool TutorialPanelOpen() { return TutorialPanel()->gameObject()->activeSelf(); }
+    // Walks the player into the offer's reach, or until the popup opens.
+    bool WalkInto(const platform::Vector3& at) {
+        const bool reached =
+            StepUntil([&] { return Panel()->IsActive() || pilot.Steer(PlayerPosition(), at, 0.5f); }, 3000);
+        pilot.Release();
+        Steps(10, DT);
+        return reached;
+    }
+    bool WalkAway(const platform::Vector3& from) {
+        const platform::Vector3 away = from + platform::Vector3(0, 0, -7);
+        const bool reached = StepUntil([&] { return pilot.Steer(PlayerPosition(), away, 0.5f); }, 3000);
+        pilot.Release();
+        return reached;
+    }
+    // The first quest of the first level done at once, which starts the tour of the main building.
+    static void CompleteFirstQuest() {
+        BaseQuest* first = platform::Scene::FindObjectOfType<QuestsController>()->ActiveQuest();
+        ASSERT_TRUE(first);
+        Backpack()->AddDebugThing(platform::Resources::Load<ThingConfig>("Things/Stone"),
+                                  first->QuestDestinationValue());
+        ASSERT_TRUE(first->IsCompleted());
+    }
+    bool Shot(const std::string& name) {
+        std::vector<unsigned char> pixels;
+        int width = 0, height = 0;
+        return TakeScreenshot(engine, DT, name, pixels, width, height);
     }
     static AspectsVisualController* Icons() {
         return GameUIController::Instance()->GetComponentInChildren<AspectsVisualController>(true);
@@ -174,6 +209,8 @@ TEST_F(BoostOffersTest, EnchantedToolsOfferTakenWithAWatchedAdvertisementDoubles
 // An advertisement closed before its end grants nothing: the popup stays up; declined, it closes, and the offer
 // answers the next touch with its world button instead.
 TEST_F(BoostOffersTest, DeclinedAdvertisementGrantsNothingAndTheNextTouchShowsTheWorldButton) {
+    // No tour of the main building, whose panel would keep the popup away.
+    folders.data.Write("kit_remote_config.json", R"({"abInfo": {"shipTutorIndex": 99}})");
     ASSERT_TRUE(StartGameAt(0));
     // The level's backpack offer is put away so that only this offer opens the popup.
     platform::Scene::FindObjectOfType<BackPackSpawner>()->gameObject()->SetActive(false);
@@ -329,6 +366,104 @@ TEST_F(BoostOffersTest, DeclinedPigWalksHomeAndItsWorldButtonGivesTheBoostAlone)
     PressWorldButton(button);
     EXPECT_TRUE(Aspects()->HasAspectOfType(AspectType::RidingAnimal));
     EXPECT_TRUE(Game::RidingAnimalsController()->ActiveAnimals().empty()) << "no owned mount";
+}
+
+// The backpack offer's popup opened on the first level just before the tour of the main building is due: the
+// tour waits for the popup to close, so the tutorial's panel never opens over it.
+TEST_F(BoostOffersTest, TourOfTheMainBuildingWaitsForAnOpenOfferPopup) {
+    const bool window = OpenGameWindow(engine);
+    if (window) platform::UiSystem::Get().SetScreenSizeSource(nullptr);  // the HUD as the window shows it
+    ASSERT_TRUE(StartGameAt(0));
+    BackPackSpawner* offer = BackpackOffer();
+    ASSERT_TRUE(StepUntil([&] { return offer->IsShown(); }, static_cast<int>(31 / 0.02)));
+    ASSERT_TRUE(WalkInto(offer->transform()->position()));
+    ASSERT_TRUE(Panel()->IsActive());
+    CompleteFirstQuest();
+    for (int i = 0; i < static_cast<int>(6 / DT); ++i) {
+        engine.Step(DT);
+        ASSERT_FALSE(TutorialPanelOpen()) << "the tutorial's panel opened over the popup after " << i * DT << " s";
+    }
+    if (window) {
+        EXPECT_TRUE(Shot("tutorial-offer-popup.png"));
+    }
+    Tap(Panel(), "NoThanks");
+    ASSERT_TRUE(StepUntil([] { return TutorialPanelOpen(); }, static_cast<int>(5 / 0.02))) << "the tour goes on";
+    EXPECT_FALSE(Panel()->IsActive());
+}
+
+// While the tutorial's panel holds the screen, walking into the backpack offer opens no popup; after the tour,
+// the next walk into it does.
+TEST_F(BoostOffersTest, BackpackOfferOpensNoPopupUnderTheTutorialPanel) {
+    const bool window = OpenGameWindow(engine);
+    if (window) platform::UiSystem::Get().SetScreenSizeSource(nullptr);
+    ASSERT_TRUE(StartGameAt(0));
+    BackPackSpawner* offer = BackpackOffer();
+    ASSERT_TRUE(StepUntil([&] { return offer->IsShown(); }, static_cast<int>(31 / 0.02)));
+    CompleteFirstQuest();
+    ASSERT_TRUE(StepUntil([] { return TutorialPanelOpen(); }, static_cast<int>(5 / 0.02)));
+    const platform::Vector3 at = offer->transform()->position();
+    WalkInto(at);
+    EXPECT_FALSE(Panel()->IsActive()) << "no popup under the tutorial's panel";
+    if (window) {
+        EXPECT_TRUE(Shot("tutorial-panel-at-offer.png"));
+    }
+    Steps(static_cast<int>(2 / DT), DT);
+    Tap(TutorialPanel(), "Continue");
+    ASSERT_TRUE(StepUntil([] { return !TutorialPanelOpen(); }, 100));
+    Steps(static_cast<int>(2 / DT), DT);
+    ASSERT_TRUE(WalkAway(at));
+    ASSERT_TRUE(WalkInto(at));
+    EXPECT_TRUE(Panel()->IsActive()) << "the tour is over: the offer opens its popup";
+}
+
+// The level's finish takes the screen: an offer popup open as the main construction is finished is declined at once,
+// and none opens over the finish camera or the level-end panel, not even when the pig arrives then.
+TEST_F(BoostOffersTest, FinishOfTheLevelClosesAnOpenOfferPopupAndOpensNoneAfter) {
+    ASSERT_TRUE(StartGameAt(1));
+    BackPackSpawner* offer = BackpackOffer();
+    ASSERT_TRUE(StepUntil([&] { return offer->IsShown(); }, static_cast<int>(31 / 0.02)));
+    ASSERT_TRUE(WalkInto(offer->transform()->position()));
+    ASSERT_TRUE(Panel()->IsActive());
+    Site()->ForceFill();
+    ASSERT_TRUE(StepUntil([] { return Level()->GameState() == GameState::Finished; }, 10));
+    Steps(1);
+    EXPECT_FALSE(Panel()->IsActive()) << "declined as the finish begins";
+    auto* pig = platform::Scene::FindObjectOfType<RidingAnimalController>();
+    ASSERT_TRUE(pig);
+    for (int i = 0; i < static_cast<int>(90 / 0.02); ++i) {
+        engine.Step(0.02);
+        ASSERT_FALSE(Panel()->IsActive()) << "a popup opened " << i * 0.02 << " s into the finish";
+    }
+    EXPECT_NE(pig->ActiveState(), PigAnimal::PigState::Idle) << "the pig came meanwhile";
+    EXPECT_TRUE(GameUIController::Instance()->FinishPanel()->gameObject()->activeSelf());
+}
+
+// A declined backpack offer keeps its world button: every later walk into it shows the button and never the popup
+// again; the button's watched advertisement doubles the backpack.
+TEST_F(BoostOffersTest, DeclinedBackpackOfferAnswersEveryLaterWalkWithItsWorldButton) {
+    ASSERT_TRUE(StartGameAt(1));
+    BackPackSpawner* offer = BackpackOffer();
+    ASSERT_TRUE(StepUntil([&] { return offer->IsShown(); }, static_cast<int>(31 / 0.02)));
+    const platform::Vector3 at = offer->transform()->position();
+    ASSERT_TRUE(WalkInto(at));
+    ASSERT_TRUE(Panel()->IsActive());
+    Tap(Panel(), "NoThanks");
+    ASSERT_TRUE(StepUntil([] { return !Panel()->IsActive(); }, 50));
+    RewardedFlowingUIElement* button = offer->FlowingUIElement();
+    ASSERT_TRUE(button);
+    for (int pass = 0; pass < 3; ++pass) {
+        ASSERT_TRUE(WalkAway(at));
+        ASSERT_TRUE(StepUntil([&] { return !button->gameObject()->activeSelf(); }, 50)) << "pass " << pass;
+        ASSERT_TRUE(WalkInto(at));
+        EXPECT_FALSE(Panel()->IsActive()) << "pass " << pass << ": the popup opened again";
+        EXPECT_TRUE(button->gameObject()->activeSelf()) << "pass " << pass;
+        if (Panel()->IsActive()) Tap(Panel(), "NoThanks");
+        Steps(5);
+    }
+    const int capacity = Backpack()->MaxThingsCount();
+    PressWorldButton(button);
+    EXPECT_EQ(Backpack()->MaxThingsCount(), capacity * 2);
+    EXPECT_FALSE(offer->IsShown());
 }
 
 }  // namespace

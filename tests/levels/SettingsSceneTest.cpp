@@ -1,10 +1,12 @@
 #include "LevelRoad.h"
+#include "ScreenshotSupport.h"
 #include "frame/PlayerData.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "ui/panels/GameUIController.h"
+#include "ui/panels/settings/SettingsBlock.h"
 #include "ui/panels/settings/SettingsPanel.h"
 #include "ui/sound/SoundEventReceiver.h"
 
@@ -118,6 +120,66 @@ TEST_F(SettingsSceneTest, SecondPressDuringTheOpeningFadeClosesFromWhereItIs) {
     EXPECT_GT(panel->selfGroup->alpha(), 0);
     EXPECT_LT(panel->selfGroup->alpha(), opening + 0.1f) << "the fade turns back, it does not jump";
     ASSERT_TRUE(StepUntil([&] { return !panel->gameObject()->activeSelf(); }, 100));
+}
+
+// The open window lies over the HUD: where the quest block reaches under it a touch lands on the window, and the
+// backpack tag is drawn under it. A switch toggles from a tap anywhere on its track, not only on its knob.
+TEST_F(SettingsSceneTest, OpenWindowLiesOverTheHudAndASwitchTogglesFromAnywhereOnItsTrack) {
+    const bool window = OpenGameWindow(engine);
+    if (window) platform::UiSystem::Get().SetScreenSizeSource(nullptr);  // the HUD as the window shows it
+    folders.data.Write("kit_remote_config.json", R"({"abInfo": {"shipTutorIndex": 99}})");
+    ASSERT_TRUE(StartGameAt(0));
+    // Stones on the back show the backpack tag; the feet arrow grows in meanwhile.
+    Backpack()->AddDebugThing(platform::Resources::Load<ThingConfig>("Things/Stone"), 5);
+    Steps(150);
+    SettingsPanel* panel = Panel();
+    Tap(GameUIController::Instance(), "SettingsButton");
+    ASSERT_TRUE(StepUntil([&] { return panel->selfGroup->alpha() >= 1; }, 100));
+
+    const platform::UiRect board = panel->settingsBlock->GetComponent<platform::RectTransform>()->ScreenRect();
+    const platform::UiRect quest =
+        Named("QuestBlock")->gameObject()->GetComponent<platform::RectTransform>()->ScreenRect();
+    const platform::Vector2 under(quest.center().x,
+                                  (std::max(board.yMin(), quest.yMin()) + std::min(board.yMax(), quest.yMax())) / 2);
+    ASSERT_TRUE(board.Contains(under) && quest.Contains(under)) << "the quest block reaches under the window";
+    platform::GameObject* hit = platform::UiSystem::Get().Raycast(under);
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit->transform()->IsChildOf(panel->transform())) << "the touch reached " << hit->Name();
+    if (window) {
+        std::vector<unsigned char> pixels;
+        int width = 0, height = 0;
+        EXPECT_TRUE(TakeScreenshot(engine, 0.02, "settings-window.png", pixels, width, height));
+        // Nothing of the world behind shows through: the frame is opaque everywhere, the feet arrow's edges too.
+        int channels = 0, translucent = 0;
+        unsigned char* rgba =
+            stbi_load((ScreenshotFolder() + "/settings-window.png").c_str(), &width, &height, &channels, 4);
+        ASSERT_TRUE(rgba);
+        for (int i = 0; i < width * height; ++i)
+            translucent += rgba[i * 4 + 3] < 255;
+        stbi_image_free(rgba);
+        EXPECT_EQ(translucent, 0);
+    }
+
+    // The end of each track away from its knob.
+    for (const char* row : {"MusicToggle", "SoundToggle", "VibrationToggle"}) {
+        const bool on = row == std::string("MusicToggle")   ? Settings().IsMusicEnabled()
+                        : row == std::string("SoundToggle") ? Settings().IsSfxEnabled()
+                                                            : Settings().IsVibroEnabled();
+        const platform::UiRect track =
+            Named(row)->Find("Track")->gameObject()->GetComponent<platform::RectTransform>()->ScreenRect();
+        const platform::UiRect knob =
+            Named(row)->Find("Track/Knob")->gameObject()->GetComponent<platform::RectTransform>()->ScreenRect();
+        const float x = knob.center().x > track.center().x ? track.xMin() + 4 : track.xMax() - 4;
+        const platform::Vector2 at(x, track.center().y);
+        ASSERT_FALSE(knob.Contains(at)) << row;
+        platform::UiSystem::Get().QueuePointer(0, platform::PointerPhase::Down, at);
+        platform::UiSystem::Get().QueuePointer(0, platform::PointerPhase::Up, at);
+        Steps(2);
+        const bool now = row == std::string("MusicToggle")   ? Settings().IsMusicEnabled()
+                         : row == std::string("SoundToggle") ? Settings().IsSfxEnabled()
+                                                             : Settings().IsVibroEnabled();
+        EXPECT_NE(now, on) << row << " did not switch from a tap on its track";
+    }
 }
 
 }  // namespace

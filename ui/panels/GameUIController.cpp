@@ -72,8 +72,10 @@ void GameUIController::OnDestroy() {
 }
 
 void GameUIController::OnChangeInGameState(::GameState state) {
-    if (state != ::GameState::Finished) return;
-    if (uiContainer && uiContainer->QuestsPanel) uiContainer->QuestsPanel->Hide();
+    if (state != ::GameState::Finished && state != ::GameState::CutScene) return;
+    // The finish and a cut-scene take the screen: an offer's popup still open is declined.
+    if (AdsItemPanel* popup = adsPanel.Get(); popup && popup->IsActive()) popup->OnPressNoThanks();
+    if (state == ::GameState::Finished && uiContainer && uiContainer->QuestsPanel) uiContainer->QuestsPanel->Hide();
 }
 
 void GameUIController::ShowUpgradesPanel() {
@@ -88,6 +90,13 @@ void GameUIController::ShowAdsNotReadyHint() {
 }
 
 bool GameUIController::AbleShowAdsOfferPopup() const {
-    return !ObjectActive(blacksmithPanel) && !ObjectActive(inventoryPanel) && !ObjectActive(upgradePanelComponent) &&
-           !ObjectActive(rewardItemPopupPanel) && !ObjectActive(insufficientFundsPanel);
+    if (ObjectActive(blacksmithPanel) || ObjectActive(inventoryPanel) || ObjectActive(upgradePanelComponent) ||
+        ObjectActive(rewardItemPopupPanel) || ObjectActive(insufficientFundsPanel))
+        return false;
+    if ((adsPanel && adsPanel->IsActive()) || ObjectActive(tutorialArrowBlock) || ObjectActive(finishPanel) ||
+        screenHolds.Value())
+        return false;
+    // Outside play (its start, its finish, a cut-scene) the screen is the level's.
+    auto* level = InGameContext::Find<InGameControllerBase>();
+    return !level || level->GameState() == ::GameState::InGame;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/flags/TokenBool.h"
 #include "frame/states/GameState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -16,7 +17,7 @@ class Animator;
 
 // The root of a level's screen interface: holds its panels, closes them when the scene starts, follows the
 // level's game state, shows the level-end panel when the level's finish is due, and says whether an advertisement offer
-// may pop up now. Panels whose own types are not built yet are held by their base.
+// may pop up now: one modal window at a time. Panels whose own types are not built yet are held by their base.
 class GameUIController : public platform::Component {
 public:
     static GameUIController* Instance();
@@ -78,12 +79,18 @@ public:
     void ShowUpgradesPanel();
     // Plays the ads-not-ready hint of the level's interface root, when there is one.
     static void ShowAdsNotReadyHint();
-    // False while one of the shop, inventory, upgrade, reward or insufficient-funds panels is up.
+    // False while one of the shop, inventory, upgrade, reward or insufficient-funds panels is up, while the offer
+    // popup or the tutorial's panel is open, while the level is not in play (its finish, a cut-scene) and while a
+    // holder keeps the screen.
     bool AbleShowAdsOfferPopup() const;
+    // A tutorial step that takes the screen (a camera tour) keeps the offers' popups away for as long as it holds.
+    void HoldScreen(bool hold, const TokenBool::Token& holder) { screenHolds.SetValue(hold, holder); }
+    bool ScreenHeld() const { return screenHolds.Value(); }
 
 private:
     // This run's instance.
     static GameUIController*& CurrentSlot();
+    TokenBool screenHolds{false, TokenBool::ResultCalculationType::OR};
     platform::Subscription gameStateChanged_;
     platform::Subscription finishBoardDue_;
 };

@@ -85,6 +85,9 @@ void BackPackSpawner::OnTriggerEnter(platform::Collider* other) {
     CharacterAspectsController* aspects = aspectsContainer.Get();
     const AdsItemPanel* panel = adsPanel.Get();
     if (!other || !aspects || !isActive || (panel && panel->IsActive())) return;
+    // Nor while another window holds the screen (a tutorial's panel, the finish).
+    const GameUIController* ui = GameUIController::Instance();
+    if (ui && !ui->AbleShowAdsOfferPopup()) return;
     if (other->GetComponent<CharacterAspectsController>() != aspects) return;
     if (aspects->HasAspectOfType(AspectType::Backpack)) {
         Deactivate();
