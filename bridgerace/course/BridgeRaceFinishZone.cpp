@@ -9,6 +9,7 @@
 #include "frame/levels/LevelsController.h"
 #include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefs.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/CharacterController.h"
@@ -63,7 +64,6 @@ platform::Routine BridgeRaceFinishZone::WaitAndMakeFinish() {
     if (fade) fade->Show(nullptr, 0.1f, 0.5f, true);
     co_await platform::NextFrame{};
     co_await platform::EndOfFrame{};
-    if (::LevelsController* levels = Game::LevelsController()) levels->CompleteCurrent();
     platform::Ref<BridgeRaceUIController> ui = InGameContext::Find<GameUIController, BridgeRaceUIController>();
     co_await platform::RealSeconds{0.7};
     if (fade) fade->Hide(nullptr, 0.1f, 0.5f);
@@ -92,11 +92,16 @@ platform::Routine BridgeRaceFinishZone::WaitAndMakeFinish() {
         racers.erase(next);
     }
     co_await platform::Seconds{1.5};
-    if (!ui || !ui->finishPanel) co_return;
-    if (auto* racePanel = dynamic_cast<BridgeRaceFinishPanel*>(ui->finishPanel.Get()))
-        racePanel->ShowPlace(playerPlace);
-    ui->finishPanel->Show();
-    if (auto* rewarded = dynamic_cast<BaseRewardedFinishPanel*>(ui->finishPanel.Get())) rewarded->SetReward();
+    // The reward, the reward track's step and the next level are stored in one write: a kill in between would
+    // lose the reward or pay it twice.
+    platform::Prefs::Batch commit;
+    if (ui && ui->finishPanel) {
+        if (auto* racePanel = dynamic_cast<BridgeRaceFinishPanel*>(ui->finishPanel.Get()))
+            racePanel->ShowPlace(playerPlace);
+        ui->finishPanel->Show();
+        if (auto* rewarded = dynamic_cast<BaseRewardedFinishPanel*>(ui->finishPanel.Get())) rewarded->SetReward();
+    }
+    if (::LevelsController* levels = Game::LevelsController()) levels->CompleteCurrent();
 }
 
 void BridgeRaceFinishZone::OnDestroy() {

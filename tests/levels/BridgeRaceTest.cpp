@@ -8,12 +8,16 @@
 #include "frame/money/PlayerMoneyController.h"
 #include "platform/anim/Animator.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/physics/CharacterController.h"
 #include "player/units/PlayerMovement.h"
 #include "ui/BridgeGameRewardsController.h"
 
+#include <fstream>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -82,6 +86,35 @@ TEST_F(BridgeRaceTest, IsRacedToTheFinishAndLeadsToTheNextLevel) {
     ASSERT_TRUE(RaceToTheEnd(240)) << "at " << PlayerPosition().x << ", " << PlayerPosition().z;
     ASSERT_NO_FATAL_FAILURE(StandsFirstAndGoesOnTo(RACE_INDEX, money, paid, "Level3"));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// The preferences file on disk at every frame of the finish: a kill at any of them finds the reward paid with the
+// next level, or neither.
+TEST_F(BridgeRaceTest, TheRewardAndTheNextLevelReachTheDiskInOneWrite) {
+    ASSERT_TRUE(StartRaceAt(RACE_INDEX));
+    Touch();
+    const int money = Game::PlayerMoneyController()->MoneyCount();
+    const int paid = TrackReward();
+    int completedFrames = 0, tornFrames = 0;
+    auto watch = [&] {
+        std::ifstream in(platform::DataFolder::File("prefs.json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        auto stored = platform::ParseJson(text.str());
+        if (!stored || !stored->contains("int")) return;
+        const platform::Json& ints = (*stored)["int"];
+        if (ints.value("PP_CLDNX", 0) != RACE_INDEX + 1) return;
+        ++completedFrames;
+        if (ints.value("Fpsfmnk", 0) < money + paid) ++tornFrames;
+    };
+    ASSERT_TRUE(RaceToTheEnd(240, watch));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            watch();
+            return completedFrames > 0;
+        },
+        500));
+    EXPECT_EQ(tornFrames, 0) << "frames with the next level stored and the reward not";
 }
 
 // The player walks off the floor: the restart panel comes while the race goes on, and its button starts the
