@@ -78,7 +78,7 @@ void Log::OpenFile(const std::string& folder) {
     }
     State().file = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
     if (!State().file) {
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0) ::close(fd);  // fdopen failed
         std::fprintf(stderr, "The log file \"%s\" cannot be written: the log goes to standard error only\n",
                      path.c_str());
     }

@@ -188,9 +188,9 @@ bool ScreenCapture::WritePng(const std::string& path, int width, int height, con
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
     std::vector<unsigned char> png;
     auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(context);
         auto* bytes = static_cast<unsigned char*>(data);
-        static_cast<std::vector<unsigned char>*>(context)->insert(
-            static_cast<std::vector<unsigned char>*>(context)->end(), bytes, bytes + size);
+        out->insert(out->end(), bytes, bytes + size);
     };
     std::string error;
     if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4) ||
