@@ -45,11 +45,16 @@ public:
     SaveCreationType SaveType = SaveCreationType::Non;
 
     bool IsValid() const { return SaveMeta.DeviceId && !SaveMeta.DeviceId->empty(); }
+    // Holds a level, money or a record: something a write over it could lose.
+    bool HasProgress() const { return MainData != CloudSaveMainData{} || !Records.empty(); }
     const platform::Json* Record(const std::string& key) const;
 
     static CloudSave FromCurrentDevice(const std::vector<CloudRecordSource>& sources);
-    // None for no objects or an unreadable one (logged).
+    // None for no objects or an unreadable one (logged). A main-data value out of its range is replaced by the
+    // device's own (logged).
     static std::optional<CloudSave> ParseFromServerData(const std::vector<platform::StorageObject>* objects);
+    static std::optional<CloudSave> ParseFromServerData(const std::vector<platform::StorageObject>* objects,
+                                                        const CloudSaveMainData& device);
     std::vector<platform::StorageObject> ToStorageObjects() const;
     std::vector<platform::StorageObject> ToStorageObjectsOnlyDifference(const CloudSave* other) const;
     void ApplySave(const std::vector<CloudRecordSource>& sources) const;

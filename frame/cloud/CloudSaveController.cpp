@@ -121,13 +121,15 @@ void CloudSaveController::OnLoaded() {
 }
 
 void CloudSaveController::CheckAndApplyLoadedSave(const std::optional<CloudSave>& loaded) {
-    if (!loaded || !loaded->IsValid()) {
+    // A copy with progress whose device is unknown counts as another device's: it is offered, never written over
+    // unasked.
+    if (!loaded || (!loaded->IsValid() && !loaded->HasProgress())) {
         phase_ = Phase::Running;
         countdown_ = SAVE_FREQUENCY_TIME;
         return;
     }
     CloudSave device = CloudSave::FromCurrentDevice(recordSources_);
-    if (device.SaveMeta.DeviceId == loaded->SaveMeta.DeviceId &&
+    if (loaded->IsValid() && device.SaveMeta.DeviceId == loaded->SaveMeta.DeviceId &&
         device.MainData.LevelIndex >= loaded->MainData.LevelIndex) {
         phase_ = Phase::Running;
         countdown_ = SAVE_FREQUENCY_TIME;
@@ -177,6 +179,11 @@ void CloudSaveController::SaveCurrentToCloud() {
     needForceSave_ = false;
     if (!client_ || !session_) return;
     CloudSave snapshot = CloudSave::FromCurrentDevice(recordSources_);
+    // A copy without its device's id could not be told from another device's: none is written.
+    if (!snapshot.IsValid()) {
+        platform::Log::Error("CloudSaveController.Save: this device has no device id; nothing is uploaded");
+        return;
+    }
     auto objects = snapshot.ToStorageObjectsOnlyDifference(lastCloudSave_ ? &*lastCloudSave_ : nullptr);
     if (objects.empty()) {
         platform::Log::Info("CloudSaveController.Save Skip Save");

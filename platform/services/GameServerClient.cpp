@@ -2,6 +2,7 @@
 
 #include "platform/core/LogText.h"
 #include "platform/services/Base64.h"
+#include "platform/services/StorageListing.h"
 
 #include <curl/curl.h>
 #include <algorithm>
@@ -214,18 +215,7 @@ void GameServerClient::Finish(Request& request, int curlCode) {
         } else if (request.answer == Answer::Session) {
             task.session = GameServerSession::FromAnswer(answer, task.error);
         } else if (request.answer == Answer::Objects) {
-            const Json& objects = answer.contains("objects") ? answer["objects"] : Json::array();
-            if (!objects.is_array()) task.error = "the answer's objects are not a list";
-            for (const Json& o : objects.is_array() ? objects : Json::array()) {
-                if (!o.is_object()) continue;
-                StorageObject object;
-                object.collection = TextField(o, "collection");
-                object.key = TextField(o, "key");
-                object.userId = TextField(o, "user_id");
-                object.version = TextField(o, "version");
-                object.value = TextField(o, "value");
-                task.objects.push_back(std::move(object));
-            }
+            if (auto objects = ReadStorageListing(answer, task.error)) task.objects = std::move(*objects);
         }
     }
     curl_multi_remove_handle(multi_, request.easy);

@@ -16,6 +16,14 @@ bool IsHex(const std::string& text, size_t length) {
     return text.size() == length && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
+// The text without the white space around it, as an editor or `echo` leaves a line's end.
+std::string Trimmed(const std::string& text) {
+    constexpr const char* kSpace = " \t\r\n";
+    const size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
 }  // namespace
 
 void LocalSignIn::Authenticate(bool /*manual*/, Callback callback) {
@@ -87,6 +95,7 @@ std::string LocalSignIn::DeviceId(const KitSettings& settings) {
     std::string text, error;
     ReadStatus read = ReadRegularFile(path, text, kMaxFileBytes, &error);
     if (read == ReadStatus::Ok) {
+        text = Trimmed(text);
         if (IsHex(text, kSecretBytes * 2)) return text;
         Log::Error("LocalSignIn: the install secret \"{}\" is malformed; this install has no device id", path);
         return {};

@@ -153,3 +153,24 @@ TEST_F(AuthenticationControllerTest, ABrokenAccountFileFailsTheSignInAndIsKept) 
     std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, R"({"userId": 5})");
 }
+
+TEST_F(AuthenticationControllerTest, TheInstallSecretIsReadWithoutTheWhiteSpaceAroundIt) {
+    UseSettings("{}");
+    const std::string secret = "ffeeddccbbaa99887766554433221100ffeeddccbbaa99887766554433221100";
+    const std::pair<std::string, bool> cases[] = {
+        {secret, true},
+        {secret + "\n", true},
+        {secret + "\r\n", true},
+        {" \t" + secret + "\n\n", true},
+        {secret.substr(1) + "\n", false},
+        {"\n", false},
+        {secret + " x", false},
+        {"FFEEDDCCBBAA99887766554433221100FFEEDDCCBBAA99887766554433221100", false},
+    };
+    for (const auto& [text, read] : cases) {
+        SCOPED_TRACE(text);
+        folders.data.Write("install_secret", text);
+        AuthenticationController auth;
+        EXPECT_EQ(auth.GetDeviceId(), read ? std::optional(secret) : std::nullopt);
+    }
+}

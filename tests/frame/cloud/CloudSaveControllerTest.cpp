@@ -7,33 +7,8 @@ using platform::Json;
 using platform::LogLevel;
 using Type = CloudSave::SaveCreationType;
 
-namespace {
-
-platform::StorageObject Meta(const std::string& device, int64_t time = 0) {
-    return {"save", "SaveMeta", Json{{"DeviceId", device}, {"SaveTime", time}, {"Version", "1.0"}}.dump(), "", ""};
-}
-platform::StorageObject Main(int level, int money) {
-    return {"save", "MainData", Json{{"LevelIndex", level}, {"Money", money}}.dump(), "", ""};
-}
-
-}  // namespace
-
 class CloudSaveControllerTest : public CloudSaveFixture {
 protected:
-    // Starts the game at the second level with some money; the chooser records what it was shown.
-    void StartAtSecondLevel(int money) {
-        platform::Prefs::SetInt("PP_CLDNX", 1);
-        platform::Prefs::SetInt("BMS_CLDKN", 1);
-        platform::Prefs::SetInt("Fpsfmnk", money);
-        WriteSettings();
-        StartGame();
-        Cloud_().chooser = [this](const CloudSave& device, const CloudSave& cloud,
-                                  std::function<void(const CloudSave*)> callBack) {
-            shown.push_back({device, cloud});
-            pending = std::move(callBack);
-        };
-        ASSERT_TRUE(RunUntil([] { return InGame() && Game::CloudSaveController()->IsReady(); }));
-    }
     // Starts at the second level with a game server set where nothing listens.
     void StartWithNoServerListening(const std::string& key, const std::string& timeoutSeconds) {
         platform::Prefs::SetInt("PP_CLDNX", 1);
@@ -43,8 +18,6 @@ protected:
                                                     key + R"(", "gameServerTimeoutSeconds": )" + timeoutSeconds + "}");
         StartGame();
     }
-    std::vector<std::pair<CloudSave, CloudSave>> shown;
-    std::function<void(const CloudSave*)> pending;
 };
 
 TEST_F(CloudSaveControllerTest, AnotherDevicesSaveIsOfferedEvenWhenBehindAndTheDeviceChoiceUploads) {
@@ -105,6 +78,44 @@ TEST_F(CloudSaveControllerTest, OutOfRangeCloudValuesAreRefusedOneByOneAndTheDev
     EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), 100);
     EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 1);
     EXPECT_TRUE(RunUntil(InGame));
+}
+
+// A copy with progress whose device is unknown: its SaveMeta's text, or none.
+class CloudSaveUnknownDeviceTest : public CloudSaveFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CloudSaveUnknownDeviceTest, ACopyWithProgressIsOfferedAndNotWrittenOver) {
+    std::vector<platform::StorageObject> copy = {Main(3, 99999)};
+    if (GetParam()) copy.insert(copy.begin(), {"save", "SaveMeta", GetParam(), "", ""});
+    Seed(copy);
+    UseInstallSecret();
+    StartAtSecondLevel(0);
+    ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }));
+    EXPECT_EQ(shown[0].second.MainData, (CloudSaveMainData{3, 99999}));
+    // While the player chooses, nothing writes over it.
+    Cloud_().SetNeedForceSave(true);
+    Steps(3);
+    EXPECT_EQ(Cloud_().PendingUploads(), 0);
+    EXPECT_EQ(Cloud()["MainData"], (Json{{"LevelIndex", 3}, {"Money", 99999}}));
+    pending(&shown[0].second);
+    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 3);
+    EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), 99999);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, CloudSaveUnknownDeviceTest,
+                         ::testing::Values(R"({"DeviceId":"","SaveTime":0,"Version":"1.0"})",
+                                           R"({"DeviceId":"n/a","SaveTime":0,"Version":"1.0"})", R"({"SaveTime":5})",
+                                           nullptr));
+
+TEST_F(CloudSaveControllerTest, ADeviceWithoutAUsableDeviceIdUploadsNoAnonymousCopy) {
+    folders.data.Write("install_secret", "not a secret");
+    platform::LogCapture log;
+    StartAtSecondLevel(100);
+    ASSERT_TRUE(RunUntil([] { return Game::CloudSaveController()->IsRunning(); }));
+    Cloud_().SetNeedForceSave(true);
+    Steps(3);
+    EXPECT_EQ(Cloud_().PendingUploads(), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "this device has no device id; nothing is uploaded"));
+    EXPECT_TRUE(Cloud().empty());
 }
 
 TEST_F(CloudSaveControllerTest, AnEmptyCollectionOffersNothingAndTheFirstUploadWritesAllFive) {

@@ -33,6 +33,14 @@ protected:
     // This install's device id, as the game will find it.
     void UseInstallSecret() { folders.data.Write("install_secret", kInstallSecret); }
 
+    // The objects of a cloud copy as another device writes them.
+    static platform::StorageObject Meta(const std::string& device, int64_t time = 0) {
+        return {"save", "SaveMeta", platform::Json{{"DeviceId", device}, {"SaveTime", time}, {"Version", "1.0"}}.dump(),
+                "", ""};
+    }
+    static platform::StorageObject Main(int level, int money) {
+        return {"save", "MainData", platform::Json{{"LevelIndex", level}, {"Money", money}}.dump(), "", ""};
+    }
     platform::GameServerSession Account() {
         auto task = peer.AuthenticateCustom(
             platform::Sha256::Hex(platform::Sha256::Hmac(kAccountSecret, "blockyard custom id")));
@@ -57,6 +65,22 @@ protected:
     void StartGame() {
         UseGameResources();
         ::StartGame(engine);
+    }
+    // Starts the game at the second level with some money, reaching the server with the kit settings given (the
+    // local server's when empty); the chooser records what it was shown.
+    void StartAtSecondLevel(int money, const std::string& kitSettings = "") {
+        platform::Prefs::SetInt("PP_CLDNX", 1);
+        platform::Prefs::SetInt("BMS_CLDKN", 1);
+        platform::Prefs::SetInt("Fpsfmnk", money);
+        WriteSettings();
+        if (!kitSettings.empty()) folders.data.Write("kit_settings.json", kitSettings);
+        StartGame();
+        Cloud_().chooser = [this](const CloudSave& device, const CloudSave& cloud,
+                                  std::function<void(const CloudSave*)> callBack) {
+            shown.push_back({device, cloud});
+            pending = std::move(callBack);
+        };
+        ASSERT_TRUE(RunUntil([] { return InGame() && Game::CloudSaveController()->IsReady(); }));
     }
     static InGameController* Level() { return platform::Scene::FindObjectOfType<InGameController>(); }
     static bool InGame() { return Level() && Level()->GameState() == GameState::InGame; }
@@ -87,6 +111,8 @@ protected:
     }
     static CloudSaveController& Cloud_() { return *Game::CloudSaveController(); }
 
+    std::vector<std::pair<CloudSave, CloudSave>> shown;
+    std::function<void(const CloudSave*)> pending;
     testing_support::LocalGameServer server;
     platform::GameServerClient peer{server.Settings()};
 };

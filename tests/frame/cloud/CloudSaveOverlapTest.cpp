@@ -1,10 +1,9 @@
 #include "CloudSaveFixture.h"
+#include "LoopbackRelay.h"
 #include "frame/money/PlayerMoneyController.h"
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
-
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -12,26 +11,14 @@
 
 namespace {
 
-// A loopback relay to the local server that passes the first storage write through at once but holds its answer
-// until released, so a later write can be answered first.
+// A relay that passes the first storage write through at once but holds its answer until released, so a later
+// write can be answered first.
 class HoldingRelay {
 public:
-    explicit HoldingRelay(int target) : target_(target) {
-        auto relay = [this](const httplib::Request& request, httplib::Response& response) {
-            Forward(request, response);
-        };
-        server_.Get(".*", relay);
-        server_.Post(".*", relay);
-        server_.Put(".*", relay);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~HoldingRelay() {
-        Release();
-        server_.stop();
-        thread_.join();
-    }
-    int Port() const { return port_; }
+    explicit HoldingRelay(int target)
+        : relay_(target, [this](const httplib::Request& request, httplib::Response&) { Hold(request); }) {}
+    ~HoldingRelay() { Release(); }
+    const LoopbackRelay& Relay() const { return relay_; }
     // The first write has reached the server and its answer is held.
     bool Holding() {
         std::lock_guard lock(mutex_);
@@ -44,22 +31,7 @@ public:
     }
 
 private:
-    void Forward(const httplib::Request& request, httplib::Response& response) {
-        httplib::Client client("127.0.0.1", target_);
-        httplib::Headers headers;
-        if (request.has_header("Authorization"))
-            headers.emplace("Authorization", request.get_header_value("Authorization"));
-        const std::string& path = request.target;  // the path with its query
-        httplib::Result answer = request.method == "GET" ? client.Get(path, headers)
-                                 : request.method == "PUT"
-                                     ? client.Put(path, headers, request.body, "application/json")
-                                     : client.Post(path, headers, request.body, "application/json");
-        if (!answer) {
-            response.status = 502;
-            return;
-        }
-        response.status = answer->status;
-        response.set_content(answer->body, "application/json");
+    void Hold(const httplib::Request& request) {
         if (request.method != "PUT") return;
         std::unique_lock lock(mutex_);
         if (writes_++ > 0) return;
@@ -68,14 +40,11 @@ private:
         changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
     }
 
-    int target_;
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
     std::mutex mutex_;
     std::condition_variable changed_;
     bool released_ = false;
     int writes_ = 0;
+    LoopbackRelay relay_;  // last: stopped before what its thread reads
 };
 
 class CloudSaveOverlapTest : public CloudSaveFixture {};
@@ -84,10 +53,7 @@ class CloudSaveOverlapTest : public CloudSaveFixture {};
 // newer upload's, which the server holds, and the next upload has nothing to send.
 TEST_F(CloudSaveOverlapTest, TheOlderAnswerArrivingLastDoesNotReplaceTheNewerRecord) {
     HoldingRelay relay(server.Port());
-    folders.data.Write(
-        "kit_settings.json",
-        std::string(R"({"gameServerScheme": "http", "gameServerHost": "127.0.0.1", "gameServerPort": )") +
-            std::to_string(relay.Port()) + R"(, "gameServerKey": ")" + testing_support::kTestServerKey + "\"}");
+    folders.data.Write("kit_settings.json", relay.Relay().KitSettings(testing_support::kTestServerKey));
     folders.data.Write("kit_remote_config.json", "{}");
     StartGame();
     ASSERT_TRUE(RunUntil([] { return InGame() && Cloud_().IsRunning(); }));

@@ -5,6 +5,7 @@
 #include "frame/PlayerData.h"
 #include "frame/cloud/CloudSaveController.h"
 #include "frame/levels/LevelsController.h"
+#include "frame/money/PlayerMoneyController.h"
 #include "frame/states/InGameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -30,12 +31,16 @@ bool LevelInGame() {
 // One device: its own data folder and engine, the game started on the authored resources.
 class Device {
 public:
-    Device(const testing_support::LocalGameServer& server, const std::string& account) {
+    // At the level index given with the money given; the install secret's text when one is given, else its own.
+    Device(const testing_support::LocalGameServer& server, const std::string& account, int level = 3, int money = 0,
+           const std::string& installSecret = "") {
         folders.data.Write("kit_settings.json", "{" + server.KitSettingsMembers() + "}");
         folders.data.Write("local_account.json", account);
+        if (!installSecret.empty()) folders.data.Write("install_secret", installSecret);
         engine.emplace();
-        platform::Prefs::SetInt("PP_CLDNX", 3);
+        platform::Prefs::SetInt("PP_CLDNX", level);
         platform::Prefs::SetInt("BMS_CLDKN", 1);
+        platform::Prefs::SetInt("Fpsfmnk", money);
         platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
         ::StartGame(*engine);
     }
@@ -56,14 +61,16 @@ public:
     std::optional<platform::Engine> engine;
 };
 
+// One account, signed in on both devices.
+const std::string kAccount =
+    R"({"userId": "local-two", "secret": "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"})";
+
 }  // namespace
 
 TEST(CloudSaveTwoDevicesTest, TheSecondDeviceTakesTheFirstDevicesLevelFromTheCloud) {
     testing_support::LocalGameServer server;
-    const std::string account =
-        R"({"userId": "local-two", "secret": "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"})";
     {
-        Device first(server, account);
+        Device first(server, kAccount);
         ASSERT_TRUE(first.RunUntil([] { return LevelInGame() && Game::CloudSaveController()->IsRunning(); }));
         Level()->SetInGameState(GameState::Finished);
         Game::LevelsController()->CompleteCurrent();
@@ -75,7 +82,7 @@ TEST(CloudSaveTwoDevicesTest, TheSecondDeviceTakesTheFirstDevicesLevelFromTheClo
         }));
     }
     platform::LogCapture log;
-    Device second(server, account);
+    Device second(server, kAccount);
     bool offered = false;
     Game::CloudSaveController()->chooser = [&](const CloudSave& device, const CloudSave& cloud,
                                                std::function<void(const CloudSave*)> callBack) {
@@ -93,4 +100,34 @@ TEST(CloudSaveTwoDevicesTest, TheSecondDeviceTakesTheFirstDevicesLevelFromTheClo
         EXPECT_EQ(entry.message.find(testing_support::kTestServerKey), std::string::npos);
         EXPECT_EQ(entry.message.find("0123456789abcdef0123456789abcdef"), std::string::npos);
     }
+}
+
+// An install secret ending in a line break still gives the first device its id, so its copy is offered to the
+// second device instead of being written over.
+TEST(CloudSaveTwoDevicesTest, ACopyMadeWithAnInstallSecretEndingInANewlineIsOfferedToTheSecondDevice) {
+    testing_support::LocalGameServer server;
+    {
+        Device first(server, kAccount, 3, 99999, "ffeeddccbbaa99887766554433221100ffeeddccbbaa99887766554433221100\n");
+        ASSERT_TRUE(first.RunUntil([] { return LevelInGame() && Game::CloudSaveController()->IsRunning(); }));
+        Game::CloudSaveController()->SetNeedForceSave(true);
+        ASSERT_TRUE(first.RunUntil([] {
+            auto* cloud = Game::CloudSaveController();
+            return cloud->PendingUploads() == 0 && cloud->LastCloudSave() &&
+                   cloud->LastCloudSave()->MainData == CloudSaveMainData{3, 99999};
+        }));
+    }
+    Device second(server, kAccount, 1, 0);
+    std::optional<CloudSave> offered;
+    std::function<void(const CloudSave*)> answer;
+    Game::CloudSaveController()->chooser = [&](const CloudSave&, const CloudSave& cloud,
+                                               std::function<void(const CloudSave*)> callBack) {
+        offered = cloud;
+        answer = std::move(callBack);
+    };
+    ASSERT_TRUE(second.RunUntil([&] { return offered.has_value(); }));
+    EXPECT_EQ(offered->MainData, (CloudSaveMainData{3, 99999}));
+    answer(&*offered);
+    ASSERT_TRUE(second.RunUntil([&] { return second.SceneName() == "Level3" && LevelInGame(); }));
+    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 3);
+    EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), 99999);
 }

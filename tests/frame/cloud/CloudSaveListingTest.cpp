@@ -1,0 +1,51 @@
+#include "CloudSaveFixture.h"
+#include "LoopbackRelay.h"
+#include "frame/PlayerData.h"
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using platform::Json;
+using platform::LogLevel;
+
+namespace {
+
+// The game reaches the local server through a relay that rewrites every listing the game asks for.
+class CloudSaveListingTest : public CloudSaveFixture {
+protected:
+    void StartWithListing(std::function<std::string(const std::string&)> rewrite) {
+        relay.emplace(server.Port(), [rewrite](const httplib::Request& request, httplib::Response& response) {
+            if (request.method == "GET" && request.path.rfind("/v2/storage", 0) == 0)
+                response.set_content(rewrite(response.body), "application/json");
+        });
+        StartAtSecondLevel(100, relay->KitSettings(testing_support::kTestServerKey));
+    }
+    std::optional<LoopbackRelay> relay;
+};
+
+class CloudSaveUnreadableListingTest : public CloudSaveListingTest,
+                                       public ::testing::WithParamInterface<const char*> {};
+
+}  // namespace
+
+TEST_P(CloudSaveUnreadableListingTest, IsLeftAloneAndNothingIsUploaded) {
+    Seed({Meta("another-device"), Main(3, 99999)});
+    platform::LogCapture log;
+    const std::string listing = GetParam();
+    StartWithListing([listing](const std::string&) { return listing; });
+    ASSERT_TRUE(RunUntil([&] { return log.Contains(LogLevel::Error, "CloudSaveController.Load fail!"); }));
+    Cloud_().SetNeedForceSave(true);
+    Steps(3);
+    EXPECT_EQ(Cloud_().PendingUploads(), 0);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Cloud()["MainData"], (Json{{"LevelIndex", 3}, {"Money", 99999}}));
+    EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listings, CloudSaveUnreadableListingTest,
+    ::testing::Values(R"({"objects": [1, 2, 3]})",
+                      R"({"objects": [{"collection": "save", "user_id": "u", "value": "{}"}]})",
+                      R"({"objects": [{"collection": "save", "key": "MainData", "value": "{\"LevelIndex\":0}"}]})"));
