@@ -7,8 +7,14 @@
 #include "platform/core/Log.h"
 #include "platform/services/KitStandIn.h"
 #include "platform/services/LocalSignIn.h"
+#include "platform/services/Sha256.h"
 
 #include <exception>
+
+namespace {
+// The label of the device tag's hash, so that it matches no other value derived from the device id.
+constexpr const char* kDeviceTagLabel = "blockyard-device-tag";
+}  // namespace
 
 void AuthenticationController::SetState(AuthenticationState value) {
     if (state_ == value) return;
@@ -90,6 +96,12 @@ std::optional<std::string> AuthenticationController::GetDeviceId() const {
     std::string id = platform::LocalSignIn::DeviceId(VxManager::Instance().Kit().Settings());
     if (id.empty() || id == "n/a") return std::nullopt;
     return id;
+}
+
+std::optional<std::string> AuthenticationController::GetDeviceTag() const {
+    auto id = GetDeviceId();
+    if (!id) return std::nullopt;
+    return platform::Sha256::Hex(platform::Sha256::Hmac(*id, kDeviceTagLabel));
 }
 
 bool AuthenticationController::IsGooglePlayServicesAvailable() const {

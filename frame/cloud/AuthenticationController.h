@@ -33,6 +33,9 @@ public:
     void AuthenticateWithDeviceId();
     // This install's device id; none when it has none.
     std::optional<std::string> GetDeviceId() const;
+    // What a cloud copy records of this install: the device id is a sign-in credential, so copies hold a keyed
+    // hash of it instead. None without a device id.
+    std::optional<std::string> GetDeviceTag() const;
     bool IsGooglePlayServicesAvailable() const;
 
     platform::Event<AuthenticationState> OnChangeState;

@@ -45,10 +45,7 @@ platform::Json CloudSave::MainDataToJson(const CloudSaveMainData& data) {
 CloudSave CloudSave::FromCurrentDevice(const std::vector<CloudRecordSource>& sources) {
     CloudSave save;
     save.SaveType = SaveCreationType::FromCurrentDevice;
-    if (auto* auth = Game::AuthenticationController()) {
-        auto id = auth->GetDeviceId();
-        if (id && !id->empty()) save.SaveMeta.DeviceId = id;
-    }
+    if (auto* auth = Game::AuthenticationController()) save.SaveMeta.DeviceId = auth->GetDeviceTag();
     if (auto* saves = Game::SavesController()) save.SaveMeta.SaveTime = saves->GetLastSaveTimeInt64();
     save.SaveMeta.Version = kApplicationVersion;
     if (auto* player = Game::PlayerData()) save.MainData.LevelIndex = player->CurrentLevelIndex();

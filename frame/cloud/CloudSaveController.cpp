@@ -22,6 +22,15 @@ namespace {
 // A session is refreshed this long before its expiry.
 constexpr int64_t kRefreshMarginSeconds = 60;
 
+// The copy was made on this device: it holds this device's tag, or its device id itself, as copies did before
+// the tag.
+bool IsMadeOnThisDevice(const CloudSave& copy) {
+    AuthenticationController* auth = Game::AuthenticationController();
+    if (!copy.IsValid() || !auth) return false;
+    const std::string& id = *copy.SaveMeta.DeviceId;
+    return auth->GetDeviceTag() == id || auth->GetDeviceId() == id;
+}
+
 int64_t NowSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
@@ -129,8 +138,7 @@ void CloudSaveController::CheckAndApplyLoadedSave(const std::optional<CloudSave>
         return;
     }
     CloudSave device = CloudSave::FromCurrentDevice(recordSources_);
-    if (loaded->IsValid() && device.SaveMeta.DeviceId == loaded->SaveMeta.DeviceId &&
-        device.MainData.LevelIndex >= loaded->MainData.LevelIndex) {
+    if (IsMadeOnThisDevice(*loaded) && device.MainData.LevelIndex >= loaded->MainData.LevelIndex) {
         phase_ = Phase::Running;
         countdown_ = SAVE_FREQUENCY_TIME;
         return;

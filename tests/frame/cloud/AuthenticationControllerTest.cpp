@@ -172,5 +172,6 @@ TEST_F(AuthenticationControllerTest, TheInstallSecretIsReadWithoutTheWhiteSpaceA
         folders.data.Write("install_secret", text);
         AuthenticationController auth;
         EXPECT_EQ(auth.GetDeviceId(), read ? std::optional(secret) : std::nullopt);
+        EXPECT_EQ(auth.GetDeviceTag().has_value(), read);
     }
 }

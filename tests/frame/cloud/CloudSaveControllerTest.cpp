@@ -42,17 +42,26 @@ TEST_F(CloudSaveControllerTest, AnotherDevicesSaveIsOfferedEvenWhenBehindAndTheD
     EXPECT_EQ(choice[0]["qvs_id"], Cloud_().Session()->userId);
 }
 
-TEST_F(CloudSaveControllerTest, TheSameDeviceBehindIsNotOfferedAndIsOverwrittenByTheNextUpload) {
+// This device's copy, as it holds the device: its tag, or the install secret itself as copies did before the tag.
+class CloudSaveOwnCopyTest : public CloudSaveFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CloudSaveOwnCopyTest, TheSameDeviceBehindIsNotOfferedAndIsOverwrittenWithTheTag) {
     UseInstallSecret();
-    Seed({Meta(kInstallSecret), Main(0, 5)});
+    Seed({Meta(GetParam() ? DeviceTag() : kInstallSecret), Main(0, 5)});
     StartAtSecondLevel(100);
     ASSERT_TRUE(RunUntil([] { return Game::CloudSaveController()->IsRunning(); }));
     EXPECT_TRUE(shown.empty());
     Cloud_().SetNeedForceSave(true);
     Steps(1);
     ASSERT_TRUE(UploadsDone());
-    EXPECT_EQ(Cloud()["MainData"], (Json{{"LevelIndex", 1}, {"Money", 100}}));
+    auto cloud = Cloud();
+    EXPECT_EQ(cloud["MainData"], (Json{{"LevelIndex", 1}, {"Money", 100}}));
+    EXPECT_EQ(cloud["SaveMeta"]["DeviceId"], DeviceTag());
+    for (const auto& [key, value] : cloud)
+        EXPECT_EQ(value.dump().find(kInstallSecret), std::string::npos) << key << " holds the install secret";
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, CloudSaveOwnCopyTest, ::testing::Values(false, true));
 
 TEST_F(CloudSaveControllerTest, ChoosingTheCloudWithLessMoneyBooksTheDifferenceAndLoadsItsLevel) {
     Seed({Meta("another-device", 42), Main(3, 10)});

@@ -32,6 +32,10 @@ protected:
     }
     // This install's device id, as the game will find it.
     void UseInstallSecret() { folders.data.Write("install_secret", kInstallSecret); }
+    // What this install's cloud copies hold in place of its device id.
+    static std::string DeviceTag() {
+        return platform::Sha256::Hex(platform::Sha256::Hmac(kInstallSecret, "blockyard-device-tag"));
+    }
 
     // The objects of a cloud copy as another device writes them.
     static platform::StorageObject Meta(const std::string& device, int64_t time = 0) {
