@@ -118,8 +118,15 @@ void CloudSaveController::OnLoaded() {
         return;
     }
     platform::Log::Info("CloudSaveController.Load Successfully");
-    loaded = CloudSave::ParseFromServerData(&task->objects);
-    if (!loaded && !task->objects.empty()) {
+    // Only the player's own objects make their copy; a listing may carry another user's.
+    std::vector<platform::StorageObject> own;
+    for (const platform::StorageObject& object : task->objects)
+        if (object.userId == UserId()) own.push_back(object);
+    if (own.size() < task->objects.size())
+        platform::Log::Error("CloudSaveController.Load: {} listed objects belong to another user; they are left out",
+                             task->objects.size() - own.size());
+    loaded = CloudSave::ParseFromServerData(&own);
+    if (!loaded && !own.empty()) {
         // An unreadable cloud copy may still hold better progress than this device: leave it alone.
         TovikAnalHelper::SendReadStorageError(UserId(), "unreadable cloud save");
         phase_ = Phase::Off;

@@ -49,3 +49,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(R"({"objects": [1, 2, 3]})",
                       R"({"objects": [{"collection": "save", "user_id": "u", "value": "{}"}]})",
                       R"({"objects": [{"collection": "save", "key": "MainData", "value": "{\"LevelIndex\":0}"}]})"));
+
+TEST_F(CloudSaveListingTest, ObjectsOfAnotherUserAreNotTakenAsThePlayersCopy) {
+    Seed({Meta("another-device"), Main(3, 300)});
+    platform::LogCapture log;
+    StartWithListing([](const std::string& body) {
+        Json answer = Json::parse(body, nullptr, false);
+        for (const platform::StorageObject& object : {Meta("someone-elses-device"), Main(7, 5000)})
+            answer["objects"].push_back({{"collection", "save"},
+                                         {"key", object.key},
+                                         {"user_id", "someone-else"},
+                                         {"value", object.value},
+                                         {"version", "1"}});
+        return answer.dump();
+    });
+    ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }));
+    EXPECT_EQ(shown[0].second.MainData, (CloudSaveMainData{3, 300}));
+    EXPECT_EQ(shown[0].second.SaveMeta.DeviceId, "another-device");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "2 listed objects belong to another user; they are left out"));
+}
