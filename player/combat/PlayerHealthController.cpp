@@ -21,7 +21,6 @@ BLOCKYARD_REGISTER(PlayerHealthController);
 using platform::Seconds;
 
 void PlayerHealthController::OnCreate() {
-    initialHealthCount = maxHealth;
     UnitHealth::OnCreate();
     statesController = GetComponent<UnitMovementStatesController>();
     playerMovement = GetComponent<::PlayerMovement>();

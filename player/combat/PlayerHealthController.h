@@ -48,7 +48,6 @@ private:
     LandscapeZoneConfig* baseSpawnZone = nullptr;
     platform::Vector3 baseSpawnPosition{0};
     std::optional<CustomRespawnInfo> customRespawnInfo;
-    int initialHealthCount = 0;
     platform::Ref<UnitMovementStatesController> statesController;
     platform::Ref<::PlayerMovement> playerMovement;
     platform::Ref<UnitHealthBar> healthBar;
