@@ -165,11 +165,13 @@ static void BM_LargeBodies(benchmark::State& state) {
                      authorization +
                      (chunked ? "Transfer-Encoding: chunked\r\n\r\n"
                               : "Content-Length: " + std::to_string(bytes) + "\r\n\r\n"));
-            const std::string piece(64 * 1024, fill);
+            // One piece made once: the sender allocates nothing while it sends.
+            const std::string data(64 * 1024, fill);
             char size[16];
-            std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
-            for (size_t sent = 0; sent < bytes; sent += piece.size())
-                if (!raw.Send(chunked ? size + piece + "\r\n" : piece)) break;
+            std::snprintf(size, sizeof size, "%zx\r\n", data.size());
+            const std::string piece = chunked ? size + data + "\r\n" : data;
+            for (size_t sent = 0; sent < bytes; sent += data.size())
+                if (!raw.Send(piece)) break;
             if (chunked) raw.Send("0\r\n\r\n");
             return testing_support::RawConnection::StatusOf(raw.Receive());
         };

@@ -25,8 +25,10 @@ public:
         int maxObjects = 100;                      // per write
         int requestSeconds = 10;                   // a whole request, from its connection to its answer
         size_t connectionMemoryBytes = 32 * 1024;  // request line and headers of one connection
+        // Past the limit, new connections wait in the listen queue. Every client of a loopback server has the
+        // same address, so the limit per address is the whole.
         int maxConnections = 1024;
-        int maxConnectionsPerAddress = 512;
+        int maxConnectionsPerAddress = 1024;
     };
 
     // One request as the handlers see it: header names in lower case, the query decoded.
