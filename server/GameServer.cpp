@@ -98,7 +98,7 @@ Route RouteOf(const std::string& method, const std::string& path, std::vector<st
         parts.push_back(path.substr(start, end - start));
         start = end + 1;
     }
-    if (path.empty() || path[0] != '/' || parts.empty() || parts[0] != "v2") return Route::None;
+    if (path.empty() || path[0] != '/' || parts.size() < 2 || parts[0] != "v2") return Route::None;
     if (std::any_of(parts.begin(), parts.end(), [](const std::string& p) { return p.empty(); })) return Route::None;
     if (segments) *segments = parts;
     if (method == "POST" && parts.size() == 4 && parts[1] == "account" && parts[2] == "authenticate")

@@ -286,6 +286,8 @@ TEST(GameServerInputTest, BadInputIsRefusedWithAFixedMessage) {
         {"permission_write as text", "PUT", "/v2/storage", WriteBody(object({{"permission_write", "1"}})), 400, ""},
         {"key with NUL", "PUT", "/v2/storage", WriteBody(object({{"key", std::string("Ke\0y", 4)}})), 400, ""},
         {"collection with /", "PUT", "/v2/storage", WriteBody(object({{"collection", "save/x"}})), 400, ""},
+        {"no call at all", "GET", "/v2", "", 404, ""},
+        {"no call under storage", "GET", "/v2/storage", "", 404, ""},
         {"limit not a number", "GET", "/v2/storage/save?user_id=" + userId + "&limit=ten", "", 400, ""},
         {"cursor not a number", "GET", "/v2/storage/save?user_id=" + userId + "&cursor=-5", "", 400, ""},
     };
