@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -18,7 +19,26 @@ struct Pending {
     bool tooLarge = false;
 };
 
-MHD_Result Send(MHD_Connection* connection, const GameServer::Reply& reply) {
+// Outside text as one short log line: control and non-ASCII bytes escaped, cut at max bytes.
+std::string Printable(const std::string& text, size_t max) {
+    std::string out;
+    for (size_t i = 0; i < text.size() && out.size() < max; ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            out += char(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        }
+    }
+    return out.size() < text.size() ? out + "..." : out;
+}
+
+MHD_Result Send(MHD_Connection* connection, const GameServer::Request& request, const GameServer::Reply& reply) {
+    if (reply.status >= 400)
+        std::fprintf(stderr, "blockyard-server: %d for %s %s\n", reply.status, Printable(request.method, 16).c_str(),
+                     Printable(request.path, 120).c_str());
     MHD_Response* response =
         MHD_create_response_from_buffer(reply.body.size(), const_cast<char*>(reply.body.data()), MHD_RESPMEM_MUST_COPY);
     if (!response) return MHD_NO;
@@ -67,7 +87,7 @@ struct HttpListener::Callbacks {
             MHD_get_connection_values_n(connection, MHD_GET_ARGUMENT_KIND, Collect, &request.query);
             if (auto refused = self->server_.Admit(request.method, request.path, request.headers)) {
                 pending->answered = true;
-                return Send(connection, *refused);
+                return Send(connection, request, *refused);
             }
             return MHD_YES;
         }
@@ -86,7 +106,7 @@ struct HttpListener::Callbacks {
         }
         if (pending->answered) return MHD_YES;
         pending->answered = true;
-        return Send(connection,
+        return Send(connection, pending->request,
                     pending->tooLarge ? GameServer::BodyTooLarge() : self->server_.Handle(pending->request));
     }
 

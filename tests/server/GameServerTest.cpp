@@ -318,6 +318,16 @@ TEST(GameServerInputTest, BadInputIsRefusedWithAFixedMessage) {
     EXPECT_EQ(seen.count("Public"), 1u);
 }
 
+TEST(GameServerInputTest, ARefusalIsLoggedOnOneEscapedLine) {
+    LocalGameServer server;
+    ASSERT_TRUE(server.Ok());
+    testing::internal::CaptureStderr();
+    Answer answer = Call(server.Port(), "GET", "/v2/storage/a%0A[0]%20info:%20forged?limit=1", "Bearer x");
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answer.status, 401);
+    EXPECT_NE(log.find("blockyard-server: 401 for GET /v2/storage/a\\x0a[0] info: forged\n"), std::string::npos) << log;
+}
+
 TEST(GameServerInputTest, HeadersAreBoundedAndExpiredSessionsRemoved) {
     testing_support::TempDir dir;
     GameServer::Options options = LocalGameServer::Defaults(dir.File("server.db"));
