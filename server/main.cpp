@@ -1,9 +1,9 @@
 #include "server/GameServer.h"
 
+#include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -21,36 +21,28 @@ std::string Env(const char* name) {
 
 }  // namespace
 
-// blockyard-server [--host H] [--port N] [--db PATH] [--server-key KEY] [--jwt-secret S]
 int main(int argc, char** argv) {
     GameServer::Options options;
     options.dbPath = "blockyard-server.db";
     options.serverKey = Env("BLOCKYARD_SERVER_KEY");
     options.jwtSecret = Env("BLOCKYARD_JWT_SECRET");
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        bool hasValue = i + 1 < argc;
-        try {
-            if (arg == "--host" && hasValue) {
-                options.host = argv[++i];
-            } else if (arg == "--port" && hasValue) {
-                options.port = std::stoi(argv[++i]);
-            } else if (arg == "--db" && hasValue) {
-                options.dbPath = argv[++i];
-            } else if (arg == "--server-key" && hasValue) {
-                options.serverKey = argv[++i];
-            } else if (arg == "--jwt-secret" && hasValue) {
-                options.jwtSecret = argv[++i];
-            } else {
-                std::fprintf(stderr,
-                             "usage: blockyard-server [--host H] [--port N] [--db PATH] [--server-key KEY] "
-                             "[--jwt-secret S]\n");
-                return 2;
-            }
-        } catch (const std::exception&) {
-            std::fprintf(stderr, "blockyard-server: bad value for %s\n", arg.c_str());
-            return 2;
-        }
+    CLI::App cli{"blockyard-server: the local game server (accounts, sessions, storage objects) over SQLite."};
+    cli.add_option("--host", options.host, "Address to listen on")->capture_default_str();
+    cli.add_option("--port", options.port, "Port to listen on, 0 for a free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    cli.add_option("--db", options.dbPath, "SQLite database file, created owner-only (:memory: for none)")
+        ->capture_default_str();
+    cli.add_option("--server-key", options.serverKey,
+                   "The server key clients sign in with; prefer BLOCKYARD_SERVER_KEY: a flag shows in the process "
+                   "list to every user of the machine");
+    cli.add_option("--jwt-secret", options.jwtSecret,
+                   "Secret that signs the session tokens (default: random at each start, which ends every session "
+                   "at a restart); prefer BLOCKYARD_JWT_SECRET, for the same reason");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
     }
     GameServer server(options);
     std::string error;

@@ -16,12 +16,8 @@ constexpr const char* kTestServerKey = "testkey0123456789abcdefghijklmnop";
 // The local game server on a free loopback port, served from a thread of the test and stopped with the object.
 class LocalGameServer {
 public:
-    explicit LocalGameServer(const std::string& db = ":memory:") {
-        GameServer::Options options;
-        options.port = 0;
-        options.dbPath = db;
-        options.serverKey = kTestServerKey;
-        options.jwtSecret = "test-signing-secret";
+    explicit LocalGameServer(const std::string& db = ":memory:") : LocalGameServer(Defaults(db)) {}
+    explicit LocalGameServer(const GameServer::Options& options) {
         server_ = std::make_unique<GameServer>(options);
         std::string error;
         ok_ = server_->Open(error);
@@ -34,6 +30,15 @@ public:
         server_->Stop();
         if (thread_.joinable()) thread_.join();
         server_.reset();
+    }
+    // The options of a test server: a free port, the test key and signing secret.
+    static GameServer::Options Defaults(const std::string& db = ":memory:") {
+        GameServer::Options options;
+        options.port = 0;
+        options.dbPath = db;
+        options.serverKey = kTestServerKey;
+        options.jwtSecret = "test-signing-secret";
+        return options;
     }
     bool Ok() const { return ok_; }
     int Port() const { return port_ ? port_ : (server_ ? server_->Port() : 0); }
