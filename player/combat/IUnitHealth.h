@@ -1,7 +1,9 @@
 #pragma once
+#include "player/combat/IHealth.h"
 
-// A unit's health as other units see it; health itself comes with the combat code.
-class IUnitHealth {
+// A unit's health: hit points with its death and its coming back to life.
+class IUnitHealth : public IHealth {
 public:
-    virtual ~IUnitHealth() = default;
+    virtual platform::Event<const HealthChangeEvent&>& OnDie() = 0;
+    virtual platform::Event<const HealthChangeEvent&>& OnAlive() = 0;
 };
