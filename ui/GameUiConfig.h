@@ -1,14 +1,20 @@
 #pragma once
 #include "platform/core/Resources.h"
+#include "ui/widgets/HealthBarMapElement.h"
 
-// Templates of the interface: the save choice panel and the preview camera.
+#include <vector>
+
+// Templates of the interface: the health bars by kind (the first is the fallback), the save choice panel and the
+// preview camera.
 class GameUiConfig : public platform::DataAsset {
 public:
+    std::vector<HealthBarMapElement> healthBars;
     platform::Template* saveChoosePanelPrefab = nullptr;
     platform::Template* previewCameraPrefab = nullptr;
 
     template <class V>
     void Fields(V& v) {
+        v("healthBars", healthBars);
         v("saveChoosePanelPrefab", saveChoosePanelPrefab);
         v("previewCameraPrefab", previewCameraPrefab);
     }

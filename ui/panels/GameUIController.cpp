@@ -1,5 +1,7 @@
 #include "ui/panels/GameUIController.h"
 
+#include "frame/Game.h"
+#include "frame/GameConfig.h"
 #include "frame/states/FinishingController.h"
 #include "frame/states/InGameContext.h"
 #include "frame/states/InGameController.h"
@@ -9,6 +11,7 @@
 #include "platform/core/Registration.h"
 #include "platform/core/RunState.h"
 #include "platform/core/Scene.h"
+#include "ui/GameUiConfig.h"
 #include "ui/panels/base/UiContainer.h"
 #include "ui/panels/money/MoneyInfoBlock.h"
 
@@ -40,6 +43,9 @@ void GameUIController::Awake() {
     InGameContext::Enter<GameUIController>(this);
     CurrentSlot() = this;
     uiContainer = GetComponent<::UiContainer>();
+    const ::GameConfig* config = Game::GameConfig();
+    healthBarFactory = std::make_unique<HealthBarFactory>(
+        config && config->GameUiConfig ? config->GameUiConfig->healthBars : std::vector<HealthBarMapElement>{});
     Close(upgradePanelComponent);
     Close(finishPanel);
     Close(insufficientFundsPanel);
@@ -80,6 +86,10 @@ void GameUIController::OnChangeInGameState(::GameState state) {
 
 void GameUIController::ShowUpgradesPanel() {
     if (upgradePanelComponent) upgradePanelComponent->Show();
+}
+
+UnitHealthBar* GameUIController::SpawnHealthPanel(IHealthBarSource* unitHealth) {
+    return healthBarFactory ? healthBarFactory->SpawnHealthPanel(unitHealth) : nullptr;
 }
 
 void GameUIController::ShowAdsNotReadyHint() {

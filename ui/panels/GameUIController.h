@@ -10,10 +10,15 @@
 #include "ui/panels/base/BasePanel.h"
 #include "ui/panels/base/UiContainer.h"
 #include "ui/panels/money/MoneyInfoBlock.h"
+#include "ui/widgets/HealthBarFactory.h"
+
+#include <memory>
 
 namespace platform {
 class Animator;
 }
+class IHealthBarSource;
+class UnitHealthBar;
 
 // The root of a level's screen interface: holds its panels, closes them when the scene starts, follows the
 // level's game state, shows the level-end panel when the level's finish is due, and says whether an advertisement offer
@@ -77,6 +82,8 @@ public:
     virtual void OnChangeInGameState(::GameState state);
 
     void ShowUpgradesPanel();
+    // A bar over the unit on the world-anchored layer; none without that layer or a configured template.
+    UnitHealthBar* SpawnHealthPanel(IHealthBarSource* unitHealth);
     // Plays the ads-not-ready hint of the level's interface root, when there is one.
     static void ShowAdsNotReadyHint();
     // False while one of the shop, inventory, upgrade, reward or insufficient-funds panels is up, while the offer
@@ -91,6 +98,7 @@ private:
     // This run's instance.
     static GameUIController*& CurrentSlot();
     TokenBool screenHolds{false, TokenBool::ResultCalculationType::OR};
+    std::unique_ptr<HealthBarFactory> healthBarFactory;
     platform::Subscription gameStateChanged_;
     platform::Subscription finishBoardDue_;
 };

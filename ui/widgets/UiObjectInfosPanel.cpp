@@ -1,5 +1,6 @@
 #include "ui/widgets/UiObjectInfosPanel.h"
 
+#include "frame/pool/ObjectsPool.h"
 #include "frame/states/InGameContext.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -55,33 +56,51 @@ void UiObjectInfosPanel::OnDisable() {
 
 GameObject* UiObjectInfosPanel::AddElement(Template* elementPrefab, Transform* targetTransform, bool overlayJoystick,
                                            const Vector3& worldOffset) {
+    return Add(elementPrefab, targetTransform, overlayJoystick, worldOffset, false);
+}
+
+GameObject* UiObjectInfosPanel::AddPooledElement(Template* elementPrefab, Transform* targetTransform,
+                                                 bool overlayJoystick, const Vector3& worldOffset) {
+    return Add(elementPrefab, targetTransform, overlayJoystick, worldOffset, true);
+}
+
+GameObject* UiObjectInfosPanel::Add(Template* elementPrefab, Transform* targetTransform, bool overlayJoystick,
+                                    const Vector3& worldOffset, bool pooled) {
     if (!elementPrefab) {
         Log::Error("UiObjectInfosPanel: no widget template to add");
         return nullptr;
     }
     Transform* parent = overlayJoystick && joystickOverlayTransform ? joystickOverlayTransform.Get() : transform();
-    GameObject* instance = Instantiate(elementPrefab, parent);
+    GameObject* instance = pooled ? ObjectsPool::Pop(elementPrefab, parent) : Instantiate(elementPrefab, parent);
     if (!instance) return nullptr;
-    elements.push_back({instance, instance->GetComponent<RectTransform>(), targetTransform, worldOffset});
+    elements.push_back({instance, instance->GetComponent<RectTransform>(), targetTransform, worldOffset, pooled});
     return instance;
+}
+
+void UiObjectInfosPanel::Release(const TrackedElements& entry) {
+    if (!entry.Element) return;
+    if (entry.Pooled)
+        ObjectsPool::Push(entry.Element.Get());
+    else
+        Destroy(entry.Element.Get());
 }
 
 void UiObjectInfosPanel::RemoveElement(GameObject* element) {
     if (!element) return;
-    bool found = false;
+    std::vector<TrackedElements> removed;
     std::erase_if(elements, [&](const TrackedElements& e) {
-        bool match = e.Element.Get() == element;
-        found = found || match;
-        return match;
+        if (e.Element.Get() != element) return false;
+        removed.push_back(e);
+        return true;
     });
-    if (found) Destroy(element);
+    if (!removed.empty()) Release(removed.front());
 }
 
 void UiObjectInfosPanel::FollowTargets() {
     for (size_t i = 0; i < elements.size();) {
         TrackedElements& entry = elements[i];
         if (!entry.Target || !entry.Element) {
-            if (entry.Element) Destroy(entry.Element.Get());
+            Release(entry);
             elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }

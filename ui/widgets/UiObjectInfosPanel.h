@@ -18,6 +18,7 @@ public:
         platform::Ref<platform::RectTransform> ElementRectTransform;
         platform::Ref<platform::Transform> Target;
         platform::Vector3 WorldOffset{0};
+        bool Pooled = false;  // goes back to the objects' pool instead of being destroyed
     };
 
     std::vector<TrackedElements> elements;
@@ -38,9 +39,17 @@ public:
     platform::GameObject* AddElement(platform::Template* elementPrefab, platform::Transform* targetTransform,
                                      bool overlayJoystick = true,
                                      const platform::Vector3& worldOffset = platform::Vector3(0));
-    // Destroys and removes every entry of this widget.
+    // The same with an instance from the objects' pool, which goes back to the pool where another is destroyed.
+    platform::GameObject* AddPooledElement(platform::Template* elementPrefab, platform::Transform* targetTransform,
+                                           bool overlayJoystick, const platform::Vector3& worldOffset);
+    // Destroys (or gives back to the pool) and removes every entry of this widget.
     void RemoveElement(platform::GameObject* element);
 
     // Places every widget over its target; drops the entries whose target is gone.
     void FollowTargets();
+
+private:
+    platform::GameObject* Add(platform::Template* elementPrefab, platform::Transform* targetTransform,
+                              bool overlayJoystick, const platform::Vector3& worldOffset, bool pooled);
+    static void Release(const TrackedElements& entry);
 };

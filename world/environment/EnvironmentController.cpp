@@ -1,6 +1,7 @@
 #include "world/environment/EnvironmentController.h"
 
 #include "frame/helpers/ActionExtensions.h"
+#include "frame/states/InGameContext.h"
 #include "platform/core/Registration.h"
 #include "platform/core/RunState.h"
 #include "platform/core/Time.h"
@@ -39,12 +40,14 @@ void EnvironmentController::ChangeEnvironment(EnvironmentConfig* environmentConf
 }
 
 void EnvironmentController::SetDefaultEnvironment() {
-    EnvironmentController* self = Instance();
-    if (!self) return;
-    if (self->defaultEnvironmentConfig)
-        self->ChangeEnvironmentImpl(self->defaultEnvironmentConfig);
+    if (EnvironmentController* self = Instance()) self->RestoreDefaultLook();
+}
+
+void EnvironmentController::RestoreDefaultLook() {
+    if (defaultEnvironmentConfig)
+        ChangeEnvironmentImpl(defaultEnvironmentConfig);
     else
-        self->RestoreSceneLook();
+        RestoreSceneLook();
 }
 
 void EnvironmentController::ChangeFog(const Color& fogColor, float start, float end, float lerpTime) {
@@ -57,6 +60,7 @@ void EnvironmentController::ResetFog(float lerpTime) {
 
 void EnvironmentController::Awake() {
     CurrentSlot() = this;
+    InGameContext::Enter<IRespawnLook>(this);
     const RenderSettings& settings = RenderSettings::Current();
     fogStartColor = settings.fogColor;
     fogStartDistance = settings.fogStartDistance;
@@ -80,6 +84,7 @@ void EnvironmentController::RestoreSceneLook() {
 }
 
 void EnvironmentController::OnDestroy() {
+    InGameContext::Leave<IRespawnLook>(this);
     if (CurrentSlot().Get() == this) CurrentSlot() = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "player/combat/IRespawnLook.h"
 
 #include <optional>
 
@@ -14,7 +15,7 @@ class Material;
 // The scene's one current look. Applies its default look when it wakes and later ones on request (a teleport
 // target, a respawn point, a narrative stage); fades the fog toward new values, one fade at a time. The static
 // operations act on the registered instance and do nothing without one.
-class EnvironmentController : public platform::Component {
+class EnvironmentController : public platform::Component, public IRespawnLook {
 public:
     EnvironmentConfig* defaultEnvironmentConfig = nullptr;
 
@@ -39,6 +40,8 @@ public:
     void ChangeEnvironmentImpl(EnvironmentConfig* config);
     void ChangeFogImpl(const platform::Color& fogColor, float fogStartDistance, float fogEndDistance, float lerpTime);
     void ResetFogImpl(float lerpTime);
+    void ChangeLook(EnvironmentConfig* look) override { ChangeEnvironmentImpl(look); }
+    void RestoreDefaultLook() override;
     EnvironmentConfig* CurrentEnvironmentConfig() const { return currentEnvironmentConfig; }
     bool IsFogFading() const { return fade.has_value(); }
 
