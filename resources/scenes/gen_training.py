@@ -57,7 +57,7 @@ def dummy_components(health):
     return [
         g.comp("CharacterController", center=[0, 0.9, 0], radius=0.4, height=1.8),
         g.comp("TrainingDummy", soundHitConfig="Sounds/DummyHit", vibroHitConfig="Vibrations/MineHit"),
-        g.comp("UnitHealth", maxHealth=health)]
+        g.comp("UnitHealth", maxHealth=health, healthBarOptions={"HealthBarType": "Enemy"})]
 
 
 def dummy_template():

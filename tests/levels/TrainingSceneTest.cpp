@@ -107,6 +107,21 @@ TEST_F(TrainingSceneTest, ThePlayerSwordsTheDummyOnceASecondDrawingTheSwordAndSh
     EXPECT_EQ(hits.size(), 3u) << "out of reach, no more attacks";
 }
 
+TEST_F(TrainingSceneTest, TheArcherTurnsToThePlayerInItsReachAndItsArrowHitsHim) {
+    ASSERT_TRUE(StartGame("Training"));
+    TrainingDummy* archer = Dummy("Archer Dummy");
+    ASSERT_NE(archer, nullptr);
+    auto* shooter = archer->GetComponent<AttackingUnit>();
+    const int full = HealthOf(Player());
+    EXPECT_EQ(shooter->CurrentTarget(), nullptr) << "the player starts out of its reach";
+    WalkTo(archer->transform()->position() + Vector3(-1.5f, 0, -4.5f), 0.2f);
+    EXPECT_EQ(shooter->CurrentTarget(), Player());
+    ASSERT_TRUE(StepUntil([&] { return HealthOf(Player()) < full; }, 300)) << "an arrow hits";
+    EXPECT_EQ(HealthOf(Player()), full - 1);
+    const Vector3 toPlayer = glm::normalize(PlayerPosition() - archer->transform()->position());
+    EXPECT_GT(glm::dot(archer->transform()->forward(), toPlayer), 0.98f) << "it has turned to him";
+}
+
 TEST_F(TrainingSceneTest, ArrowsEndOnWallsOrInTheAirAndSpareTheirShootersAllies) {
     ASSERT_TRUE(StartGame("Training"));
     TrainingDummy* archer = Dummy("Archer Dummy");
