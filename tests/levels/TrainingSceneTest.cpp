@@ -6,8 +6,10 @@
 #include "platform/render/ParticleSystem.h"
 #include "player/combat/ArrowProjectile.h"
 #include "player/combat/AttackingUnit.h"
+#include "player/combat/HealthExtensions.h"
 #include "player/combat/IUnitHealth.h"
 #include "player/inventory/SwordVisualController.h"
+#include "ui/widgets/UnitHealthBar.h"
 
 using platform::Vector3;
 
@@ -150,6 +152,16 @@ TEST_F(TrainingSceneTest, ArrowsEndOnWallsOrInTheAirAndSpareTheirShootersAllies)
     arrow = Fire(target + Vector3(0, 0, -2), Vector3(0, 0, 1), nullptr);
     ASSERT_TRUE(StepUntil([&] { return !arrow->gameObject()->activeSelf(); }, 100));
     EXPECT_EQ(HealthOf(dummy), 27);
+
+    // Broken, a dummy stands up again at full health 3 s later, its bar shown.
+    HealthExtensions::DoDamage(dummy->Health(), 30, nullptr);
+    EXPECT_FALSE(dummy->Health()->IsAlive());
+    Steps(70, DT);
+    EXPECT_FALSE(dummy->Health()->IsAlive()) << "2.8 s after";
+    Steps(10, DT);
+    EXPECT_EQ(HealthOf(dummy), 30);
+    ASSERT_NE(dummy->HealthBar(), nullptr);
+    EXPECT_TRUE(dummy->HealthBar()->gameObject()->activeSelf());
 }
 
 }  // namespace
