@@ -15,6 +15,7 @@ import sys
 import zlib
 
 import gen_grove
+import gen_training
 import gen_yard
 import gen_boats
 import gen_farm_rides
@@ -899,6 +900,7 @@ def main():
     write_farm_meadow()
     write_farm_terraces()
     gen_grove.write_grove()
+    gen_training.write_training()
     gen_analytics.write_analytics(sys.modules[__name__])
 
 
