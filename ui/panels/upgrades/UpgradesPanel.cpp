@@ -44,6 +44,7 @@ void UpgradesPanel::Initialize() {
             if (!buttons[i]) continue;
             buttons[i]->Initialize(player, this, entries[i].UpgradeType);
             buttonsDictionary[entries[i].UpgradeType] = buttons[i];
+            if (!UpgradeSales::ActsHere(entries[i].UpgradeType)) buttons[i]->gameObject()->SetActive(false);
         }
     }
     if (GameUIController* ui = GameUIController::Instance()) moneyBlock = ui->MoneyBlock();
