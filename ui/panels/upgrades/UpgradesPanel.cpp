@@ -58,6 +58,14 @@ void UpgradesPanel::Show() {
     if (SoundEventReceiver* sound = Game::UiSoundEventReceiver()) sound->Play(openingConfig);
 }
 
+void UpgradesPanel::OnEnable() {
+    if (GameUIController* ui = GameUIController::Instance()) ui->HoldScreen(true, this);
+}
+
+void UpgradesPanel::OnDisable() {
+    if (GameUIController* ui = GameUIController::Instance()) ui->HoldScreen(false, this);
+}
+
 void UpgradesPanel::Toggle() {
     if (gameObject()->activeSelf())
         Hide();
