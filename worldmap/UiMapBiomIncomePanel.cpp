@@ -197,13 +197,28 @@ platform::Routine UiMapBiomIncomePanel::TickWithIncome() {
     }
 }
 
+platform::Vector2 UiMapBiomIncomePanel::KeptInside(UiMapBiomIncomeButton* button, platform::Vector2 at) const {
+    auto* rect = button->GetComponent<platform::RectTransform>();
+    if (!rect || !rectTransform) return at;
+    const platform::UiRect area = rectTransform->rect();
+    const platform::Vector2 size = rect->rect().size() * platform::Vector2(button->transform()->localScale());
+    const platform::Vector2 below = rect->pivot * size;
+    const platform::Vector2 above = (platform::Vector2(1) - rect->pivot) * size;
+    const platform::Vector2 low(area.xMin() + screenMargins.x + below.x, area.yMin() + screenMargins.w + below.y);
+    const platform::Vector2 high(area.xMax() - screenMargins.y - above.x, area.yMax() - screenMargins.z - above.y);
+    // where the room is too small, the middle of it
+    const auto keep = [](float v, float lo, float hi) { return lo > hi ? (lo + hi) * 0.5f : std::clamp(v, lo, hi); };
+    return {keep(at.x, low.x, high.x), keep(at.y, low.y, high.y)};
+}
+
 void UiMapBiomIncomePanel::LateUpdate() {
     if (waitRotation && Tovik::isRewardedAvailable(ADS_PLACEMENT)) ShowRewardButton();
     if (rectTransform)
         for (const auto& button : buttons)
             if (button && button->Controller()) {
-                platform::Vector2 at = UIExtensions::WorldToLocalPointInRectangle(
-                    rectTransform.Get(), button->Controller()->ButtonTarget()->position());
+                const platform::Vector2 at = KeptInside(
+                    button.Get(), UIExtensions::WorldToLocalPointInRectangle(
+                                      rectTransform.Get(), button->Controller()->ButtonTarget()->position()));
                 button->transform()->SetLocalPosition(platform::Vector3(at.x, at.y, 0));
             }
     if (alwaysUpdateProgress) alwaysUpdateProgress->SetFillAmount(GetMediumProgress());

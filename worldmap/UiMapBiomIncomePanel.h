@@ -49,6 +49,9 @@ public:
     platform::Ref<platform::GameObject> adsElement;
     platform::Ref<platform::GameObject> rotationElement;
     platform::Ref<platform::Animator> diamondTickAnimator;  // triggered on each whole tick of the first biome
+    // Left, right, top, bottom, in the panel's units: an island's button stays this far inside the panel, clear
+    // of the interface along its edges, when its island lies near the edge or beyond it.
+    platform::Vector4 screenMargins{0, 0, 0, 0};
 
     template <class V>
     void Fields(V& v) {
@@ -71,6 +74,7 @@ public:
         v("adsElement", adsElement);
         v("rotationElement", rotationElement);
         v("diamondTickAnimator", diamondTickAnimator);
+        v("screenMargins", screenMargins);
     }
 
     void Awake() override;
@@ -95,6 +99,8 @@ public:
     const std::vector<platform::Ref<UiMapBiomIncomeButton>>& Buttons() const { return buttons; }
 
 private:
+    // The button's place for a wanted one, its rectangle inside the panel less the margins.
+    platform::Vector2 KeptInside(UiMapBiomIncomeButton* button, platform::Vector2 at) const;
     void ShowRewardButton();
     void OnAdsShowed(bool rewarded);
     int ClaimAll(float factor);

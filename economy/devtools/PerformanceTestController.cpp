@@ -14,6 +14,7 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Graphic.h"
 #include "player/units/JoystickController.h"
 
@@ -64,6 +65,8 @@ void PerformanceTestController::Start() {
 
 void PerformanceTestController::Update() {
     fpsMeter.AddCurrentFrame();
+    ++allFrames_;
+    allSeconds_ += platform::Time::unscaledDeltaTime();
     if (fpsMeterText) fpsMeterText->SetText(Fps(fpsMeter.AverageFps()) + " sum");
 }
 
@@ -77,6 +80,18 @@ void PerformanceTestController::Append(const std::string& line) {
     // The log gets the line without its line breaks and styling tags, for headless runs.
     const std::regex tags("<[^>]*>|\n");
     platform::Log::Info("Performance test: {}", std::regex_replace(line, tags, ""));
+}
+
+void PerformanceTestController::ResetMeters() {
+    fpsMeter.Reset();
+    allFrames_ = 0;
+    allSeconds_ = 0;
+}
+
+float PerformanceTestController::MeasuredFps() const {
+    // a device too slow for any frame to count would otherwise read as the meter's no-data rate
+    if (fpsMeter.FrameCount == 0 && allSeconds_ > 0) return static_cast<float>(allFrames_ / allSeconds_);
+    return fpsMeter.AverageFps();
 }
 
 std::string PerformanceTestController::QualityName(int quality) {
@@ -107,10 +122,10 @@ platform::Routine PerformanceTestController::RunSeries() {
 platform::Routine PerformanceTestController::EmptyTest(int quality, float seconds) {
     if (QualityController* controller = Game::QualityController()) controller->ChangeQuality(quality);
     co_await platform::RealSeconds{1};
-    fpsMeter.Reset();
+    ResetMeters();
     co_await platform::RealSeconds{seconds};
     Append(fmt::format("\n\nEmpty. <size=75%>Quality: </size><color=red>{}</color> fps: <color=green>{}</color>",
-                       QualityName(quality), Fps(fpsMeter.AverageFps())));
+                       QualityName(quality), Fps(MeasuredFps())));
 }
 
 platform::Routine PerformanceTestController::DanceTest(int quality, const std::vector<ThingConfig*>& kinds, int count,
@@ -118,7 +133,7 @@ platform::Routine PerformanceTestController::DanceTest(int quality, const std::v
     if (kinds.empty()) co_return;
     if (QualityController* controller = Game::QualityController()) controller->ChangeQuality(quality);
     co_await platform::RealSeconds{1};
-    fpsMeter.Reset();
+    ResetMeters();
     co_await CubeDance(kinds, count, seconds, jumps);
     std::string names;
     for (const ThingConfig* kind : kinds)
@@ -126,7 +141,7 @@ platform::Routine PerformanceTestController::DanceTest(int quality, const std::v
     Append(
         fmt::format("\n\nDanceTest. <size=75%>Quality: </size><color=red>{}</color> fps: <color=green>{}</color>"
                     "<size=75%> Count: </size><color=yellow>{}</color> Things: {}",
-                    QualityName(quality), Fps(fpsMeter.AverageFps()), count, names));
+                    QualityName(quality), Fps(MeasuredFps()), count, names));
 }
 
 platform::Routine PerformanceTestController::CubeDance(const std::vector<ThingConfig*>& kinds, int count, float seconds,
@@ -138,7 +153,7 @@ platform::Routine PerformanceTestController::CubeDance(const std::vector<ThingCo
         if (ThingConfig* kind = kinds[j % kinds.size()])
             dancers_.push_back(kind->CrateOne(Vector3(0), platform::Quaternion(1, 0, 0, 0), Vector3(DANCER_SCALE)));
     co_await platform::Frames{2};
-    fpsMeter.Reset();
+    ResetMeters();
     const float leg = seconds / static_cast<float>(jumps);
     for (int k = 0; k < jumps; ++k) {
         if (ThingsPositionManager* mover = positionManager.Get())

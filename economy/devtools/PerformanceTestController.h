@@ -62,9 +62,15 @@ private:
                                 int jumps);
     platform::Routine CubeDance(const std::vector<ThingConfig*>& kinds, int count, float seconds, int jumps);
     void Append(const std::string& line);
+    // Both meters from zero: the one that leaves out hitches and the one that counts every frame.
+    void ResetMeters();
+    // The test's frame rate: the meter's, or, when every frame was too long for it to count, that of all frames.
+    float MeasuredFps() const;
     static std::string QualityName(int quality);
 
     FpsMeter fpsMeter;
+    int allFrames_ = 0;
+    double allSeconds_ = 0;
     platform::Ref<ThingsPositionManager> positionManager;
     std::vector<ThingPtr> dancers_;
     std::string result_;

@@ -9,6 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "progression/UpgradesHelper.h"
+#include "ui/widgets/IFarmView.h"
 
 #include <array>
 #include <memory>
@@ -29,7 +30,7 @@ class Text;
 // A farm: stores one kind of thing up to its slots plus the FarmCapacity upgrade. Workers standing in its trigger
 // give their things; every other carrier there takes them, one per step each. The count survives in the farm
 // record, shared by farms of one config.
-class FarmController : public SavedThingPile, public ILockable {
+class FarmController : public SavedThingPile, public ILockable, public IFarmView {
 public:
     static constexpr int SIT_POINTS = 4;
     static constexpr int SECONDS_PER_REWOUND_THING = 3;
@@ -75,7 +76,7 @@ public:
     LandscapeZoneConfig* LandscapeConfig() const { return landscapeConfig; }
     bool ExtraUnitSpawned() const { return extraUnitsSpawned; }
     int MaxThingsCount() const;
-    int DefaultThingsCount() const { return config ? config->SlotsCount : 0; }
+    int DefaultThingsCount() const override { return config ? config->SlotsCount : 0; }
     const CarrierList::Entries& Givers() const { return givers.List(); }
     const CarrierList::Entries& Takers() const { return takers.List(); }
     RewardedFlowingUIElement* OfferWidget() const { return flowingUIElement.Get(); }

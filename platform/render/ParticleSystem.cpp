@@ -148,8 +148,18 @@ void ParticleSystem::Collect(RenderFrame& frame, const Camera& camera) {
     const Transform& eye = *camera.transform();
     Vector3 right = eye.right(), up = eye.up();
     frame.BeginDynamic(texture, true, glm::distance(eye.position(), transform()->position()));
+    const float stretch = particleRenderer.lengthScale;
     for (const Particle& p : particles_) {
         Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+        const float speed = glm::length(p.velocity);
+        if (stretch > 0 && speed > 0) {
+            // a streak along the motion, as wide as the particle, facing the camera as far as it can
+            const Vector3 along = p.velocity / speed;
+            Vector3 across = glm::cross(along, eye.forward());
+            if (glm::length(across) < 1e-4f) across = right;
+            u = along * (0.5f * (p.size + speed * stretch));
+            r = glm::normalize(across) * (p.size * 0.5f);
+        }
         frame.AddQuad(p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u, {0, 0, 1, 1},
                       Tint(p.color, m->color));
     }

@@ -32,6 +32,10 @@ public:
         float rateOverTime = 10;
         int burstCount = 0;
     };
+    struct RendererModule {
+        // Above 0, each particle is drawn stretched along its motion by this many seconds of its speed (rain).
+        float lengthScale = 0;
+    };
     struct ShapeModule {
         float angle = 25;  // degrees off the forward axis
         float radius = 1;  // of the disc particles start on
@@ -48,6 +52,7 @@ public:
     MainModule main;
     EmissionModule emission;
     ShapeModule shape;
+    RendererModule particleRenderer;
 
     template <class V>
     void Fields(V& v) {
@@ -66,6 +71,7 @@ public:
         v("burstCount", emission.burstCount);
         v("shapeAngle", shape.angle);
         v("shapeRadius", shape.radius);
+        v("lengthScale", particleRenderer.lengthScale);
     }
 
     void Play(bool withChildren = true);

@@ -247,6 +247,13 @@ void Text::Populate(UiDrawList& list, float groupAlpha, const UiFontMetrics& fon
             item.fontSize = run.size * scale;
             item.bold = run.bold;
             item.color = run.color.WithAlpha(run.color.a * groupAlpha);
+            if (shadow && item.color.a > 0) {
+                UiDrawItem under = item;
+                const float offset = std::max(1.0f, item.fontSize * 0.06f);
+                under.origin += Vector2(offset, -offset);
+                under.color = shadowColor.WithAlpha(shadowColor.a * run.color.a * groupAlpha);
+                list.items.push_back(std::move(under));
+            }
             if (item.color.a > 0) list.items.push_back(std::move(item));
             x += w;
         }

@@ -127,6 +127,9 @@ public:
     bool wrap = true;
     bool bold = false;
     float lineSpacing = 1;
+    // A dark copy drawn under the text, down and to the right, so that light text reads over fog and snow.
+    bool shadow = false;
+    Color shadowColor{0, 0, 0, 0.6f};
 
     template <class V>
     void Fields(V& v) {
@@ -138,6 +141,8 @@ public:
         v("wrap", wrap);
         v("bold", bold);
         v("lineSpacing", lineSpacing);
+        v("shadow", shadow);
+        v("shadowColor", shadowColor);
     }
     const std::string& text() const { return text_; }
     void SetText(std::string t) { text_ = std::move(t); }

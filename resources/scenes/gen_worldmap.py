@@ -95,7 +95,8 @@ def island(ids, biom, index, z):
     children = [
         obj(None, "Beach", position=[0, -0.55, 0], scale=[ISLAND_WIDTH + 2, 1, depth + 2], components=cube(SAND)),
         obj(None, "Ground", position=[0, -0.5, 0], scale=[ISLAND_WIDTH, 1, depth], components=cube(colour)),
-        obj(target, "IncomeTarget", position=[0, 0, depth / 2 - 0.5]),
+        # on the shore nearest the camera: a view centred on it shows the island above the build button
+        obj(target, "IncomeTarget", position=[0, 0, -depth / 2 + 0.5]),
     ]
     for i, level in enumerate(levels):
         x = (i % 2 - 0.5) * COLUMN_SPACING
@@ -236,7 +237,7 @@ def income_panel(ids):
              revenueText={"ref": revenue}, builtCountText={"ref": built}, progress={"ref": fill},
              moneySpawnPoint={"ref": spawn}, gemsConfig="Sounds/Coins", adsButton={"ref": ads_button},
              adsElement={"ref": ads_mark}, rotationElement={"ref": spinner}, alwaysUpdateProgress={"ref": always_fill},
-             diamondTickAnimator={"ref": tick_coin})],
+             diamondTickAnimator={"ref": tick_coin}, screenMargins=[20, 20, 330, 320])],
         children=[
             obj(buttons_root, "BiomButtons", components=[rect((0, 0), (1, 1)), comp("CanvasGroup"),
                                                          comp("PanelHider", startFromHiden=False)]),

@@ -18,7 +18,9 @@
 #include "quests/kinds/BaseQuest.h"
 #include "ui/panels/GameUIController.h"
 #include "ui/panels/ads/AdsItemPanel.h"
+#include "ui/panels/base/CanvasGroupPanel.h"
 #include "ui/panels/hints/TutorialArrowBlock.h"
+#include "ui/panels/settings/SettingsPanel.h"
 #include "ui/widgets/FactoryUpgradeUIElement.h"
 #include "ui/widgets/RewardedFlowingUIElement.h"
 #include "world/boosts/BackPackSpawner.h"
@@ -339,6 +341,44 @@ TEST_F(BoostOffersTest, PigWalksUpToThePlayerAndAWatchedAdvertisementMountsIt) {
     EXPECT_FALSE(pig->gameObject()->activeSelf());
     EXPECT_EQ(offer->ActiveState(), PigAnimal::PigState::Chill);
 }
+
+// The settings window and the Character panel hold the screen: the pig that reaches the player while one is open
+// waits with its popup until the window is closed.
+class WindowHoldsThePigTest : public BoostOffersTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WindowHoldsThePigTest, PigPopupWaitsForTheOpenWindow) {
+    ASSERT_TRUE(StartGameAt(1));
+    platform::Scene::FindObjectOfType<BackPackSpawner>()->gameObject()->SetActive(false);
+    auto* offer = platform::Scene::FindObjectOfType<RidingAnimalController>();
+    ASSERT_TRUE(offer);
+    PigAnimal* pig = offer->pigAnimal.Get();
+    Steps(static_cast<int>(50 / DT), DT);  // the pig waits a minute
+    ASSERT_TRUE(StepUntil([&] { return pig->gameObject()->activeSelf(); }, 1000));
+    const std::string window = GetParam();
+    const bool settings = window == "settings";
+    auto* character = dynamic_cast<CanvasGroupPanel*>(GameUIController::Instance()->UpgradesPanel());
+    ASSERT_TRUE(character);
+    const auto open = [&] {
+        auto* panel = platform::Scene::FindObjectOfType<SettingsPanel>(true);
+        return settings ? panel && panel->gameObject()->activeSelf() : character->gameObject()->activeSelf();
+    };
+    Tap(GameUIController::Instance(), settings ? "SettingsButton" : "UpgradesButton");
+    ASSERT_TRUE(StepUntil(open, 50));
+    EXPECT_TRUE(GameUIController::Instance()->ScreenHeld());
+    Steps(static_cast<int>(30 / DT), DT);
+    EXPECT_EQ(offer->ActiveState(), PigAnimal::PigState::MoveToPlayer);
+    EXPECT_FALSE(Panel()->IsActive()) << "no popup over the open " << window;
+
+    if (settings)
+        platform::Scene::FindObjectOfType<SettingsPanel>(true)->Hide();
+    else
+        character->Hide();
+    ASSERT_TRUE(StepUntil([&] { return !open(); }, 100));
+    EXPECT_FALSE(GameUIController::Instance()->ScreenHeld());
+    ASSERT_TRUE(StepUntil([] { return Panel()->IsActive(); }, 200)) << "the pig's popup once the window is closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowHoldsThePigTest, ::testing::Values("settings", "character"));
 
 // Declined, the pig follows five seconds more, walks home and rests; its world button there gives the boost
 // without owning the mount.

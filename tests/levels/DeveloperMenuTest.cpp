@@ -9,6 +9,7 @@
 #include "frame/money/PlayerMoneyController.h"
 #include "platform/input/InputScript.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/RidingAnimalsController.h"
 #include "ui/widgets/LevelSelectionButton.h"
 
@@ -106,6 +107,15 @@ TEST_F(DeveloperMenuTest, PanelButtonsGrantFinishAndJumpToALevel) {
     std::vector<unsigned char> pixels;
     int width = 0, height = 0;
     EXPECT_TRUE(TakeScreenshot(engine, DT, "developer-menu.png", pixels, width, height));
+    // the level buttons end above the first of the panel's own buttons
+    platform::UiRect finish;
+    for (auto* t : Panel()->gameObject()->GetComponentsInChildren<platform::Transform>())
+        if (t->gameObject()->Name() == "FinishLevelButton")
+            finish = t->gameObject()->GetComponent<platform::RectTransform>()->ScreenRect();
+    ASSERT_GT(finish.width, 0);
+    for (auto* button : Panel()->gameObject()->GetComponentsInChildren<LevelSelectionButton>())
+        EXPECT_GE(button->GetComponent<platform::RectTransform>()->ScreenRect().yMin(), finish.yMax())
+            << button->selfText->text();
 
     const int money = Game::PlayerMoneyController()->MoneyCount();
     Tap(Panel(), "GiveMoneyButton");

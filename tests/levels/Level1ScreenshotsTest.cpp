@@ -3,12 +3,17 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 #include "ScreenshotSupport.h"
+#include "ui/panels/finish/MineGameFinishPanel.h"
+#include "world/cameras/FinishCameraController.h"
 #include "world/mining/MiningUnit.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace {
@@ -63,6 +68,39 @@ TEST_F(Level1ScreenshotsTest, StartMidwayAndEndFrames) {
     Steps(40, DT);
     ASSERT_TRUE(Shot("level1-end.png", end));
     EXPECT_NE(start, end);
+}
+
+// The level-end panel as the window shows it: a heading naming the finished level, the x3 button marked as an
+// advertisement like the world's offer buttons, and behind the panel the finish camera on the finished house.
+TEST_F(Level1ScreenshotsTest, LevelEndPanelWithItsHeadingAndAdvertisementMark) {
+    if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
+    platform::UiSystem::Get().SetScreenSizeSource(nullptr);
+    ASSERT_TRUE(StartGameAt(0));
+    ASSERT_TRUE(BuildSite(600));
+    pilot.Release();
+    auto* panel = platform::Scene::FindObjectOfType<MineGameFinishPanel>(true);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(StepUntil([&] { return panel->gameObject()->activeInHierarchy(); }, 500));
+    Steps(60, DT);
+    std::vector<unsigned char> end;
+    ASSERT_TRUE(Shot("level-end-panel.png", end));
+
+    std::map<std::string, platform::GameObject*> named;
+    for (auto* t : panel->gameObject()->GetComponentsInChildren<platform::Transform>(true))
+        named[t->gameObject()->Name()] = t->gameObject();
+    ASSERT_TRUE(named.count("Heading") && named.count("AdIcon") && named.count("Board"));
+    EXPECT_TRUE(named["Heading"]->activeInHierarchy());
+    EXPECT_EQ(named["Heading"]->GetComponent<platform::Text>()->text(), "Level complete!");
+    EXPECT_EQ(panel->levelText->text(), "Level 1");
+    EXPECT_TRUE(named["AdIcon"]->activeInHierarchy()) << "the x3 button is marked as an advertisement";
+    EXPECT_EQ(named["AdIcon"]->GetComponentInChildren<platform::Text>()->text(), "AD");
+    // the finished house (the finish camera turns about its centre) stands in view above the board
+    const platform::UiRect board = named["Board"]->GetComponent<platform::RectTransform>()->ScreenRect();
+    auto* pivot = platform::Scene::FindObjectOfType<FinishCameraController>();
+    ASSERT_TRUE(pivot);
+    const platform::Vector3 house = platform::Camera::main()->WorldToScreenPoint(pivot->transform()->position());
+    EXPECT_GT(house.y, board.yMax()) << "house at " << house.y << ", board up to " << board.yMax();
+    EXPECT_LT(house.y, static_cast<float>(height));
 }
 
 // Mining at the stone zone with a pile on the back: the pickaxe swings in the right hand and the stones ride on the

@@ -7,12 +7,17 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "player/units/PlayerMovement.h"
+#include "progression/CharacterUpgradesConfig.h"
 #include "progression/CharacterUpgradesController.h"
 #include "progression/RewardedController.h"
+#include "progression/UpgradeCharacteristicsInfo.h"
 #include "ui/panels/BackPackPanel.h"
 #include "ui/panels/GameUIController.h"
 #include "ui/panels/ads/AdsProceedButton.h"
+#include "ui/panels/money/InsufficientFundsHelpBlock.h"
 #include "ui/panels/upgrades/CardArrows.h"
 #include "ui/panels/upgrades/UpgradeButton.h"
 #include "ui/panels/upgrades/UpgradeComponent.h"
@@ -20,7 +25,9 @@
 #include "ui/panels/upgrades/UpgradesPanel.h"
 #include "ui/widgets/UpgradesUIElement.h"
 #include "world/buildings/UpgradesStand.h"
+#include "worldmap/MapButton.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -167,6 +174,53 @@ TEST_F(UpgradeStandTest, PressWithoutEnoughMoneyOpensTheInsufficientFundsPanelAn
     EXPECT_EQ(Money(), 30);
 }
 
+// The insufficient-funds panel's way out to the world map's income: before the world map (Level 2) it says from
+// which level, by the HUD's level label; after it (Highland 1) its "Map" button closes the panel with the upgrade
+// panel and the HUD's map button shows its finger.
+class FundsMapWayTest : public UpgradeStandTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FundsMapWayTest, InsufficientFundsPanelSendsThePlayerToTheMapOnceThereIsOne) {
+    const bool window = OpenGameWindow(engine);
+    if (window) platform::UiSystem::Get().SetScreenSizeSource(nullptr);
+    const int level = GetParam();
+    const auto shot = [&](const std::string& name) {
+        if (!window) return;
+        std::vector<unsigned char> pixels;
+        int width = 0, height = 0;
+        EXPECT_TRUE(TakeScreenshot(engine, DT, name, pixels, width, height));
+    };
+    ASSERT_TRUE(StartWith(level, 30));
+    GameUIController::Instance()->ShowUpgradesPanel();
+    ASSERT_TRUE(StepUntil([] { return Shown(Panel()) && Panel()->selfCanvas->alpha() >= 1; }, 100));
+    Tap(Panel()->Card(UpgradeType::Speed), "BuyButton");
+    ASSERT_TRUE(StepUntil([] { return Shown(Funds()); }, 100));
+    Steps(30, DT);  // faded in
+    auto* way = Funds()->gameObject()->GetComponentInChildren<InsufficientFundsHelpBlock>();
+    ASSERT_TRUE(way);
+    auto* hudMap = platform::Scene::FindObjectOfType<MapButton>();
+    if (level == 1) {
+        EXPECT_FALSE(hudMap) << "no map button before the world map";
+        EXPECT_FALSE(way->buttonObject->activeSelf());
+        EXPECT_TRUE(Shown(way->sinceText.Get()));
+        EXPECT_EQ(TextOf(way->sinceText), "From level 6");
+        shot("insufficient-funds-level2.png");
+        Tap(Funds(), "OkButton");
+        ASSERT_TRUE(StepUntil([] { return !Shown(Funds()); }, 100));
+        return;
+    }
+    ASSERT_TRUE(hudMap);
+    EXPECT_TRUE(way->buttonObject->activeSelf());
+    EXPECT_FALSE(Shown(way->sinceText.Get()));
+    shot("insufficient-funds-highland1.png");
+    Tap(way, "MapButton");
+    ASSERT_TRUE(StepUntil([&] { return !Shown(Funds()) && hudMap->tutorialFinger->activeSelf(); }, 100));
+    EXPECT_FALSE(Shown(Panel()));
+    shot("insufficient-funds-map-finger.png");
+    EXPECT_EQ(Money(), 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FundsMapWayTest, ::testing::Values(1, 6));
+
 // A card at its last level shows no price, no gain and a button that cannot be pressed; with upgrade
 // advertisements on, a card the player cannot pay offers the advertisement, which buys the level for free.
 TEST_F(UpgradeStandTest, CardsAtTheLastLevelAndInRewardedMode) {
@@ -312,13 +366,14 @@ TEST_F(UpgradeStandTest, HudPanelBindsItsCardsAndBuysInTheRunningLevel) {
     EXPECT_EQ(panel->buttons[1]->Type(), UpgradeType::Backpack);
 
     UpgradeButton* speed = panel->Button(UpgradeType::Speed);
-    EXPECT_EQ(TextOf(speed->descriptionName), "Speed <color=#22B1C3>100%");
+    EXPECT_EQ(TextOf(speed->descriptionName), "Walking speed");
+    EXPECT_EQ(TextOf(speed->amountText), "Speed <color=#22B1C3>100%");
     EXPECT_EQ(TextOf(speed->plusTexts[0]), "+10%");
     UpgradeButton* mining = panel->Button(UpgradeType::MineExtraChance);
     EXPECT_EQ(mining->LitPips(), 2);
     EXPECT_TRUE(mining->levelsBlock->activeSelf());
     EXPECT_EQ(mining->upgradesInfos[2].UpgradeVisualObject->sprite,
-              platform::Resources::Load<platform::Sprite>("Sprites/Circle"));
+              platform::Resources::Load<platform::Sprite>("Sprites/UpgradeMiningCrystal"));
     EXPECT_FALSE(speed->levelsBlock->activeSelf()) << "only mining shows pips";
 
     UpgradeButton* backpack = panel->Button(UpgradeType::Backpack);
@@ -343,5 +398,104 @@ TEST_F(UpgradeStandTest, HudPanelBindsItsCardsAndBuysInTheRunningLevel) {
     Tap(panel, "CloseButton");
     ASSERT_TRUE(StepUntil([&] { return !Shown(panel); }, 100));
 }
+
+// Both upgrade panels as a player reads them, on a level without a farm (Level 2) and on one with a farm
+// (Highland 4): each card shown has a picture and a name of its own, every line of a card stands on one line inside
+// its box, and the farm upgrades are offered only where there is a farm. Screenshots of each panel go to out/.
+class UpgradePanelsLookTest : public UpgradeStandTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Each text of a card is on one line within its box.
+    static void ExpectOneLine(const platform::Ref<platform::Text>& text) {
+        if (!text || !text->gameObject()->activeInHierarchy() || text->text().empty()) return;
+        const float width = text->rectTransform()->rect().width;
+        const auto lines = text->Layout(width, platform::UiSystem::Get().Font());
+        EXPECT_EQ(lines.size(), 1u) << text->gameObject()->Name() << ": " << text->text();
+        if (!lines.empty()) {
+            EXPECT_LE(lines.front().width, width) << text->text();
+        }
+    }
+    static bool IsPlainShape(platform::Sprite* sprite) {
+        for (const char* plain : {"Sprites/Circle", "Sprites/Square", "Sprites/Rounded"})
+            if (sprite == platform::Resources::Load<platform::Sprite>(plain)) return true;
+        return false;
+    }
+    void Shot(const std::string& name) {
+        if (!window_) return;
+        std::vector<unsigned char> pixels;
+        int width = 0, height = 0;
+        EXPECT_TRUE(TakeScreenshot(engine, DT, name, pixels, width, height));
+    }
+    bool window_ = false;
+};
+
+TEST_P(UpgradePanelsLookTest, CardsReadApartOnOneLineAndOfferWhatActsInTheLevel) {
+    window_ = OpenGameWindow(engine);
+    if (window_) platform::UiSystem::Get().SetScreenSizeSource(nullptr);
+    const int level = GetParam();
+    ASSERT_TRUE(StartWith(level, 100));
+    const bool farm = level == 10;
+    const std::set<UpgradeType> farmTypes{UpgradeType::FarmCapacity, UpgradeType::FarmerBackpack,
+                                          UpgradeType::FarmerMiningRate};
+    const std::string tag = farm ? "highland4" : "level2";
+
+    GameUIController::Instance()->ShowUpgradesPanel();
+    ASSERT_TRUE(StepUntil([] { return Shown(Panel()) && Panel()->selfCanvas->alpha() >= 1; }, 100));
+    std::set<platform::Sprite*> icons;
+    std::set<std::string> names;
+    int shown = 0;
+    for (const UpgradeCharacteristicsInfo& entry : Game::CharacterUpgradesController()->Config()->Upgrades()) {
+        UpgradeComponent* card = Panel()->Card(entry.UpgradeType);
+        ASSERT_TRUE(card);
+        SCOPED_TRACE(ToString(entry.UpgradeType));
+        EXPECT_EQ(Shown(card), farm || !farmTypes.count(entry.UpgradeType));
+        if (!Shown(card)) continue;
+        ++shown;
+        EXPECT_FALSE(IsPlainShape(card->icon->sprite));
+        icons.insert(card->icon->sprite);
+        names.insert(TextOf(card->descriptionName));
+        for (const auto& text : {card->descriptionName, card->levelText, card->amountText, card->slotText,
+                                 card->priceText, card->plusTexts[0]})
+            ExpectOneLine(text);
+    }
+    EXPECT_EQ(shown, farm ? 7 : 4);
+    EXPECT_EQ(static_cast<int>(icons.size()), shown);
+    EXPECT_EQ(static_cast<int>(names.size()), shown);
+    Shot("upgrade-panel-" + tag + ".png");
+    Panel()->Hide();
+    ASSERT_TRUE(StepUntil([] { return !Shown(Panel()); }, 100));
+
+    auto* character = dynamic_cast<UpgradesPanel*>(GameUIController::Instance()->UpgradesPanel());
+    ASSERT_TRUE(character);
+    Tap(GameUIController::Instance(), "UpgradesButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(character) && character->selfCanvas->alpha() >= 1; }, 100));
+    icons.clear();
+    names.clear();
+    shown = 0;
+    for (const platform::Ref<UpgradeButton>& ref : character->buttons) {
+        UpgradeButton* card = ref.Get();
+        SCOPED_TRACE(ToString(card->Type()));
+        EXPECT_EQ(Shown(card), farm || !farmTypes.count(card->Type()));
+        if (!Shown(card)) continue;
+        ++shown;
+        for (const UpgradeButton::UpgradeButtonInfo& info : card->upgradesInfos) {
+            if (info.UpgradeType != card->Type()) continue;
+            EXPECT_TRUE(Shown(info.UpgradeVisualObject.Get()));
+            EXPECT_FALSE(IsPlainShape(info.UpgradeVisualObject->sprite));
+            icons.insert(info.UpgradeVisualObject->sprite);
+            EXPECT_EQ(TextOf(card->descriptionName), info.UpgradeName) << "the name line keeps the name";
+        }
+        names.insert(TextOf(card->descriptionName));
+        for (const auto& text :
+             {card->descriptionName, card->amountText, card->levelText, card->priceText, card->plusTexts[0]})
+            ExpectOneLine(text);
+    }
+    EXPECT_EQ(shown, farm ? 7 : 4);
+    EXPECT_EQ(static_cast<int>(icons.size()), shown);
+    EXPECT_EQ(static_cast<int>(names.size()), shown);
+    EXPECT_EQ(TextOf(character->Button(UpgradeType::Speed)->amountText), "Speed <color=#22B1C3>100%");
+    Shot("upgrades-character-" + tag + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, UpgradePanelsLookTest, ::testing::Values(1, 10));
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "frame/money/PlayerMoneyController.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "ui/panels/finish/MineGameFinishPanel.h"
 #include "ui/panels/money/InsufficientFundsPanel.h"
@@ -17,6 +18,7 @@
 #include "worldmap/MapBiomIncomeData.h"
 #include "worldmap/MapButton.h"
 #include "worldmap/SlideMoveCamera.h"
+#include "worldmap/UiMapBiomIncomeButton.h"
 #include "worldmap/UiMapBiomIncomePanel.h"
 #include "worldmap/WorldMapBuilding.h"
 #include "worldmap/WorldMapController.h"
@@ -81,6 +83,44 @@ protected:
         ADD_FAILURE() << "no open ground on the map's screen";
         return screen.center();
     }
+    // Every island's income button lies whole on the screen and clear of the build button; on a later visit
+    // (built) the buildings of the biome the view turns to are seen and not under the build button either.
+    static void ExpectIslandsClearOfTheBuildButton(bool built) {
+        auto* back = platform::Scene::FindObjectOfType<BackEventTrigger>();
+        const platform::UiRect screen = back->GetComponent<platform::RectTransform>()->ScreenRect();
+        auto* buildPanel = platform::Scene::FindObjectOfType<BuildPanel>();
+        platform::RectTransform* build = nullptr;
+        for (auto* t : buildPanel->gameObject()->GetComponentsInChildren<platform::Transform>(true))
+            if (t->gameObject()->Name() == "BuildButton")
+                build = t->gameObject()->GetComponent<platform::RectTransform>();
+        ASSERT_TRUE(build);
+        const platform::UiRect button = build->ScreenRect();
+        const auto apart = [](const platform::UiRect& a, const platform::UiRect& b) {
+            return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+        };
+        auto* income = platform::Scene::FindObjectOfType<UiMapBiomIncomePanel>();
+        ASSERT_FALSE(income->Buttons().empty());
+        for (const auto& tag : income->Buttons()) {
+            const platform::UiRect r = tag->GetComponent<platform::RectTransform>()->ScreenRect();
+            EXPECT_TRUE(r.xMin() >= screen.xMin() && r.xMax() <= screen.xMax() && r.yMin() >= screen.yMin() &&
+                        r.yMax() <= screen.yMax())
+                << "tag at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+            EXPECT_TRUE(apart(r, button)) << "tag at " << r.x << "," << r.y << " under the build button";
+        }
+        if (!built) return;
+        platform::Camera* camera = platform::Camera::main();
+        ASSERT_TRUE(camera);
+        int seen = 0;
+        for (auto* building : platform::Scene::FindObjectsOfType<WorldMapBuilding>())
+            if (building->IsBuilt()) {
+                const platform::Vector3 at = camera->WorldToScreenPoint(building->MiddlePosition());
+                const platform::Vector2 point(at.x, at.y);
+                if (!screen.Contains(point)) continue;
+                ++seen;
+                EXPECT_FALSE(button.Contains(point)) << building->gameObject()->Name() << " under the build button";
+            }
+        EXPECT_GE(seen, 4) << "the built island in view";
+    }
     bool drawing = false;
 };
 
@@ -125,6 +165,7 @@ TEST_F(WorldMapLevelTest, FinishingTheBiomeBuildsItsLastLevelOnTheMapThenPlayGoe
     EXPECT_NEAR(fresh->Anchor()->localScale().x, 1, 0.01f);
     EXPECT_TRUE(buildPanel->IsFullShowed());
     Shot("worldmap-built.png");
+    ExpectIslandsClearOfTheBuildButton(false);
 
     // Four buildings earn 0.2 a second: after a whole tick of 10 s there are 2 to claim.
     auto* income = platform::Scene::FindObjectOfType<UiMapBiomIncomePanel>();
@@ -180,6 +221,8 @@ TEST_F(WorldMapLevelTest, FinishingTheBiomeBuildsItsLastLevelOnTheMapThenPlayGoe
     EXPECT_FALSE(income->IsClaimWindowOpen());
     buildPanel = platform::Scene::FindObjectOfType<BuildPanel>();
     ASSERT_TRUE(StepUntil([&] { return buildPanel->IsFullShowed(); }, 100));
+    Shot("worldmap-second-visit.png");
+    ExpectIslandsClearOfTheBuildButton(true);
     Tap(buildPanel, "BuildButton");
     ASSERT_TRUE(StepUntil([&] { return engine.Scenes().ActiveSceneName() == "Highland1" && InGame(); }, 2000));
     EXPECT_EQ(platform::Prefs::GetInt("PP_CLDNX"), 6);

@@ -1,5 +1,6 @@
 #include "QuestRoad.h"
 #include "economy/constructions/BuildableConstruction.h"
+#include "platform/core/Resources.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
@@ -12,6 +13,8 @@
 #include "quests/hud/UiMaintTarget.h"
 
 #include "ScreenshotSupport.h"
+
+#include <set>
 
 namespace {
 
@@ -86,7 +89,7 @@ TEST_F(LevelProgressBarTest, Level2ScreenshotWithTheProgressBar) {
 }
 
 // The tenth level with every boost running: "Level 10" stands on one line inside its box, and the box keeps clear
-// of the boost icons with their timers and of the bar.
+// of the boost icons with their timers and of the bar; each timer shows a picture of its own, none a plain shape.
 TEST_F(LevelProgressBarTest, TwoDigitLevelLabelFitsAndKeepsClearOfTheBoostTimers) {
     standInHud = false;
     const bool window = OpenGameWindow(engine);
@@ -117,6 +120,15 @@ TEST_F(LevelProgressBarTest, TwoDigitLevelLabelFitsAndKeepsClearOfTheBoostTimers
         EXPECT_TRUE(apart(at, r)) << "label " << at.x << "," << at.y << " " << at.width << "x" << at.height << " icon "
                                   << r.x << "," << r.y << " " << r.width << "x" << r.height;
     }
+    std::set<platform::Sprite*> pictures;
+    for (AspectVisualElement* icon : icons) {
+        platform::Sprite* picture = icon->mainImage->sprite;
+        ASSERT_TRUE(picture);
+        for (const char* plain : {"Sprites/Circle", "Sprites/Square", "Sprites/Rounded"})
+            EXPECT_NE(picture, platform::Resources::Load<platform::Sprite>(plain)) << plain;
+        pictures.insert(picture);
+    }
+    EXPECT_EQ(pictures.size(), icons.size());
     const platform::UiRect bar = Bar()->progressImage->rectTransform()->ScreenRect();
     for (AspectVisualElement* icon : icons)
         EXPECT_TRUE(apart(bar, icon->gameObject()->GetComponent<platform::RectTransform>()->ScreenRect()));

@@ -13,8 +13,8 @@
 
 namespace {
 
-// Frames of 0.19 s of real time are counted by the frame meter; frames of 0.32 s are not (and still pass as much
-// game time), and make the series' three minutes, with two dances of 10,000 things, few frames.
+// Frames of 0.19 s of real time are counted by the frame meter; frames of 0.32 s are too long for it (a result then
+// counts every frame), and make the series' three minutes, with two dances of 10,000 things, few frames.
 constexpr double DT = 0.19;
 constexpr double LONG_DT = 0.32;
 
@@ -96,8 +96,10 @@ TEST_F(PerformanceTestSceneTest, FixedSeriesFillsTheResultPanelAndTheLog) {
         << "0.19 s frames make about 5 a second\n"
         << result;
     EXPECT_EQ(test->resultString->text(), result);
-    EXPECT_TRUE(log.Contains("Performance test: DanceTest. Quality: Medium fps: 100 Count: 2000 Things:"))
-        << "frames longer than 0.2 s are not counted: 99.99";
+    EXPECT_TRUE(log.Contains("Performance test: DanceTest. Quality: Medium fps: 03 Count: 2000 Things:"))
+        << "frames longer than 0.2 s are too long for the meter: all frames count, about 3 a second";
+    EXPECT_TRUE(log.Contains("Performance test: Empty. Quality: Medium fps: 03")) << "not the meter's no-data 100";
+    EXPECT_EQ(Count(result, "fps: <color=green>100"), 0) << result;
     EXPECT_TRUE(log.Contains("Performance test finished"));
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
     if (window) {

@@ -129,6 +129,46 @@ TEST_F(RenderTest, StopAndClearReachChildSystems) {
     EXPECT_FLOAT_EQ(child->time(), 0.25f);
 }
 
+// A particle with a length scale is drawn as a streak along its motion (rain), one without as a round dot.
+TEST_F(RenderTest, StretchedParticleIsAStreakAlongItsMotion) {
+    ASSERT_TRUE(OpenWindow());
+    Camera* cam = MakeCamera({0, 0, -10});
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color::Black();
+    for (const float lengthScale : {0.0f, 0.3f}) {
+        SCOPED_TRACE(lengthScale);
+        ParticleSystem* ps = MakeParticles("Drop");
+        ps->transform()->SetRotation(glm::quat(glm::radians(Vector3(0, 90, 0))));  // flying along +x
+        ps->main.loop = false;
+        ps->main.startSpeed = 5;
+        ps->main.startSize = 0.3f;
+        ps->main.startColor = Color::White();
+        ps->emission.rateOverTime = 0;
+        ps->emission.burstCount = 1;
+        ps->shape.angle = 0;
+        ps->shape.radius = 0;
+        ps->particleRenderer.lengthScale = lengthScale;
+        engine.Step(0.02);
+        ASSERT_EQ(ps->particleCount(), 1);
+        Frame f = ReadFrame();
+        int minX = f.width, maxX = -1, minY = f.height, maxY = -1;
+        for (int y = 0; y < f.height; ++y)
+            for (int x = 0; x < f.width; ++x)
+                if (f.At(x, y).r > 0.3f) {
+                    minX = std::min(minX, x), maxX = std::max(maxX, x);
+                    minY = std::min(minY, y), maxY = std::max(maxY, y);
+                }
+        ASSERT_GE(maxX, 0) << "drawn";
+        const int wide = maxX - minX + 1, tall = maxY - minY + 1;
+        if (lengthScale > 0)
+            EXPECT_GE(wide, 3 * tall) << wide << " x " << tall;
+        else
+            EXPECT_LE(std::abs(wide - tall), 1) << wide << " x " << tall;
+        Destroy(ps->gameObject());
+        engine.Step(0.02);
+    }
+}
+
 TEST_F(RenderTest, WorldSpriteDrawsItsSquare) {
     ASSERT_TRUE(OpenWindow());
     Camera* cam = MakeCamera({0, 0, -10});

@@ -251,6 +251,28 @@ TEST(RichTextTest, TagsBecomeStyledRuns) {
         EXPECT_EQ(ParseRichText(c.text, w, 30), c.runs) << c.text;
 }
 
+// A text with a shadow draws a dark copy first, down and to the right of the text, at the text's opacity.
+TEST_F(UiTest, TextShadowIsADarkCopyUnderTheText) {
+    RectTransform* rt = Element("label", canvas, {0.5f, 0.5f}, {0, 0}, {300, 60});
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->fontSize = 40;
+    text->SetText("Level 10");
+    text->SetColor(Color(1, 1, 1, 0.5f));
+    engine.Step(0.02);
+    ASSERT_EQ(UiSystem::Get().DrawList().items.size(), 1u);
+    text->shadow = true;
+    engine.Step(0.02);
+    const auto& items = UiSystem::Get().DrawList().items;
+    ASSERT_EQ(items.size(), 2u);
+    const UiDrawItem& under = items[0];
+    const UiDrawItem& over = items[1];
+    EXPECT_EQ(under.text, over.text);
+    EXPECT_GT(under.origin.x, over.origin.x);
+    EXPECT_LT(under.origin.y, over.origin.y) << "below: y is up";
+    EXPECT_FLOAT_EQ(under.color.r, 0);
+    EXPECT_NEAR(under.color.a, 0.6f * 0.5f, 1e-4f);
+}
+
 TEST_F(UiTest, TextWrapsWithinItsRectangle) {
     RectTransform* rt = Element("label", canvas, {0.5f, 0.5f}, {0, 0}, {200, 100});
     auto* text = rt->gameObject()->AddComponent<Text>();

@@ -11,12 +11,18 @@ BLOCKYARD_REGISTER_METHOD(InsufficientFundsPanel, ShowMapButton);
 BLOCKYARD_REGISTER_METHOD(InsufficientFundsPanel, Close);
 
 void InsufficientFundsPanel::ShowMerchant() {
-    Hide();
-    if (GameUIController* ui = GameUIController::Instance())
-        if (BasePanel* upgrades = ui->UpgradesPanel()) upgrades->Hide();
+    HideWithUpgrades();
 }
 
 void InsufficientFundsPanel::ShowMapButton() {
-    Hide();
+    // the upgrades panel that opened this one would cover the finger on the map button
+    HideWithUpgrades();
     ActionExtensions::SafeInvoke(OnMapButtonAsked);
+}
+
+void InsufficientFundsPanel::HideWithUpgrades() {
+    Hide();
+    if (GameUIController* ui = GameUIController::Instance())
+        if (BasePanel* upgrades = ui->UpgradesPanel(); upgrades && upgrades->gameObject()->activeSelf())
+            upgrades->Hide();
 }

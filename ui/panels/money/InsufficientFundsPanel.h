@@ -13,10 +13,14 @@ public:
     // The way to the merchant: this panel and the upgrade panel close. Levels have no merchant yet, so the view
     // is not turned toward one.
     void ShowMerchant();
-    // The way to the world map: this panel closes and the HUD's map button, when there is one, points at itself.
+    // The way to the world map: this panel and the upgrade panel close and the HUD's map button, when there is
+    // one, points at itself.
     void ShowMapButton();
     void Close() { Hide(); }
 
     // Heard by the map button of the level's HUD.
     platform::Event<> OnMapButtonAsked;
+
+private:
+    void HideWithUpgrades();
 };

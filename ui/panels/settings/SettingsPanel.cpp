@@ -4,6 +4,7 @@
 #include "platform/core/Registration.h"
 #include "platform/services/Browser.h"
 #include "platform/tween/Tweens.h"
+#include "ui/panels/GameUIController.h"
 #include "ui/panels/settings/SettingsBlock.h"
 
 using namespace platform;
@@ -47,6 +48,11 @@ void SettingsPanel::Deactivate() {
 
 void SettingsPanel::OnEnable() {
     if (gdrpButton) gdrpButton->SetActive(Tovik::isGdprApplicable().value_or(false));
+    if (GameUIController* ui = GameUIController::Instance()) ui->HoldScreen(true, this);
+}
+
+void SettingsPanel::OnDisable() {
+    if (GameUIController* ui = GameUIController::Instance()) ui->HoldScreen(false, this);
 }
 
 void SettingsPanel::OpenPrivacyPolicy() {

@@ -39,5 +39,7 @@ public:
     void OpenPrivacyPolicy();
     void OnClickRevokeGdprConsent();
 
+    // While open, the window holds the screen: no offer's popup opens over it.
     void OnEnable() override;
+    void OnDisable() override;
 };

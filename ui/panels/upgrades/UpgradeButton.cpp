@@ -18,9 +18,11 @@
 #include "ui/panels/ads/AdsProceedButton.h"
 #include "ui/panels/upgrades/CardArrows.h"
 #include "ui/panels/upgrades/UpgradeComponent.h"
+#include "ui/panels/upgrades/UpgradeSales.h"
 #include "ui/panels/upgrades/UpgradesPanel.h"
 #include "ui/sound/SoundEventReceiver.h"
 #include "ui/widgets/IBackPackView.h"
+#include "ui/widgets/IFarmView.h"
 #include "ui/widgets/IPlayerUnit.h"
 
 #include <fmt/format.h>
@@ -56,6 +58,7 @@ void UpgradeButton::OnEnable() {
 void UpgradeButton::Initialize(IPlayerUnit* unit, UpgradesPanel* panel, UpgradeType type) {
     platform::Transform* at = unit ? unit->GetTransform() : nullptr;
     backPack = at ? at->gameObject()->GetComponent<IBackPackView>() : nullptr;
+    farmController = UpgradeSales::Farm();
     upgradePanel = panel;
     upgradeType = type;
     activeInfo = nullptr;
@@ -86,7 +89,8 @@ void UpgradeButton::UpgradeStatus(const CharacterUpgradeElement& element, const 
         const size_t index = std::min(static_cast<size_t>(element.Level / pips), activeInfo->LevelsSprites.size() - 1);
         activeInfo->UpgradeVisualObject->sprite = activeInfo->LevelsSprites[index];
     }
-    if (descriptionName) descriptionName->SetText(GetCharacterisitcsTranslation(true));
+    if (platform::Text* line = amountText ? amountText.Get() : descriptionName.Get())
+        line->SetText(GetCharacterisitcsTranslation(true));
     if (offer.MaxLevel) {
         SetActive(upgradeButton.Get(), false);
         SetActive(adsButton.Get(), false);
@@ -156,7 +160,9 @@ std::string UpgradeButton::GetCharacterisitcsTranslation(bool useColors) const {
             key = "EXTRA_RATE_CURRENT", amount = (1 - v) * 100;
             break;
         case UpgradeType::FarmCapacity:
-            key = "SLOTS_WITH_CURRENT", amount = v + UpgradeComponent::DEFAULT_FARM_THINGS_COUNT;
+            key = "SLOTS_WITH_CURRENT",
+            amount = v + static_cast<float>(farmController ? farmController->DefaultThingsCount()
+                                                           : UpgradeComponent::DEFAULT_FARM_THINGS_COUNT);
             break;
     }
     if (!key) return "upgrade";

@@ -15,6 +15,7 @@
 class AdsProceedButton;
 class CharacterUpgradeElement;
 class IBackPackView;
+class IFarmView;
 class IPlayerUnit;
 class UpgradeCharacteristicsInfo;
 class UpgradesPanel;
@@ -44,6 +45,9 @@ public:
     };
 
     platform::Ref<platform::Text> descriptionName;
+    // The current amount; when set, the name line keeps the upgrade's name, so that cards whose amounts read alike
+    // (two speeds, three slot counts) can be told apart.
+    platform::Ref<platform::Text> amountText;
     platform::Ref<platform::Text> levelText;
     platform::Ref<platform::Text> priceText;
     std::vector<platform::Ref<platform::Text>> plusTexts;
@@ -63,6 +67,7 @@ public:
     template <class V>
     void Fields(V& v) {
         v("descriptionName", descriptionName);
+        v("amountText", amountText);
         v("levelText", levelText);
         v("priceText", priceText);
         v("plusTexts", plusTexts);
@@ -99,6 +104,7 @@ private:
     ::UpgradeType upgradeType = ::UpgradeType::Speed;
     UpgradesPanel* upgradePanel = nullptr;
     platform::Ref<IBackPackView> backPack;
+    platform::Ref<IFarmView> farmController;
     const UpgradeButtonInfo* activeInfo = nullptr;
     bool useMoneyOnUpgrade = true;
     int litPips = 0;

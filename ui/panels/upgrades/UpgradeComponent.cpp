@@ -20,8 +20,10 @@
 #include "ui/panels/ads/AdsProceedButton.h"
 #include "ui/panels/upgrades/CardArrows.h"
 #include "ui/panels/upgrades/UpgradePanelComponent.h"
+#include "ui/panels/upgrades/UpgradeSales.h"
 #include "ui/sound/SoundEventReceiver.h"
 #include "ui/widgets/IBackPackView.h"
+#include "ui/widgets/IFarmView.h"
 #include "ui/widgets/IPlayerUnit.h"
 
 #include <fmt/format.h>
@@ -74,6 +76,7 @@ void UpgradeComponent::OnEnable() {
 void UpgradeComponent::Initialize(IPlayerUnit* unit, UpgradePanelComponent* panel, UpgradeType type) {
     platform::Transform* at = unit ? unit->GetTransform() : nullptr;
     backPack = at ? at->gameObject()->GetComponent<IBackPackView>() : nullptr;
+    farmController = UpgradeSales::Farm();
     upgradePanelPanel = panel;
     upgradeType = type;
     activeInfo = nullptr;
@@ -232,6 +235,10 @@ void UpgradeComponent::DoUpgrade() {
     transform()->SetLocalScale(platform::Vector3(1));
     platform::Tweens::Kill(transform());
     platform::Tweens::PunchScale(transform(), platform::Vector3(0.3f), 0.66f, 5, 1);
+}
+
+int UpgradeComponent::DefaultFarmThingsCount() const {
+    return farmController ? farmController->DefaultThingsCount() : DEFAULT_FARM_THINGS_COUNT;
 }
 
 CardArrows* UpgradeComponent::GetArrow() {

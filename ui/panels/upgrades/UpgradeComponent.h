@@ -17,6 +17,7 @@ class AdsProceedButton;
 class CardArrows;
 class CharacterUpgradeElement;
 class IBackPackView;
+class IFarmView;
 class IPlayerUnit;
 class UpgradeCharacteristicsInfo;
 class UpgradePanelComponent;
@@ -129,7 +130,7 @@ public:
     ::UpgradeType Type() const { return upgradeType; }
     bool UseMoneyOnUpgrade() const { return useMoneyOnUpgrade; }
     const std::vector<platform::Ref<CardArrows>>& Arrows() const { return arrowsList; }
-    int DefaultFarmThingsCount() const { return DEFAULT_FARM_THINGS_COUNT; }
+    int DefaultFarmThingsCount() const;
     int BaseFarmerBackpackSize() const { return BASE_FARMER_BACKPACK_SIZE; }
 
 private:
@@ -139,6 +140,7 @@ private:
     ::UpgradeType upgradeType = ::UpgradeType::Speed;
     UpgradePanelComponent* upgradePanelPanel = nullptr;
     platform::Ref<IBackPackView> backPack;
+    platform::Ref<IFarmView> farmController;
     const UpgradeButtonInfo* activeInfo = nullptr;
     bool useMoneyOnUpgrade = true;
     platform::Color priceDefaultColor = platform::Color::White();

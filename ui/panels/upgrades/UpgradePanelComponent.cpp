@@ -86,6 +86,7 @@ void UpgradePanelComponent::Initialize() {
             if (!card) continue;
             card->Initialize(player, this, entry.UpgradeType);
             buttonsDictionary[entry.UpgradeType] = card;
+            if (!UpgradeSales::ActsHere(entry.UpgradeType)) made->SetActive(false);
         }
     }
     if (GameUIController* ui = GameUIController::Instance()) moneyBlock = ui->MoneyBlock();

@@ -1,8 +1,10 @@
 #include "ui/panels/upgrades/UpgradeSales.h"
 
 #include "frame/Game.h"
+#include "platform/core/Scene.h"
 #include "progression/CharacterUpgradesController.h"
 #include "progression/RewardedController.h"
+#include "ui/widgets/IFarmView.h"
 
 bool UpgradeSales::BuyWithMoney(UpgradeType type) {
     CharacterUpgradesController* upgrades = Game::CharacterUpgradesController();
@@ -21,4 +23,19 @@ void UpgradeSales::GrantWatched(UpgradeType type, bool earned) {
     if (!earned) return;
     if (CharacterUpgradesController* upgrades = Game::CharacterUpgradesController())
         upgrades->UpgradeCharacteristics(type, false);
+}
+
+bool UpgradeSales::ActsHere(UpgradeType type) {
+    switch (type) {
+        case UpgradeType::FarmCapacity:
+        case UpgradeType::FarmerBackpack:
+        case UpgradeType::FarmerMiningRate:
+            return Farm() != nullptr;
+        default:
+            return true;
+    }
+}
+
+IFarmView* UpgradeSales::Farm() {
+    return platform::Scene::FindObjectOfType<IFarmView>(true);
 }

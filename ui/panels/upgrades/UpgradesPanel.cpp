@@ -44,6 +44,7 @@ void UpgradesPanel::Initialize() {
             if (!buttons[i]) continue;
             buttons[i]->Initialize(player, this, entries[i].UpgradeType);
             buttonsDictionary[entries[i].UpgradeType] = buttons[i];
+            if (!UpgradeSales::ActsHere(entries[i].UpgradeType)) buttons[i]->gameObject()->SetActive(false);
         }
     }
     if (GameUIController* ui = GameUIController::Instance()) moneyBlock = ui->MoneyBlock();
@@ -55,6 +56,14 @@ void UpgradesPanel::Show() {
     RebuildVisual();
     if (moneyBlock) moneyBlock->Show();
     if (SoundEventReceiver* sound = Game::UiSoundEventReceiver()) sound->Play(openingConfig);
+}
+
+void UpgradesPanel::OnEnable() {
+    if (GameUIController* ui = GameUIController::Instance()) ui->HoldScreen(true, this);
+}
+
+void UpgradesPanel::OnDisable() {
+    if (GameUIController* ui = GameUIController::Instance()) ui->HoldScreen(false, this);
 }
 
 void UpgradesPanel::Toggle() {

@@ -44,6 +44,9 @@ public:
 
     void Activate() override;
     void Show() override;
+    // While open, the panel holds the screen: no offer's popup opens over it.
+    void OnEnable() override;
+    void OnDisable() override;
     // A HUD button opens and closes it.
     void Toggle();
 
