@@ -3,6 +3,7 @@
 #include "platform/core/Resources.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiSystem.h"
 #include "player/units/PlayerMovement.h"
 #include "player/units/UserUnit.h"
