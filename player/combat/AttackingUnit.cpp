@@ -3,6 +3,7 @@
 #include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/ObjectCast.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Time.h"
 #include "player/combat/IUnitHealth.h"
@@ -81,7 +82,7 @@ void AttackingUnit::UpdateTarget() {
     IUnit* best = nullptr;
     float bestDistance = 0;
     for (platform::Object* entry : context->AllUnits()) {
-        auto* unit = dynamic_cast<IUnit*>(entry);
+        auto* unit = platform::ObjectCast<IUnit>(entry);
         if (!unit || unit == self) continue;
         IUnitHealth* health = unit->Health();
         if (!health || !health->IsAlive() || AlliesController::IsAllies(unit, self)) continue;

@@ -2,6 +2,7 @@
 
 #include "frame/helpers/MathHelper.h"
 #include "frame/states/InGameContext.h"
+#include "platform/core/ObjectCast.h"
 #include "platform/core/Transform.h"
 #include "player/combat/HealthExtensions.h"
 #include "player/combat/IUnitHealth.h"
@@ -16,7 +17,7 @@ void WeaponSubModuleSectorDamage::DoDamage(IUnit* selfUnit) const {
     // Copied: a unit that dies of the hit may leave the list.
     const std::vector<platform::Object*> units = context->AllUnits();
     for (platform::Object* entry : units) {
-        auto* unit = dynamic_cast<IUnit*>(entry);
+        auto* unit = platform::ObjectCast<IUnit>(entry);
         if (!unit || unit == selfUnit) continue;
         IUnitHealth* health = unit->Health();
         if (!health || AlliesController::IsAllies(unit, selfUnit)) continue;

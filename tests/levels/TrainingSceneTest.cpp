@@ -92,6 +92,10 @@ TEST_F(TrainingSceneTest, ThePlayerSwordsTheDummyOnceASecondDrawingTheSwordAndSh
         }
     }
     EXPECT_TRUE(shot);
+    auto* sparks = Player()->transform()->Find("SwordHit");
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_TRUE(sparks->gameObject()->GetComponentInChildren<platform::ParticleSystem>()->isPlaying())
+        << "the blow's sparks";
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_EQ(HealthOf(dummy), 15);
     EXPECT_NEAR(hits[1] - hits[0], 1.0, 0.05);
