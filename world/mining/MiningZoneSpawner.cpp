@@ -22,7 +22,7 @@ using platform::Vector3;
 
 namespace {
 
-IMiningObject* ObjectOf(const MiningZoneSpawner::SpawnedObject& entry) {
+IMiningObject* ObjectOfSpawned(const MiningZoneSpawner::SpawnedObject& entry) {
     return entry.MiningObject.Get();
 }
 
@@ -130,7 +130,7 @@ void MiningZoneSpawner::OnChangeObject(IMiningObject* /*object*/) {
 }
 
 NearestBlock MiningZoneSpawner::GetNearest(const Vector3& forPos, float maxDistance) {
-    return MiningObjectsHelper::Nearest(currentZones, ObjectOf, forPos, maxDistance);
+    return MiningObjectsHelper::Nearest(currentZones, ObjectOfSpawned, forPos, maxDistance);
 }
 
 MiningResult MiningZoneSpawner::Mine(MiningUnit* forUnit, int multiplier, float miningRange) {
@@ -146,5 +146,5 @@ MiningResult MiningZoneSpawner::Mine(MiningUnit* forUnit, int multiplier, float 
 }
 
 int MiningZoneSpawner::RemoveCount(MiningUnit* forUnit, ThingConfig* thingConfig, int maxCount) {
-    return MiningObjectsHelper::RemoveCount(currentZones, ObjectOf, forUnit, thingConfig, maxCount);
+    return MiningObjectsHelper::RemoveCount(currentZones, ObjectOfSpawned, forUnit, thingConfig, maxCount);
 }
