@@ -22,12 +22,6 @@ protected:
     static MiningUnit* Miner() { return Player()->GetComponent<MiningUnit>(); }
     static DropItemController* Drops() { return platform::Scene::FindObjectOfType<DropItemController>(); }
     static DestinationArrow* Arrow() { return platform::Scene::FindObjectOfType<DestinationArrow>(true); }
-    template <class T>
-    static T* Named(const std::string& name) {
-        for (auto* zone : platform::Scene::FindObjectsOfType<T>())
-            if (zone->gameObject()->Name() == name) return zone;
-        return nullptr;
-    }
     static float MinX(const std::vector<Vector3>& points) {
         float x = std::numeric_limits<float>::max();
         for (const Vector3& p : points)
