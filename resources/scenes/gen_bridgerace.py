@@ -223,8 +223,9 @@ def finish(ids, z0, width, depth, racers):
                 g.obj(None, "Block", position=[0, -y / 2, 0], scale=[1.6, y, 1.6],
                       components=g.cube(["#e8c33a", "#c0c6cc", "#c98a4a", "#9a8f80", "#9a8f80"][i]))])
             for i, (pid, (x, y, dz)) in enumerate(zip(pedestal_ids, pedestals))]),
-        # Over the finish floor's near edge, past the bridges' exit doors, looking down at the pedestals.
-        g.obj(camera_id, "Finish Camera", active=False, position=[0, 5.5, z0 + 0.3], rotation=[32, 0, 0],
+        # High over the finish floor's near edge, the exit doors at the foot of the view and the pedestals, all within
+        # the portrait view, in its middle.
+        g.obj(camera_id, "Finish Camera", active=False, position=[0, 14, z0 + 1], rotation=[70, 0, 0],
               components=[g.comp("VirtualCamera", priority=100, followDamping=0)]),
     ]
 
