@@ -32,7 +32,8 @@ int GLMeshPass::Draw(const RenderFrame& frame, const Matrix4& viewProj, const Ma
     ClipVolume clip(viewProj);
     for (size_t i = 0; i < frame.BatchCount(); ++i) {
         const MeshBatch& b = frame.batches[i];
-        if ((b.shader == ShaderKind::Transparent) != transparentPass || b.instances.empty() || b.shadowOnly) continue;
+        const bool blended = b.shader == ShaderKind::Transparent || b.faded;
+        if (blended != transparentPass || b.instances.empty() || b.shadowOnly) continue;
         if (b.shader == ShaderKind::Skybox) continue;
         batcher_.BatchInstances().assign(b.instances.begin(), b.instances.end());
         batcher_.Add(i, *b.mesh, clip);

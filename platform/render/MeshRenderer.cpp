@@ -62,7 +62,7 @@ void MeshRenderer::AddSlots(RenderFrame& frame, bool shadowOnly) {
         if (shadowOnly)
             frame.AddShadowCaster(mesh, MaterialAt(i), model);
         else
-            frame.AddMesh(mesh, MaterialAt(i), model, castShadows, receiveShadows, cornerOcclusion);
+            frame.AddMesh(mesh, MaterialAt(i), model, castShadows, receiveShadows, cornerOcclusion, fade);
 }
 
 }  // namespace platform

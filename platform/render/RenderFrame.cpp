@@ -30,9 +30,11 @@ void RenderFrame::Clear() {
     outlines.clear();
 }
 
-MeshBatch& RenderFrame::BatchFor(const Mesh* mesh, const Material* material, bool cast, bool receive, bool shadowOnly) {
+MeshBatch& RenderFrame::BatchFor(const Mesh* mesh, const Material* material, bool cast, bool receive, bool shadowOnly,
+                                 bool faded) {
     Key key{mesh, material->mainTexture,
-            static_cast<int>(material->shader) * 8 + (shadowOnly ? 4 : 0) + (cast ? 2 : 0) + (receive ? 1 : 0)};
+            static_cast<int>(material->shader) * 16 + (faded ? 8 : 0) + (shadowOnly ? 4 : 0) + (cast ? 2 : 0) +
+                (receive ? 1 : 0)};
     auto [it, added] = index_.try_emplace(key, usedBatches_);
     if (added) {
         if (batches.size() <= usedBatches_) batches.emplace_back();
@@ -43,14 +45,27 @@ MeshBatch& RenderFrame::BatchFor(const Mesh* mesh, const Material* material, boo
         b.castShadows = cast;
         b.receiveShadows = receive;
         b.shadowOnly = shadowOnly;
+        b.faded = faded;
         b.instances.clear();
     }
     return batches[it->second];
 }
 
 void RenderFrame::AddMesh(const Mesh* mesh, const Material* material, const Matrix4& model, bool castShadows,
-                          bool receiveShadows, const Vector4& occlusion) {
-    AddMeshInstances(mesh, material, &model, 1, castShadows, receiveShadows, occlusion);
+                          bool receiveShadows, const Vector4& occlusion, float fade) {
+    if (fade >= 1) {
+        AddMeshInstances(mesh, material, &model, 1, castShadows, receiveShadows, occlusion);
+        return;
+    }
+    if (!mesh) return;
+    if (!material) material = Material::Default();
+    if (material->shader == ShaderKind::OutlineMask || material->shader == ShaderKind::OutlineFill) return;
+    const bool faded = material->shader != ShaderKind::Transparent;
+    Color color = material->color;
+    color.a *= std::max(fade, 0.0f);
+    BatchFor(mesh, material, castShadows, receiveShadows, false, faded)
+        .instances.push_back(
+            {model, color, Vector4(material->mainTextureScale, material->mainTextureOffset), occlusion});
 }
 
 void RenderFrame::AddMeshInstances(const Mesh* mesh, const Material* material, const Matrix4* models, int count,
@@ -119,7 +134,7 @@ void RenderFrame::SortOpaqueFrontToBack(const Vector3& eye) {
     std::vector<DrawInstance> sorted;
     for (size_t i = 0; i < usedBatches_; ++i) {
         MeshBatch& b = batches[i];
-        if (b.shader == ShaderKind::Transparent || b.shadowOnly || b.instances.size() < 2) continue;
+        if (b.shader == ShaderKind::Transparent || b.faded || b.shadowOnly || b.instances.size() < 2) continue;
         keys.resize(b.instances.size());
         for (size_t k = 0; k < b.instances.size(); ++k) {
             Vector3 d = Vector3(b.instances[k].model[3]) - eye;

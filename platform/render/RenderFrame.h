@@ -40,6 +40,8 @@ struct MeshBatch {
     bool receiveShadows = true;
     // Copies out of the camera's view whose shadows may fall into it: drawn into the shadow map only.
     bool shadowOnly = false;
+    // Opaque materials drawn see-through (a renderer's fade): blended after the opaque world, lit as their shader.
+    bool faded = false;
     std::vector<DrawInstance> instances;
 };
 
@@ -90,7 +92,7 @@ struct RenderFrame {
 
     void Clear();
     void AddMesh(const Mesh* mesh, const Material* material, const Matrix4& model, bool castShadows,
-                 bool receiveShadows, const Vector4& occlusion = Vector4(0));
+                 bool receiveShadows, const Vector4& occlusion = Vector4(0), float fade = 1);
     void AddMeshInstances(const Mesh* mesh, const Material* material, const Matrix4* models, int count,
                           bool castShadows, bool receiveShadows, const Vector4& occlusion = Vector4(0));
     // A copy that only casts a shadow (opaque materials only).
@@ -109,7 +111,8 @@ struct RenderFrame {
 
 private:
     void AddOutline(const Mesh* mesh, const Material& material, const Matrix4* models, int count);
-    MeshBatch& BatchFor(const Mesh* mesh, const Material* material, bool cast, bool receive, bool shadowOnly = false);
+    MeshBatch& BatchFor(const Mesh* mesh, const Material* material, bool cast, bool receive, bool shadowOnly = false,
+                        bool faded = false);
     struct Key {
         const void* mesh;
         const void* texture;

@@ -21,6 +21,9 @@ public:
 
     bool castShadows = true;
     bool receiveShadows = true;
+    // Opacity the renderer is drawn at over its materials' own: below 1 it is blended, lit as before (a see-through
+    // fade); its shadow stays.
+    float fade = 1;
 
     // Shared materials are assets or others' instances; the renderer never owns them.
     Material* sharedMaterial() const { return shared_.empty() ? nullptr : shared_[0]; }

@@ -1,5 +1,6 @@
 #include "quests/hud/DestinationArrow.h"
 
+#include "economy/backpack/BackPackController.h"
 #include "frame/landscape/IInLandscapeZone.h"
 #include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "player/units/UnitMovementStatesController.h"
 #include "player/units/UserUnit.h"
 #include "quests/kinds/BaseQuest.h"
+#include "world/mining/MiningUnit.h"
 #include "world/routing/LandscapeZonesAnchorSearcher.h"
 
 #include <algorithm>
@@ -46,6 +48,8 @@ void DestinationArrow::SetQuest(BaseQuest* quest) {
             unit = user->transform();
             playerZone = user->GetComponent<IInLandscapeZone>();
             statesController = user->GetComponent<UnitMovementStatesController>();
+            miner = user->GetComponent<MiningUnit>();
+            backpack = user->GetComponent<BackPackController>();
         }
     activeQuest = quest;
     if (quest) quest->StartWorkWithArrow(this);
@@ -158,9 +162,36 @@ void DestinationArrow::Deactivate() {
     Unsubscribe();
 }
 
+bool DestinationArrow::FollowBlockOutOfReach() {
+    Vector3 block(0);
+    const bool stranded = miner && miner->CurrentStage() == MiningUnit::MiningStage::None &&
+                          !(backpack && backpack->IsFull()) && miner->NearestBlockAnyDistance(block);
+    outOfReachTime = stranded ? outOfReachTime + platform::Time::deltaTime() : 0;
+    if (outOfReachTime < OUT_OF_REACH_DELAY) {
+        if (aimsAtBlock) {
+            aimsAtBlock = false;
+            if (activeQuest && !activeQuest->IsCompleted())
+                nextAutoDelayTime = -1;
+            else
+                Hide(nullptr);
+        }
+        return false;
+    }
+    if (!blockMarker) blockMarker = platform::GameObject::Create("nextBlockMarker");
+    blockMarker->transform()->SetPosition(block);
+    if (!aimsAtBlock || target.Get() != blockMarker->transform()) {
+        aimsAtBlock = true;
+        target = blockMarker->transform();
+        targetZone = playerZone ? playerZone->CurrentLandscapeZone() : nullptr;
+        alwaysShow = true;
+        Show(false);
+    }
+    return true;
+}
+
 void DestinationArrow::LateUpdate() {
     if (InMonsterZone()) return;
-    if (activeQuest && !activeQuest->IsCompleted()) {
+    if (!FollowBlockOutOfReach() && activeQuest && !activeQuest->IsCompleted()) {
         nextAutoDelayTime -= platform::Time::deltaTime();
         if (nextAutoDelayTime < 0) {
             nextAutoDelayTime = autoDelay;

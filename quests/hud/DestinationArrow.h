@@ -10,8 +10,10 @@
 #include <functional>
 #include <memory>
 
+class BackPackController;
 class BaseQuest;
 class IInLandscapeZone;
+class MiningUnit;
 class LandscapeZoneConfig;
 class LandscapeZonesAnchorSearcher;
 class UnitMovementStatesController;
@@ -20,7 +22,8 @@ class SpriteRenderer;
 }
 
 // The flat arrow at the player's feet that turns toward the active quest's target: it fades in while the target
-// is far, out once the player is there, and has the quest aim it again every few seconds as targets move.
+// is far, out once the player is there, and has the quest aim it again every few seconds as targets move. A player
+// who stands at a mining zone with no block in reach is shown the zone's nearest block instead.
 class DestinationArrow : public platform::Component {
 public:
     platform::Vector3 groundOffset{0, 0.05f, 0};
@@ -33,6 +36,8 @@ public:
     platform::Vector3 scaleOnAngle{0.3f, 0.3f, 0.3f};
     float autoDelay = 2.5f;       // seconds between re-aims
     float nextAutoDelayTime = 0;  // seconds until the next re-aim
+    // Seconds of standing at a mining zone with no block in reach before the arrow shows the nearest block.
+    static constexpr float OUT_OF_REACH_DELAY = 1;
 
     template <class V>
     void Fields(V& v) {
@@ -69,6 +74,7 @@ public:
     bool IsShown() const { return isShowed; }
     bool IsHiddenForcefully() const { return isHiddenForcefully; }
     bool AlwaysShow() const { return alwaysShow; }
+    bool AimsAtBlockOutOfReach() const { return aimsAtBlock; }
 
 private:
     platform::Routine FadeIn();
@@ -78,6 +84,9 @@ private:
     void OnPveChanged();
     void Unsubscribe();
     bool InMonsterZone() const;
+    // Aims at the nearest block while the player stands at a mining zone with none in reach; false otherwise, the
+    // quest's own aim then coming back.
+    bool FollowBlockOutOfReach();
 
     BaseQuest* activeQuest = nullptr;
     platform::Ref<platform::Transform> unit;
@@ -85,6 +94,11 @@ private:
     LandscapeZoneConfig* targetZone = nullptr;
     platform::Ref<IInLandscapeZone> playerZone;
     platform::Ref<UnitMovementStatesController> statesController;
+    platform::Ref<MiningUnit> miner;
+    platform::Ref<BackPackController> backpack;
+    platform::Ref<platform::GameObject> blockMarker;
+    float outOfReachTime = 0;
+    bool aimsAtBlock = false;
     std::unique_ptr<LandscapeZonesAnchorSearcher> zonesSearcher;
     bool alwaysShow = false;
     bool isShowed = true;

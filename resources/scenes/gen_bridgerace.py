@@ -92,6 +92,27 @@ def floor_object(ids, name, x, z0, width, depth, colour):
                              g.comp("NavMeshBoxSource", center=[0, 0, 0], size=[1, 1, 1])] + g.cube(colour))
 
 
+def edge_rail(ids, name, z, width, bridges):
+    """A low rail along a floor's far edge, open where its bridges start: the gap beside them is fenced off."""
+    opening = BRIDGE_WIDTH + 0.4
+    cuts = sorted(bridges)
+    spans, left = [], -width / 2
+    for x in cuts:
+        spans.append((left, x - opening / 2))
+        left = x + opening / 2
+    spans.append((left, width / 2))
+    parts = []
+    for k, (x0, x1) in enumerate(spans):
+        if x1 - x0 < 0.05:
+            continue
+        middle = (x0 + x1) / 2
+        parts.append(g.obj(ids(), f"Rail {k + 1}", position=[middle, FLOOR_TOP + 0.3, z - 0.1],
+                           scale=[x1 - x0, 0.6, 0.2], components=g.cube(g.STAIRS_WOOD)))
+        parts.append(g.obj(ids(), f"Rail Wall {k + 1}", position=[middle, FLOOR_TOP + 1, z - 0.1],
+                           components=[g.comp("BoxCollider", center=[0, 0, 0], size=[x1 - x0, 2, 0.2])]))
+    return g.obj(ids(), name, children=parts)
+
+
 def item_zone(ids, oid, name, z0, width, depth, spawns, enter, exits):
     return g.obj(oid, name, position=[0, FLOOR_TOP, z0 + depth / 2], components=[
         g.comp("SpawnZoneBounds", cellSize=2, spawnBoundsCenter=[0, 0, 0],
@@ -202,7 +223,9 @@ def finish(ids, z0, width, depth, racers):
                 g.obj(None, "Block", position=[0, -y / 2, 0], scale=[1.6, y, 1.6],
                       components=g.cube(["#e8c33a", "#c0c6cc", "#c98a4a", "#9a8f80", "#9a8f80"][i]))])
             for i, (pid, (x, y, dz)) in enumerate(zip(pedestal_ids, pedestals))]),
-        g.obj(camera_id, "Finish Camera", active=False, position=[0, 5, centre - 9], rotation=[20, 0, 0],
+        # High over the finish floor's near edge, the exit doors at the foot of the view and the pedestals, all within
+        # the portrait view, in its middle.
+        g.obj(camera_id, "Finish Camera", active=False, position=[0, 14, z0 + 1], rotation=[70, 0, 0],
               components=[g.comp("VirtualCamera", priority=100, followDamping=0)]),
     ]
 
@@ -250,6 +273,7 @@ def scene(race):
         spawns = [{"Factor": round(0.9 / len(kinds), 2), "Thing": k} for k in kinds] if i == 0 else []
         objects.append(item_zone(ids, ZONE_IDS + i, f"Floor {i + 1} Items", z, width, depth, spawns, enter, exits))
         z += depth
+        objects.append(edge_rail(ids, f"Floor {i + 1} Edge", z, width, race["bridges"][i]))
         for j, (x, bid) in enumerate(zip(race["bridges"][i], exits)):
             objects.append(bridge(ids, bid, f"Bridge {i + 1}{'abc'[j]}", x, z, race["steps"]))
         enter = exits

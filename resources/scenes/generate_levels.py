@@ -256,7 +256,7 @@ def camera(ids, player_id):
     return [
         obj(ids(), "Main Camera", tag="MainCamera", rotation=[CAMERA_PITCH, 0, 0], components=[
             comp("Camera", fieldOfView=CAMERA_FOV, clearFlags="Skybox", farClipPlane=120),
-            comp("CameraBrain", blendTime=0)]),
+            comp("CameraBrain", blendTime=0), comp("PlayerOccluderFade")]),
         obj(ids(), "Level Camera", rotation=[CAMERA_PITCH, 0, 0], components=[
             comp("VirtualCamera", **spawn_camera),
             comp("InGameMainCamera", followOffset=CAMERA_OFFSET)]),

@@ -141,6 +141,19 @@ protected:
         });
     }
 
+    // The scene's component of the type on the object of that name.
+    template <class T>
+    static T* Named(const std::string& name) {
+        for (auto* found : platform::Scene::FindObjectsOfType<T>())
+            if (found->gameObject()->Name() == name) return found;
+        return nullptr;
+    }
+    // The first tree standing in Highland 1's grove on the ridge.
+    static platform::Transform* RidgeTree() {
+        auto* grove = Named<MiningZoneSpawner>("Ridge Wood");
+        if (!grove || grove->CurrentZones().empty() || !grove->CurrentZones().front().MiningObject) return nullptr;
+        return grove->CurrentZones().front().MiningObject->SceneObject()->transform();
+    }
     static InGameController* Level() { return platform::Scene::FindObjectOfType<InGameController>(); }
     static bool InGame() { return Level() && Level()->GameState() == GameState::InGame; }
     static UserUnit* Player() { return platform::Scene::FindObjectOfType<UserUnit>(); }

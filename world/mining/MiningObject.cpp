@@ -64,9 +64,8 @@ MiningResult MiningObject::Mine(MiningUnit* forUnit, int multiplier, float minin
         Vector3 d(a, 0, b);
         const float length = glm::length(d);
         d = length > 0.00001f ? d / length : Vector3(0);
-        if (dropItemController)
-            dropItemController->AddItem(thing, position + Vector3(0, 0.5f, 0) + d * dropRadius,
-                                        MINED_DROP_LOCK_SECONDS);
+        const Vector3 spot = forUnit->DropSpotWithinReach(position + Vector3(0, 0.5f, 0) + d * dropRadius);
+        if (dropItemController) dropItemController->AddItem(thing, spot, MINED_DROP_LOCK_SECONDS);
     }
     HealthExtensions::DoDamage(durability.Get(), 1, gameObject());
     onChange.Raise(this);

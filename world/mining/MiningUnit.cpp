@@ -1,5 +1,6 @@
 #include "world/mining/MiningUnit.h"
 
+#include "economy/drops/DropItemPickUpUnit.h"
 #include "economy/things/ThingConfig.h"
 #include "frame/Game.h"
 #include "frame/pool/ObjectsPool.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 BLOCKYARD_REGISTER(MiningUnit);
 
@@ -138,6 +140,39 @@ void MiningUnit::TurnToward(const Vector3& blockPosition) {
         turned = glm::angleAxis(maxRadians, glm::normalize(axis)) * forward;
     }
     transform()->SetForward(turned);
+}
+
+Vector3 MiningUnit::DropSpotWithinReach(const Vector3& spot) const {
+    const auto* pickUp = GetComponent<DropItemPickUpUnit>();
+    if (!pickUp) return spot;
+    const float reach = pickUp->PickUpRadius() * DROP_REACH_SHARE;
+    const Vector3 from = transform()->position();
+    const Vector3 d = spot - from;
+    if (glm::dot(d, d) <= reach * reach) return spot;
+    const float across = std::sqrt(std::max(reach * reach - d.y * d.y, 0.0f));
+    const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+    if (flat <= across) return spot;
+    const float keep = flat > 0 ? across / flat : 0;
+    return {from.x + d.x * keep, spot.y, from.z + d.z * keep};
+}
+
+bool MiningUnit::NearestBlockAnyDistance(Vector3& at) const {
+    if (!IsMiningPossible()) return false;
+    const Vector3 position = transform()->position();
+    bool found = false;
+    float best = 0;
+    for (const auto& ref : activeMiningZones) {
+        IMiningZone* zone = ref.Get();
+        if (!zone) continue;
+        const NearestBlock answer = zone->GetNearest(position, std::numeric_limits<float>::max());
+        if (!answer.Successes) continue;
+        const Vector3 d = answer.BlockPosition - position;
+        if (found && glm::dot(d, d) >= best) continue;
+        found = true;
+        best = glm::dot(d, d);
+        at = answer.BlockPosition;
+    }
+    return found;
 }
 
 // A missing or zero interval keeps the authored one rather than a hit every frame.

@@ -23,6 +23,8 @@ public:
 
     // Speeds up to this count as standing still.
     static constexpr float STILL_SPEED = 0.1f;
+    // Share of the unit's pick-up radius within which what it mines lands.
+    static constexpr float DROP_REACH_SHARE = 0.75f;
     // Most radians per second of frame time that the facing turns toward the block.
     static constexpr float TURN_RADIANS_PER_SECOND = 90;
 
@@ -66,6 +68,12 @@ public:
     // The hit feedback: the block's sound, the vibration and the particle; nothing for a failed hit or a character
     // without sounds.
     void PlayMineSound(const MiningResult& result);
+    // Where a thing this unit mined lands: the spot, drawn in toward the unit until its pick-up reaches it (the
+    // height kept); the spot itself for a unit that picks nothing up.
+    platform::Vector3 DropSpotWithinReach(const platform::Vector3& spot) const;
+    // The nearest block of the zones the unit stands in, whether in reach or not; false when they hold none or
+    // mining is not possible.
+    bool NearestBlockAnyDistance(platform::Vector3& at) const;
 
 private:
     bool IsMiningPossible() const;

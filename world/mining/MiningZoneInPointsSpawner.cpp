@@ -20,7 +20,7 @@ using platform::Vector3;
 
 namespace {
 
-IMiningObject* ObjectOf(const MiningZoneInPointsSpawner::SpawnPointData& point) {
+IMiningObject* ObjectOfPoint(const MiningZoneInPointsSpawner::SpawnPointData& point) {
     return point.CurrentMiningObject.Get();
 }
 
@@ -140,7 +140,7 @@ void MiningZoneInPointsSpawner::OnChangeObject(IMiningObject* /*object*/) {
 }
 
 NearestBlock MiningZoneInPointsSpawner::GetNearest(const Vector3& forPos, float maxDistance) {
-    return MiningObjectsHelper::Nearest(spawnPoints, ObjectOf, forPos, maxDistance);
+    return MiningObjectsHelper::Nearest(spawnPoints, ObjectOfPoint, forPos, maxDistance);
 }
 
 MiningResult MiningZoneInPointsSpawner::Mine(MiningUnit* forUnit, int multiplier, float miningRange) {
@@ -159,7 +159,7 @@ MiningResult MiningZoneInPointsSpawner::Mine(MiningUnit* forUnit, int multiplier
 }
 
 int MiningZoneInPointsSpawner::RemoveCount(MiningUnit* forUnit, ThingConfig* thingConfig, int maxCount) {
-    const int removed = MiningObjectsHelper::RemoveCount(spawnPoints, ObjectOf, forUnit, thingConfig, maxCount);
+    const int removed = MiningObjectsHelper::RemoveCount(spawnPoints, ObjectOfPoint, forUnit, thingConfig, maxCount);
     UpdateCanMine();
     return removed;
 }

@@ -218,8 +218,9 @@ Vector3 MiningZoneSolid::DropPosition(const Vector3& slotPosition) const {
     return {slotPosition.x + a * dropRadius, transform()->position().y + 0.5f, slotPosition.z + b * dropRadius};
 }
 
-void MiningZoneSolid::DropThing(const ThingPtr& thing, const Vector3& slotPosition) {
-    const Vector3 position = DropPosition(slotPosition);
+void MiningZoneSolid::DropThing(const ThingPtr& thing, const Vector3& slotPosition, const MiningUnit* miner) {
+    Vector3 position = DropPosition(slotPosition);
+    if (miner) position = miner->DropSpotWithinReach(position);
     if (DropItemController* drops = DropController()) drops->AddItem(thing, position, MINED_DROP_LOCK_SECONDS);
 }
 
@@ -239,10 +240,10 @@ MiningResult MiningZoneSolid::Mine(MiningUnit* forUnit, int multiplier, float mi
                 break;
             }
     }
-    return MineBlock(index, multiplier);
+    return MineBlock(index, multiplier, forUnit);
 }
 
-MiningResult MiningZoneSolid::MineBlock(BlockIndex index, int multiplier) {
+MiningResult MiningZoneSolid::MineBlock(BlockIndex index, int multiplier, const MiningUnit* miner) {
     Block& block = blocks[index.Layer][index.Index];
     if (!block.Thing) {
         platform::Log::Error("Something wrong? miss blok");
@@ -251,9 +252,9 @@ MiningResult MiningZoneSolid::MineBlock(BlockIndex index, int multiplier) {
     const ThingPtr thing = block.Thing;
     const Vector3 slotPosition = block.Position;
     ThingOcclusion::Clear(thing.get());
-    DropThing(thing, slotPosition);
+    DropThing(thing, slotPosition, miner);
     ClearMinedBlock(index);
-    return ReportMined(thing, multiplier, slotPosition);
+    return ReportMined(thing, multiplier, slotPosition, miner);
 }
 
 void MiningZoneSolid::ClearMinedBlock(BlockIndex index) {
@@ -263,11 +264,12 @@ void MiningZoneSolid::ClearMinedBlock(BlockIndex index) {
     UpdateCollision(index, false);
 }
 
-MiningResult MiningZoneSolid::ReportMined(const ThingPtr& thing, int multiplier, const Vector3& slotPosition) {
+MiningResult MiningZoneSolid::ReportMined(const ThingPtr& thing, int multiplier, const Vector3& slotPosition,
+                                          const MiningUnit* miner) {
     ThingConfig* kind = thing->Config();
     for (int copy = 1; copy < multiplier; ++copy) {
         ThingPtr extra = kind->CrateOne(thing->Position(), platform::IdentityRotation(), platform::Vectors::one);
-        if (extra) DropThing(extra, slotPosition);
+        if (extra) DropThing(extra, slotPosition, miner);
     }
     MarkMeOnSaveData();
     onChange.Raise(this);

@@ -119,15 +119,17 @@ protected:
     int LayerCount() const { return static_cast<int>(levelsGenerationDatas.size()); }
     int PointCount() const { return static_cast<int>(spawnPoints.size()); }
     Vector3 DropPosition(const Vector3& slotPosition) const;
-    virtual void DropThing(const ThingPtr& thing, const Vector3& slotPosition);
+    // Lays the thing down around the slot, within the miner's pick-up reach.
+    virtual void DropThing(const ThingPtr& thing, const Vector3& slotPosition, const MiningUnit* miner);
     // Drops the block's thing, empties the block and reports; an empty block is logged and mines nothing.
-    MiningResult MineBlock(BlockIndex index, int multiplier);
+    MiningResult MineBlock(BlockIndex index, int multiplier, const MiningUnit* miner);
     // Empties a mined block.
     virtual void ClearMinedBlock(BlockIndex index);
     // Grows back once no miner is inside: one random group.
     virtual void OnMinersLeft() { CheckRespawnRandomGroup(); }
     // After a mined block's thing has dropped: its extra copies drop too, the zone is saved and tells the mine.
-    MiningResult ReportMined(const ThingPtr& thing, int multiplier, const Vector3& slotPosition);
+    MiningResult ReportMined(const ThingPtr& thing, int multiplier, const Vector3& slotPosition,
+                             const MiningUnit* miner);
     // The level's drop controller; looked up again when the zone woke before it in its scene.
     DropItemController* DropController();
     void AllocateBlocks();

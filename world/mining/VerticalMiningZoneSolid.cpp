@@ -123,17 +123,18 @@ MiningZoneSolid::BlockIndex VerticalMiningZoneSolid::GetNearestIndex(const Vecto
     return best;
 }
 
-void VerticalMiningZoneSolid::DropThing(const ThingPtr& thing, const Vector3& blockPosition) {
+void VerticalMiningZoneSolid::DropThing(const ThingPtr& thing, const Vector3& blockPosition, const MiningUnit* miner) {
     const float a = platform::Random::Range(-1.0f, 1.0f);
     const float b = platform::Random::Range(-1.0f, 1.0f);
-    const Vector3 position(blockPosition.x + a * dropRadius, blockPosition.y + 0.5f, blockPosition.z + b * dropRadius);
+    Vector3 position(blockPosition.x + a * dropRadius, blockPosition.y + 0.5f, blockPosition.z + b * dropRadius);
+    if (miner) position = miner->DropSpotWithinReach(position);
     if (DropItemController* drops = DropController()) drops->AddItem(thing, position, MINED_DROP_LOCK_SECONDS);
 }
 
 MiningResult VerticalMiningZoneSolid::Mine(MiningUnit* forUnit, int multiplier, float miningRange) {
     if (!forUnit) return MiningResult::Empty();
     const BlockIndex index = GetNearestIndex(forUnit->transform()->position(), miningRange);
-    return index.IsValid() ? MineBlock(index, multiplier) : MiningResult::Empty();
+    return index.IsValid() ? MineBlock(index, multiplier, forUnit) : MiningResult::Empty();
 }
 
 // Takes blocks of the kind out of the open layer, nearest first, without drops: the caller has handed their things

@@ -49,7 +49,7 @@ public:
     platform::GameObject* PlacedStairs() const { return placedStairs.Get(); }
 
 private:
-    void DropThing(const ThingPtr& thing, const Vector3& blockPosition) override;
+    void DropThing(const ThingPtr& thing, const Vector3& blockPosition, const MiningUnit* miner) override;
     // No occlusion or column boxes: the block's own collision object goes with it.
     void ClearMinedBlock(BlockIndex index) override;
     // The whole pit grows back when due.
