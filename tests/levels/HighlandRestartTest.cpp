@@ -3,6 +3,7 @@
 #include "economy/generators/ResourcesGenerator.h"
 #include "frame/PlayerData.h"
 #include "frame/save/SavesController.h"
+#include "world/mining/VerticalMiningZoneSolid.h"
 
 #include <algorithm>
 #include <map>
@@ -45,12 +46,20 @@ protected:
             p.stores[farm->GetSaveName()] = farm->StoredCount();
         for (auto* generator : platform::Scene::FindObjectsOfType<ResourcesGenerator>())
             p.stores[generator->GetSaveName()] = generator->StoredCount();
+        // A column zone keeps its blocks; a random one keeps only which points have any, drawn anew; a pit does
+        // not load its record and is dug anew.
         for (auto* zone : platform::Scene::FindObjectsOfType<MiningZoneSolid>()) {
-            int standing = 0;
-            for (const auto& layer : zone->Blocks())
-                for (const auto& block : layer)
-                    standing += block.Thing ? 1 : 0;
-            p.blocks[zone->gameObject()->Name()] = standing;
+            if (dynamic_cast<VerticalMiningZoneSolid*>(zone)) continue;
+            const auto& layers = zone->Blocks();
+            const size_t points = layers.empty() ? 0 : layers.front().size();
+            int kept = 0;
+            for (size_t i = 0; i < points; ++i) {
+                int standing = 0;
+                for (const auto& layer : layers)
+                    standing += layer[i].Thing ? 1 : 0;
+                kept += zone->structureType == MiningZoneSolid::StructureType::Columns ? standing : (standing > 0);
+            }
+            p.blocks[zone->gameObject()->Name()] = kept;
         }
         return p;
     }
