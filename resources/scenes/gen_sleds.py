@@ -48,7 +48,7 @@ def sled_hill_parts(ids, base, down_x, up_x, face, low_y, high_y, upper, lower, 
     # Each way runs straight along its board, from the edge of the top to the foot.
     curve = [[0, 0, 0, 0], [1, 1, 2, 0]]  # slow at the top, fast at the bottom
     works = g.obj(hill, "Sled Hill", components=[g.comp(
-        "SledHill", slidePrefab="templates/Sled",
+        "SledHill", slidePrefab="templates/Sled", rideSound="Sounds/SledRide",
         toDownTrigger={"ref": down_trigger}, toDownStart={"ref": down_start}, toDownEnd={"ref": down_end},
         toDownFinish={"ref": down_finish}, toDownProgressDuration=1.4, movingDownCurve=curve,
         movingDownExitZoneConfig=lower,

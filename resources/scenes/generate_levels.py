@@ -634,6 +634,7 @@ UPPER_ZONE = "Configs/Landscape/TerracesUpper"
 LOWER_LOOK = "Configs/Environment/TerracesLower"
 UPPER_LOOK = "Configs/Environment/TerracesUpper"
 SNOW = "#e9eef2"
+CLIMB_SOUND = "Sounds/Climb"
 STAIRS_WOOD = "#8a5a2b"
 TELEPORT_PAD = "#8c52d9"
 ELEVATOR_CABIN = "#9aa3ad"
@@ -658,7 +659,8 @@ def terraces_stairs(ids, x):
                  components=cube(STAIRS_WOOD)) for i in range(6)]
     return connector_building(ids(), "Stairs", [x, 0, 0], LOWER_ZONE, [
         obj(ids(), "Ladder", position=[0, h / 2, face - 0.25], scale=[1.4, h, 0.5], components=cube(STAIRS_WOOD) + [
-            comp("Stairs", topTransform={"ref": top}, bottomTransform={"ref": bottom}, offset=0.5)],
+            comp("Stairs", topTransform={"ref": top}, bottomTransform={"ref": bottom}, offset=0.5,
+                 climbSound=CLIMB_SOUND)],
             children=rungs),
         obj(top, "Top", position=[0, h, face - 0.5], components=[
             comp("StairsComponent", onExitLandscapeZone=UPPER_ZONE), end_trigger([0, 0.9, 1.6])]),
@@ -686,7 +688,8 @@ def terraces_elevator(ids, oid, name, position, zone_config, exit_id, up):
     cabin, zone_id = ids(), ids()
     return connector_building(ids(), name + " Building", position, zone_config, [
         obj(oid, name, components=[comp("ElevatorController", exitElevator={"ref": exit_id}, moveToUp=up,
-                                        movablePart={"ref": cabin}, elevatorEnterZone={"ref": zone_id})]),
+                                        movablePart={"ref": cabin}, elevatorEnterZone={"ref": zone_id},
+                                        rideSound="Sounds/ElevatorRide")]),
         obj(cabin, "Cabin", position=[0, 0.1, 0], scale=[1.6, 0.2, 1.6], components=cube(ELEVATOR_CABIN)),
         obj(None, "EnterZone", position=[0, 0.9, 0], components=[
             comp("BoxCollider", isTrigger=True, size=[1.2, 1.6, 1.2]), comp("ElevatorTriggerZone", zone_id)]),
@@ -809,7 +812,7 @@ def pit_stairs_template():
                  components=cube(STAIRS_WOOD)) for i in range(6)]
     flight = obj(2, "Flight", children=[
         obj(3, "Ladder", position=[0, h / 2, -0.25], scale=[1.4, h, 0.5], components=cube(STAIRS_WOOD) + [
-            comp("Stairs", topTransform={"ref": 4}, bottomTransform={"ref": 5}, offset=0.5)], children=rungs),
+            comp("Stairs", topTransform={"ref": 4}, bottomTransform={"ref": 5}, offset=0.5, climbSound=CLIMB_SOUND)], children=rungs),
         obj(4, "Top", position=[0, h, -0.5], components=[comp("StairsComponent"), end_trigger([0, 0.9, 1.6])]),
         obj(5, "Bottom", position=[0, 0, -1], components=[comp("StairsComponent"), end_trigger([0, 0.9, -1.4])]),
     ])

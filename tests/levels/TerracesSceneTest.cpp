@@ -636,4 +636,53 @@ TEST_F(TerracesSceneTest, ScreenshotsOfTheRopeRideAndTheCameraZone) {
     EXPECT_EQ(brain->ActiveVirtualCamera(), TheCameraZone()->camera.Get());
 }
 
+struct RideSound {
+    const char* clip;
+    Vector3 approach;  // walked to first, clear of the other connectors
+    Vector3 entry;
+    enum { Climbing, Seated, Held } taken;
+};
+
+// Each connector's sound starts as it takes the player, never before: the climb as he steps onto the ladder, the
+// sled's ride as the sled sets off, the elevator's ride as the cabin holds him.
+class TerracesRideSoundTest : public TerracesSceneTest, public ::testing::WithParamInterface<RideSound> {};
+
+TEST_P(TerracesRideSoundTest, TheRidePlaysItsSoundAsItTakesThePlayer) {
+    platform::LogCapture log;
+    ASSERT_TRUE(StartTerraces());
+    Steps(20, DT);
+    const RideSound& ride = GetParam();
+    const auto played = [&] {
+        return log.Contains(platform::LogLevel::Info, std::string("Sound \"") + ride.clip + "\" starts");
+    };
+    ASSERT_TRUE(WalkUntil(
+        ride.approach, [&] { return glm::distance(PlayerPosition(), ride.approach) < 0.3f; }, 900));
+    const auto taken = [&] {
+        switch (ride.taken) {
+            case RideSound::Climbing:
+                return Player()->PlayerMovement()->IsVerticalMovementModule();
+            case RideSound::Seated:
+                return OnSled();
+            default:
+                return Held();
+        }
+    };
+    bool early = false;
+    ASSERT_TRUE(WalkUntil(
+        ride.entry,
+        [&] {
+            early = early || (!taken() && played());
+            return taken();
+        },
+        900));
+    EXPECT_FALSE(early) << "before the ride";
+    EXPECT_TRUE(StepUntil(played, static_cast<int>(3 / DT)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Terraces, TerracesRideSoundTest,
+                         ::testing::Values(RideSound{"climb", {-5, 0, -1}, {-5, 0, 4}, RideSound::Climbing},
+                                           RideSound{"sled_ride", {11.2f, 0, -6}, {11.2f, 0, -3}, RideSound::Seated},
+                                           RideSound{"elevator_ride", {0, 0, -1.5f}, {0, 0, 0.9f}, RideSound::Held}),
+                         [](const auto& info) { return std::string(info.param.clip); });
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "world/traversal/ElevatorController.h"
 
+#include "frame/Game.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
@@ -8,6 +9,7 @@
 #include "player/units/PlayerMovement.h"
 #include "player/units/UserUnit.h"
 #include "player/units/VerticalCharacterMovementModule.h"
+#include "ui/sound/SoundEventReceiver.h"
 #include "world/buildings/Building.h"
 #include "world/traversal/ElevatorTriggerZone.h"
 #include "world/traversal/TraversalFade.h"
@@ -64,6 +66,8 @@ void ElevatorController::OnUnitEnter(UserUnit* unit) {
     isMoving = true;
     moveToDestinationPoint = false;
     rideUp = moveToUp;
+    if (rideSound)
+        if (SoundEventReceiver* sounds = Game::GlobalSoundEventReceiver()) sounds->Play(rideSound);
     TraversalFade::ShowThen(this, 0.2f, fadeTime, [this] { TeleportUnit(); });
 }
 

@@ -6,6 +6,7 @@
 
 class Building;
 class ElevatorTriggerZone;
+class SoundEventConfig;
 class UserUnit;
 namespace platform {
 class Transform;
@@ -14,7 +15,8 @@ class Transform;
 // The elevator of an elevator building, paired with an exit elevator in another zone. The player stepping into
 // the entry zone is held and rides the cabin while the screen fades out; behind the fade he is handed to the exit
 // cabin, placed some way below (or above) its rest position, put in the exit building's zone, and carried to the
-// rest position, where he is let go. A new ride waits half a second after one ends.
+// rest position, where he is let go. The ride plays its sound as it starts. A new ride waits half a second after one
+// ends.
 class ElevatorController : public platform::Component {
 public:
     // Every elevator holds the player under this token, so that the exit releases what the entry set.
@@ -27,6 +29,7 @@ public:
     platform::Ref<platform::Transform> movablePart;
     float movingSpeed = 3;
     float fadeTime = 1;
+    SoundEventConfig* rideSound = nullptr;  // as the ride starts
 
     template <class V>
     void Fields(V& v) {
@@ -36,6 +39,7 @@ public:
         v("movablePart", movablePart);
         v("movingSpeed", movingSpeed);
         v("fadeTime", fadeTime);
+        v("rideSound", rideSound);
     }
 
     ElevatorController* ExitElevator() const { return exitElevator.Get(); }

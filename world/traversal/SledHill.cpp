@@ -1,6 +1,7 @@
 #include "world/traversal/SledHill.h"
 
 #include "economy/constructions/IBuildableConstruction.h"
+#include "frame/Game.h"
 #include "frame/landscape/LandscapeZoneObjectBase.h"
 #include "frame/pool/ObjectsPool.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +14,8 @@
 #include "player/units/OnTriggerObserver.h"
 #include "player/units/PlayerMovement.h"
 #include "player/units/UnitMovementStatesController.h"
+#include "player/units/UserUnit.h"
+#include "ui/sound/SoundEventReceiver.h"
 #include "world/buildings/Building.h"
 
 #include <algorithm>
@@ -122,6 +125,8 @@ void SledHill::Progress(Way& way, Ride& ride) {
     ride.state = IsDown(way) ? State::ToDownProgress : State::ToUpProgress;
     Transform* unit = ride.unit.Get();
     SetSit(unit, true);
+    if (rideSound && unit->gameObject()->GetComponent<UserUnit>())
+        if (SoundEventReceiver* sounds = Game::GlobalSoundEventReceiver()) sounds->Play(rideSound);
     Tweens::Kill(unit);
     Tweens::MoveTo(unit, way.end->position(), way.progressDuration)
         .SetEase(way.curve)

@@ -11,6 +11,7 @@
 class LandscapeZoneConfig;
 class OnTriggerObserver;
 class PlayerMovement;
+class SoundEventConfig;
 namespace platform {
 class Collider;
 class Template;
@@ -20,7 +21,7 @@ class Transform;
 // The sled hill of a sled-hill building: a way down and a way up between two zones. A unit allowed on sled hills
 // that walks into a way's trigger is drawn to its start, sits on the sled waiting there, rides it to the end, and
 // steps off to the finish in the way's exit zone; its movement updates are held for the whole ride. The sleds wait
-// once the building is built.
+// once the building is built. The player's ride plays its sound as the sled starts.
 class SledHill : public platform::Component {
 public:
     enum class State : int32_t {
@@ -47,12 +48,14 @@ public:
     };
 
     platform::Template* slidePrefab = nullptr;
+    SoundEventConfig* rideSound = nullptr;  // the player's ride, as his sled starts
     Way down;
     Way up{};
 
     template <class V>
     void Fields(V& v) {
         v("slidePrefab", slidePrefab);
+        v("rideSound", rideSound);
         v("toDownTrigger", down.trigger);
         v("toDownPrepareDuration", down.prepareDuration);
         v("toDownProgressDuration", down.progressDuration);

@@ -1,5 +1,6 @@
 #include "world/traversal/Stairs.h"
 
+#include "frame/Game.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -8,6 +9,8 @@
 #include "platform/physics/Physics.h"
 #include "player/units/PlayerMovement.h"
 #include "player/units/UnitMovementStatesController.h"
+#include "player/units/UserUnit.h"
+#include "ui/sound/SoundEventReceiver.h"
 #include "world/traversal/StairsComponent.h"
 
 #include <algorithm>
@@ -93,6 +96,8 @@ void Stairs::StartClimb(PlayerMovement* unit) {
     if (!unit) return;
     unit->ActivateVerticalCharacterMovementModule(this);
     if (auto* states = unit->GetComponent<UnitMovementStatesController>()) states->SetClimbState(true);
+    if (climbSound && unit->GetComponent<UserUnit>())
+        if (SoundEventReceiver* sounds = Game::GlobalSoundEventReceiver()) sounds->Play(climbSound);
 }
 
 void Stairs::ForbidChangeZone() {

@@ -9,6 +9,7 @@
 
 class LandscapeZoneConfig;
 class PlayerMovement;
+class SoundEventConfig;
 class StairsComponent;
 class UnitMovementStatesController;
 namespace platform {
@@ -35,18 +36,20 @@ struct StairInfoResult {
 // The stairs of a stairs building or a staircase. A unit that walks into the trigger and may climb is switched to
 // its climbing mode on them; one that may not yet waits in the trigger and starts once it may, one a frame. Two
 // climbers do not collide while both are on; the climbers' ground rays pass through the stairs' triggers. Stairs
-// without both ends log an error and carry no one.
+// without both ends log an error and carry no one. The player starting to climb plays the climb sound.
 class Stairs : public platform::Component, public IClimbableStairs, public IClimbRayIgnored {
 public:
     platform::Ref<platform::Transform> topTransform;
     platform::Ref<platform::Transform> bottomTransform;
     float offset = 0.5f;
+    SoundEventConfig* climbSound = nullptr;  // as the player starts to climb
 
     template <class V>
     void Fields(V& v) {
         v("topTransform", topTransform);
         v("bottomTransform", bottomTransform);
         v("offset", offset);
+        v("climbSound", climbSound);
     }
 
     platform::Transform* TopTransform() const { return topTransform.Get(); }
