@@ -18,6 +18,9 @@ STONE_GREY = "#8d939a"
 HEATHER = "#7f9a5a"
 SNOWFIELD = "#e9eef2"
 MOSS = "#5f8f4a"
+# The ground tile of each island colour: (tile name, cell of the block atlas it draws its face from).
+GROUND_TILES = {HEATHER: ("Heather", [0.25, 0.25]), MOSS: ("Moss", [0.25, 0.25]),
+                STONE_GREY: ("Rock", [0.0, 0.0]), SNOWFIELD: ("Snowfield", [0.25, 0.5])}
 
 # The looks of the islands: sun colour, fog, weather and ambient loop (Configs/Environment/Highland<look>).
 LOOKS = {
@@ -203,6 +206,33 @@ def island(g, ids, level, i):
                  + g.ground_navigation())
 
 
+def ground_tile_assets(g):
+    """A one-tile template and its material for each island colour, drawn from the block atlas like the first
+    biome's ground tiles."""
+    for colour, (name, offset) in GROUND_TILES.items():
+        g.write(f"Materials/Tiles/{name}.json", {"type": "Material", "fields": {
+            "color": colour, "mainTexture": "Textures/Blocks", "mainTextureScale": [0.25, 0.25],
+            "mainTextureOffset": offset}})
+        g.write(f"templates/Tiles/{name}.json", {"name": name + "Tile", "children": [
+            {"name": "Cube", "position": [0, -0.05, 0], "scale": [1, 0.1, 1], "components": [
+                {"type": "MeshFilter", "fields": {"primitive": "Cube"}},
+                {"type": "MeshRenderer", "fields": {"materials": [f"Materials/Tiles/{name}"]}}]}]})
+
+
+def ground_tiles(g, ids, level, i):
+    """The island's top laid in tiles of its colour, a hair above the island so the two never fight."""
+    (x0, x1), (z0, z1), h = i["x"], i["z"], i["h"]
+    name = GROUND_TILES[i["colour"]][0]
+    picture = f"Textures/Tiles/{level['name']}{i['key']}"
+    g.write_png(picture + ".png", [[i["colour"]] * (x1 - x0) for _ in range(z1 - z0)])
+    g.write(picture + ".json", {"type": "Texture2D", "fields": {
+        "file": picture + ".png", "filterMode": "Point", "wrapMode": "Clamp"}})
+    return g.obj(ids(), i["key"] + " Ground Tiles", position=[(x0 + x1) / 2 + 0.5, h + 0.01, (z0 + z1) / 2 + 0.5],
+                 components=[g.comp("TileSetController"), g.comp("TileSetColorGeneration", objects=[
+                     {"ObjectForColoring": "templates/Tiles/" + name, "Color": i["colour"]}], images=[picture],
+                     tileSize=[1, 1])])
+
+
 def stairs(g, ids, level, link):
     """A ladder against the higher island's face, climbed toward +z."""
     low, high = island_of(level, link["low"]), island_of(level, link["high"])
@@ -213,7 +243,8 @@ def stairs(g, ids, level, link):
     building = g.connector_building(ids(), "Stairs", [link["x"], low["h"], 0], zone_config(low["key"]), [
         g.obj(ids(), "Ladder", position=[0, h / 2, face - 0.25], scale=[1.4, h, 0.5],
               components=g.cube(g.STAIRS_WOOD) + [
-                  g.comp("Stairs", topTransform={"ref": top}, bottomTransform={"ref": bottom}, offset=0.5)],
+                  g.comp("Stairs", topTransform={"ref": top}, bottomTransform={"ref": bottom}, offset=0.5,
+                         climbSound=g.CLIMB_SOUND)],
               children=rungs),
         g.obj(top, "Top", position=[0, h, face - 0.5], components=[
             g.comp("StairsComponent", onExitLandscapeZone=zone_config(high["key"])), g.end_trigger([0, 0.9, 1.6])]),
@@ -309,6 +340,7 @@ def scene(g, level):
                          components=[g.comp("MeshFilter", primitive="Plane"),
                                      g.comp("MeshRenderer", materials=["Materials/Water"])]))
     objects += [island(g, ids, level, i) for i in level["islands"]]
+    objects += [ground_tiles(g, ids, level, i) for i in level["islands"] if "pit" not in i]
     player_id = 1000
     cameras = g.camera(ids, player_id)
     cameras[0]["components"].append(g.comp("CameraWeatherFxController"))
@@ -369,6 +401,7 @@ def write_levels(g):
     keys = sorted({i["key"] for level in LEVELS for i in level["islands"]})
     for key in keys:
         g.write(zone_config(key) + ".json", {"type": "LandscapeZoneConfig"})
+    ground_tile_assets(g)
     names = []
     for level in LEVELS:
         built = flat(level, g)

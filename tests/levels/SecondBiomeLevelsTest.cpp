@@ -3,6 +3,9 @@
 #include "economy/farms/FarmController.h"
 #include "frame/PlayerData.h"
 #include "frame/save/SavesController.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
 #include "quests/QuestsBuildingsLockController.h"
 #include "quests/kinds/IBuildingQuest.h"
 #include "ui/panels/upgrades/UpgradePanelComponent.h"
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -395,5 +399,57 @@ TEST_F(SecondBiomeSavesTest, RestartInTheMiddleOfTheLargestLevelKeepsItsProgress
     for (auto* zone : platform::Scene::FindObjectsOfType<MiningZoneSolid>())
         EXPECT_EQ(blocks[zone->gameObject()->Name()], StandingBlocks(zone)) << zone->gameObject()->Name();
 }
+
+struct GroundCase {
+    int index;
+    const char* scene;
+    std::vector<float> heights;  // of the islands' tops, the pit's aside
+};
+
+constexpr const char* TILES[] = {"HeatherTile", "MossTile", "RockTile", "SnowfieldTile"};
+
+class HighlandGroundTest : public LevelRoad, public testing::WithParamInterface<GroundCase> {};
+
+// Every island of a second-biome level is laid in tiles drawn from the block atlas, like the first biome's ground:
+// the player starts on one, and each island's top has them.
+TEST_P(HighlandGroundTest, EachIslandTopIsLaidInTextureTiles) {
+    const GroundCase level = GetParam();
+    const bool shots = OpenGameWindow(engine);
+    ASSERT_TRUE(StartGameAt(level.index));
+    ASSERT_EQ(engine.Scenes().ActiveSceneName(), level.scene);
+    Steps(30, DT);
+    auto* atlas = platform::Resources::Load<platform::Texture2D>("Textures/Blocks");
+    ASSERT_NE(atlas, nullptr);
+    std::set<int> tops;
+    bool underPlayer = false;
+    const platform::Vector3 feet = PlayerPosition();
+    for (platform::MeshRenderer* r : platform::Scene::FindObjectsOfType<platform::MeshRenderer>()) {
+        platform::Transform* tile = r->transform()->parent();
+        if (!tile ||
+            std::ranges::none_of(TILES, [&](const char* t) { return tile->gameObject()->Name().starts_with(t); }))
+            continue;
+        ASSERT_NE(r->sharedMaterial(), nullptr);
+        EXPECT_EQ(r->sharedMaterial()->mainTexture, atlas) << tile->gameObject()->Name();
+        const platform::Vector3 at = tile->position();
+        tops.insert(static_cast<int>(std::lround(at.y)));
+        underPlayer = underPlayer || (std::abs(at.x - feet.x) <= 0.5f && std::abs(at.z - feet.z) <= 0.5f &&
+                                      std::abs(at.y - feet.y) < 0.1f);
+    }
+    for (float h : level.heights)
+        EXPECT_TRUE(tops.contains(static_cast<int>(h))) << "no tiles on the top at " << h;
+    EXPECT_TRUE(underPlayer) << "the player starts on a tile";
+    if (shots) {
+        std::vector<unsigned char> pixels;
+        int width = 0, height = 0;
+        std::string name = level.scene;
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_TRUE(TakeScreenshot(engine, DT, name + "-ground.png", pixels, width, height));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Highland, HighlandGroundTest,
+                         testing::Values(GroundCase{7, "Highland2", {0, 3, 6}}, GroundCase{8, "Highland3", {0, 5}},
+                                         GroundCase{10, "Highland4", {0, 3, 6}}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
