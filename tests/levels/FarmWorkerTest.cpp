@@ -5,6 +5,7 @@
 #include "creatures/farmers/StorageFarmerAIController.h"
 #include "economy/backpack/BackPackController.h"
 #include "economy/farms/FarmController.h"
+#include "economy/farms/FarmSizePanel.h"
 #include "economy/things/ThingConfig.h"
 #include "frame/landscape/LandscapeZoneConfig.h"
 #include "frame/landscape/LandscapeZoneObjectBase.h"
@@ -18,7 +19,10 @@
 #include "player/units/UnitMovementStatesController.h"
 #include "progression/RewardedController.h"
 #include "progression/boosts/CharacterAspectsController.h"
+#include "ui/UIExtensions.h"
+#include "ui/panels/BackPackPanel.h"
 #include "ui/widgets/RewardedFlowingUIElement.h"
+#include "ui/widgets/UiObjectInfosPanel.h"
 #include "world/traversal/BungieController.h"
 #include "world/traversal/SledHill.h"
 
@@ -437,6 +441,71 @@ TEST_F(FarmWorkerTest, AWorkerCarryingItsPileHome) {
     std::vector<unsigned char> pixels;
     int w = 0, h = 0;
     ASSERT_TRUE(TakeScreenshot(engine, DT, "farm-worker.png", pixels, w, h));
+}
+
+// Where a widget stands in the layer's space this frame.
+platform::UiRect Placed(platform::GameObject* widget) {
+    platform::UiRect r = widget->GetComponent<platform::RectTransform>()->rect();
+    r.x += widget->transform()->localPosition().x;
+    r.y += widget->transform()->localPosition().y;
+    return r;
+}
+
+bool Overlap(const platform::UiRect& a, const platform::UiRect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+TEST_F(FarmWorkerTest, TheFarmsWidgetsLiftClearOfThePlayerAndHisCounterAndSettleBackWhenHeLeaves) {
+    const bool window = OpenGameWindow(engine);
+    ASSERT_TRUE(StartGameAt(4, "FarmMeadow"));
+    for (StorageFarmerAIController* worker : Workers())
+        worker->SetEnabled(false);
+    FarmController* farm = Farm();
+    Fill(farm, 10);
+    RewardedFlowingUIElement* offer = farm->OfferWidget();
+    ASSERT_TRUE(offer);
+    ASSERT_TRUE(farm->SizePanel());
+    for (int i = 0; i < 10; ++i)
+        Backpack()->AddThing(Wood()->CrateOne(PlayerPosition(), platform::IdentityRotation(), Vector3(1)), false);
+    Player()->GetComponent<PlayerMovement>()->TeleportTo(farm->transform()->position() - Vector3(0, 0, 1));
+    ASSERT_TRUE(StepUntil([&] { return offer->gameObject()->activeSelf(); }, 100)) << "shown beside the farm";
+    Steps(40, DT);  // the camera catches up and the widgets ease to their places
+
+    auto* infos = platform::Scene::FindObjectOfType<UiObjectInfosPanel>();
+    ASSERT_TRUE(infos && infos->ClearArea());
+    const platform::UiRect clear = *infos->ClearArea();
+    auto* counter = platform::Scene::FindObjectOfType<BackPackPanel>();
+    ASSERT_TRUE(counter && counter->selfCanvas->alpha() > 0.9f) << "the counter shows the load";
+    const platform::Vector2 feet =
+        UIExtensions::WorldToLocalPointInRectangle(infos->rectTransform.Get(), PlayerPosition());
+    EXPECT_TRUE(clear.Contains(feet)) << "the player's own rectangle is kept clear";
+    const float counterTop =
+        UIExtensions::WorldToLocalPointInRectangle(infos->rectTransform.Get(), PlayerPosition() + Vector3(0, 2.4f, 0))
+            .y +
+        counter->GetComponent<platform::RectTransform>()->rect().height * 0.5f;
+    EXPECT_GE(clear.yMax(), counterTop - 1) << "and so is his counter";
+
+    const float anchorY =
+        UIExtensions::WorldToLocalPointInRectangle(infos->rectTransform.Get(), farm->transform()->position()).y;
+    for (platform::GameObject* widget : {offer->gameObject(), farm->SizePanel()->gameObject()}) {
+        SCOPED_TRACE(widget->Name());
+        EXPECT_FALSE(Overlap(Placed(widget), clear)) << "clear of the player and of his counter";
+    }
+    EXPECT_GT(offer->transform()->localPosition().y, anchorY + 1) << "the offer is lifted off its anchor to get there";
+    EXPECT_FALSE(Overlap(Placed(offer->gameObject()), Placed(farm->SizePanel()->gameObject())))
+        << "the farm's widgets lift together, clear of each other";
+    if (window) {
+        std::vector<unsigned char> pixels;
+        int w = 0, h = 0;
+        ASSERT_TRUE(TakeScreenshot(engine, DT, "farm-widgets-clear-of-player.png", pixels, w, h));
+    }
+
+    KeepPlayerAway();
+    Steps(40, DT);
+    EXPECT_NEAR(offer->transform()->localPosition().y,
+                UIExtensions::WorldToLocalPointInRectangle(infos->rectTransform.Get(), farm->transform()->position()).y,
+                1)
+        << "back over the farm once nothing is to keep clear of";
 }
 
 }  // namespace

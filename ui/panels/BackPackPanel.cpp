@@ -14,6 +14,7 @@
 #include "ui/UIExtensions.h"
 #include "ui/widgets/IBackPackView.h"
 #include "ui/widgets/IPlayerUnit.h"
+#include "ui/widgets/UiObjectInfosPanel.h"
 
 #include <fmt/format.h>
 
@@ -106,6 +107,10 @@ void BackPackPanel::LateUpdate() {
         if (parent)
             transform()->SetLocalPosition(
                 platform::Vector3(UIExtensions::WorldToLocalPointInRectangle(parent, head), 0));
+        // World widgets step aside from the counter while it shows.
+        auto* own = GetComponent<platform::RectTransform>();
+        if (auto* infos = InGameContext::Find<UiObjectInfosPanel>(); infos && own)
+            infos->KeepClearOf(head, own->rect().size());
     }
     if (timeToHide >= 0 && !backPack->IsFull()) {
         timeToHide -= platform::Time::deltaTime();

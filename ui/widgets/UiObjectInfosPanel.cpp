@@ -6,12 +6,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIExtensions.h"
 #include "ui/widgets/IAnchoredWidget.h"
+#include "ui/widgets/IPlayerUnit.h"
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
 BLOCKYARD_REGISTER(UiObjectInfosPanel);
 
@@ -37,6 +41,26 @@ public:
 private:
     std::vector<Ref<UiObjectInfosPanel>> panels_;
 };
+
+constexpr float BODY_HEIGHT = 2.0f;       // the player's height over his feet, metres
+constexpr float BODY_WIDTH_SHARE = 0.6f;  // his width on screen against his height
+constexpr float ASIDE_RATE = 14.0f;       // how fast a widget eases to its lifted place, per second
+constexpr float ASIDE_GAP = 8.0f;         // layer units between a lifted widget and what it keeps clear of
+
+UiRect Union(const UiRect& a, const UiRect& b) {
+    const float x = std::min(a.xMin(), b.xMin()), y = std::min(a.yMin(), b.yMin());
+    return {x, y, std::max(a.xMax(), b.xMax()) - x, std::max(a.yMax(), b.yMax()) - y};
+}
+
+bool Overlap(const UiRect& a, const UiRect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+bool Under(Transform* t, Transform* root) {
+    for (; t; t = t->parent())
+        if (t == root) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -96,21 +120,63 @@ void UiObjectInfosPanel::RemoveElement(GameObject* element) {
     if (!removed.empty()) Release(removed.front());
 }
 
+void UiObjectInfosPanel::KeepClearOf(const Vector3& worldCenter, const Vector2& size) {
+    if (!rectTransform) return;
+    const Vector2 at = UIExtensions::WorldToLocalPointInRectangle(rectTransform.Get(), worldCenter);
+    keptClear.push_back({at.x - size.x * 0.5f, at.y - size.y * 0.5f, size.x, size.y});
+}
+
+std::optional<UiRect> UiObjectInfosPanel::PlayerArea() const {
+    auto* player = InGameContext::Find<IPlayerUnit>();
+    Transform* at = player ? player->GetTransform() : nullptr;
+    if (!at || !rectTransform) return std::nullopt;
+    const Vector2 feet = UIExtensions::WorldToLocalPointInRectangle(rectTransform.Get(), at->position());
+    const Vector2 head =
+        UIExtensions::WorldToLocalPointInRectangle(rectTransform.Get(), at->position() + Vector3(0, BODY_HEIGHT, 0));
+    const float height = std::abs(head.y - feet.y);
+    const float width = height * BODY_WIDTH_SHARE;
+    return UiRect((feet.x + head.x) * 0.5f - width * 0.5f, std::min(feet.y, head.y), width, height);
+}
+
 void UiObjectInfosPanel::FollowTargets() {
-    for (size_t i = 0; i < elements.size();) {
-        TrackedElements& entry = elements[i];
-        if (!entry.Target || !entry.Element) {
-            Release(entry);
-            elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(i));
+    clearArea = PlayerArea();
+    for (const UiRect& rect : keptClear)
+        clearArea = clearArea ? Union(*clearArea, rect) : rect;
+    keptClear.clear();
+    auto* player = InGameContext::Find<IPlayerUnit>();
+    Transform* playerTransform = player ? player->GetTransform() : nullptr;
+    std::erase_if(elements, [](const TrackedElements& entry) {
+        if (entry.Target && entry.Element) return false;
+        Release(entry);
+        return true;
+    });
+    // The widgets of one target lift together, as far as the one that needs it most, keeping their own layout.
+    std::unordered_map<Transform*, float> lifts;
+    for (const TrackedElements& entry : elements) {
+        float& lift = lifts[entry.Target.Get()];
+        if (!clearArea || !entry.ElementRectTransform || !entry.Element->activeSelf() ||
+            Under(entry.Target.Get(), playerTransform))
             continue;
-        }
-        Vector2 local = UIExtensions::WorldToLocalPointInRectangle(rectTransform.Get(),
-                                                                   entry.Target->position() + entry.WorldOffset);
+        UiRect own = entry.ElementRectTransform->rect();
+        const Vector2 at = Anchor(entry);
+        own.x += at.x;
+        own.y += at.y;
+        if (Overlap(own, *clearArea)) lift = std::max(lift, clearArea->yMax() + ASIDE_GAP - own.yMin());
+    }
+    const float ease = std::min(1.0f, Time::deltaTime() * ASIDE_RATE);
+    for (TrackedElements& entry : elements) {
+        Vector2 local = Anchor(entry);
+        entry.Aside += (lifts[entry.Target.Get()] - entry.Aside) * ease;
+        local.y += entry.Aside;
         entry.Element->transform()->SetLocalPosition(Vector3(local, 0));
         if (auto* widget = entry.Element->GetComponent<IAnchoredWidget>(); widget && rectTransform)
             widget->OnPlaced(rectTransform->rect());
-        ++i;
     }
+}
+
+Vector2 UiObjectInfosPanel::Anchor(const TrackedElements& entry) const {
+    return UIExtensions::WorldToLocalPointInRectangle(rectTransform.Get(),
+                                                      entry.Target->position() + entry.WorldOffset);
 }
 
 void UiObjectInfosPanel::OnDestroy() {

@@ -5,6 +5,9 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
+
+#include <optional>
 
 #include <vector>
 
@@ -19,6 +22,7 @@ public:
         platform::Ref<platform::Transform> Target;
         platform::Vector3 WorldOffset{0};
         bool Pooled = false;  // goes back to the objects' pool instead of being destroyed
+        float Aside = 0;      // how far it is lifted off the player now, easing to what the player needs
     };
 
     std::vector<TrackedElements> elements;
@@ -45,11 +49,21 @@ public:
     // Destroys (or gives back to the pool) and removes every entry of this widget.
     void RemoveElement(platform::GameObject* element);
 
-    // Places every widget over its target; drops the entries whose target is gone.
+    // Places every widget over its target, lifted above the player where it would cover him or what he keeps
+    // clear; drops the entries whose target is gone.
     void FollowTargets();
+    // A rectangle of `size` (layer units) centred over `worldCenter` that widgets keep clear of this frame.
+    void KeepClearOf(const platform::Vector3& worldCenter, const platform::Vector2& size);
+    // What the widgets kept clear of at the last placement, in the layer's space: the player and his rectangles.
+    const std::optional<platform::UiRect>& ClearArea() const { return clearArea; }
 
 private:
     platform::GameObject* Add(platform::Template* elementPrefab, platform::Transform* targetTransform,
                               bool overlayJoystick, const platform::Vector3& worldOffset, bool pooled);
     static void Release(const TrackedElements& entry);
+    std::optional<platform::UiRect> PlayerArea() const;
+    platform::Vector2 Anchor(const TrackedElements& entry) const;
+
+    std::vector<platform::UiRect> keptClear;
+    std::optional<platform::UiRect> clearArea;
 };
