@@ -35,16 +35,22 @@ Vector2 RectTransform::ParentPivot() const {
 }
 
 UiRect RectTransform::rect() {
-    Vector2 ps = ParentSize();
-    Vector2 size = (anchorMax - anchorMin) * ps + sizeDelta;
+    return RectIn(ParentSize());
+}
+
+UiRect RectTransform::RectIn(const Vector2& parentSize) const {
+    Vector2 size = (anchorMax - anchorMin) * parentSize + sizeDelta;
     return UiRect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
 }
 
 void RectTransform::SyncFromTransform() {
     if (appliedVersion_ == 0 || transform()->LocalVersion() == appliedVersion_) return;
+    SyncFromTransformIn(ParentSize(), ParentPivot());
+}
+
+void RectTransform::SyncFromTransformIn(const Vector2& ps, const Vector2& pp) {
+    if (appliedVersion_ == 0 || transform()->LocalVersion() == appliedVersion_) return;
     // The Transform was moved from outside (a tween): read the anchored position back.
-    Vector2 ps = ParentSize();
-    Vector2 pp = ParentPivot();
     Vector2 anchorRef = (anchorMin + (anchorMax - anchorMin) * pivot - pp) * ps;
     Vector3 lp = transform()->localPosition();
     anchoredPosition_ = Vector2(lp.x, lp.y) - anchorRef;
@@ -53,9 +59,12 @@ void RectTransform::SyncFromTransform() {
 }
 
 void RectTransform::ApplyLayout() {
-    SyncFromTransform();
-    Vector2 ps = ParentSize();
-    Vector2 pp = ParentPivot();
+    RectTransform* parent = ParentRect();
+    ApplyLayoutIn(parent ? parent->rect().size() : Vector2(0), parent ? parent->pivot : Vector2(0.5f));
+}
+
+void RectTransform::ApplyLayoutIn(const Vector2& ps, const Vector2& pp) {
+    SyncFromTransformIn(ps, pp);
     Vector2 anchorRef = (anchorMin + (anchorMax - anchorMin) * pivot - pp) * ps;
     Vector2 lp = anchorRef + anchoredPosition_;
     Vector3 cur = transform()->localPosition();

@@ -39,6 +39,8 @@ public:
 
     // The element's rectangle in its own local space (pivot at the origin).
     UiRect rect();
+    // The same inside a parent rectangle of that size.
+    UiRect RectIn(const Vector2& parentSize) const;
     // The rectangle in screen pixels (corners through the Transform, so scale and parents apply).
     UiRect ScreenRect();
     bool ContainsScreenPoint(const Vector2& screenPoint);
@@ -52,11 +54,14 @@ public:
     // Places the Transform from the anchors against the parent's current rectangle. Run by the UI system each
     // frame, parents before children.
     void ApplyLayout();
+    // The same against the parent's size and pivot, when the caller already has them (the UI system's walk).
+    void ApplyLayoutIn(const Vector2& parentSize, const Vector2& parentPivot);
 
 private:
     Vector2 ParentSize() const;
     Vector2 ParentPivot() const;
     void SyncFromTransform();
+    void SyncFromTransformIn(const Vector2& parentSize, const Vector2& parentPivot);
     Vector2 anchoredPosition_{0, 0};
     uint64_t appliedVersion_ = 0;
 };

@@ -44,13 +44,17 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
 
 namespace {
 
-void LayoutTree(Transform* t) {
+// Parents before children; each child gets its parent's size and pivot from the walk, not by a search upward.
+void LayoutTree(Transform* t, const Vector2& parentSize, const Vector2& parentPivot) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf()) return;
-    if (auto* rt = go->GetComponent<RectTransform>()) rt->ApplyLayout();
+    auto* rt = go->GetComponent<RectTransform>();
+    if (rt) rt->ApplyLayoutIn(parentSize, parentPivot);
     if (auto* lg = go->GetComponent<LayoutGroup>(); lg && lg->enabled()) lg->Arrange();
+    const Vector2 size = rt ? rt->RectIn(parentSize).size() : Vector2(0);
+    const Vector2 pivot = rt ? rt->pivot : Vector2(0.5f);
     for (Transform* c : t->children())
-        LayoutTree(c);
+        LayoutTree(c, size, pivot);
 }
 
 struct DrawState {
@@ -62,13 +66,16 @@ template <class Visit>
 void WalkGraphics(Transform* t, DrawState state, const Visit& visit) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
-    for (auto* g : go->GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    // By index and without a copied list: walked every frame over every widget.
+    const auto& components = go->components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        auto* g = ComponentCast<CanvasGroup>(components[i].get());
+        if (!g || !g->enabled()) continue;
         state.alpha = g->ignoreParentGroups ? g->alpha() : state.alpha * g->alpha();
         state.blocks = g->ignoreParentGroups ? g->blocksRaycasts : state.blocks && g->blocksRaycasts;
     }
-    for (auto* g : go->GetComponents<Graphic>())
-        if (g->enabled()) visit(g, state);
+    for (size_t i = 0; i < components.size(); ++i)
+        if (auto* g = ComponentCast<Graphic>(components[i].get()); g && g->enabled()) visit(g, state);
     for (Transform* c : t->children())
         WalkGraphics(c, state, visit);
 }
@@ -79,7 +86,7 @@ void UiSystem::Layout() {
     Vector2 screen = ScreenSize();
     for (Canvas* c : SortedCanvases()) {
         c->ApplyScreen(screen);
-        LayoutTree(c->transform());
+        LayoutTree(c->transform(), Vector2(0), Vector2(0.5f));
     }
 }
 

@@ -84,10 +84,16 @@ void AttackingUnit::UpdateTarget() {
     for (platform::Object* entry : context->AllUnits()) {
         auto* unit = platform::ObjectCast<IUnit>(entry);
         if (!unit || unit == self) continue;
+        // Squared distance with a margin rules out the far units before the exact test below.
+        const Vector3 at = unit->GetTransform()->position();
+        const Vector3 offset = at - own;
+        const float limit = reach + unit->SizeRadius();
+        const float loose = limit * 1.001f + 1e-3f;
+        if (limit >= 0 && glm::dot(offset, offset) > loose * loose) continue;
+        const float d = glm::distance(own, at);
+        if (d > limit) continue;
         IUnitHealth* health = unit->Health();
         if (!health || !health->IsAlive() || AlliesController::IsAllies(unit, self)) continue;
-        const float d = glm::distance(own, unit->GetTransform()->position());
-        if (d > reach + unit->SizeRadius()) continue;
         if (!best || d < bestDistance) best = unit, bestDistance = d;
     }
     currentTarget = best;

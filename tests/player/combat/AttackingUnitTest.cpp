@@ -44,6 +44,9 @@ TEST_F(AttackingUnitTest, TargetsAHostileLivingUnitWhoseBodyIsInReach) {
     const Case cases[] = {
         {"its edge within reach", {0, 0, 2.4f}, 0.5f, UnitKind::Enemy, false, true},
         {"its edge beyond reach", {0, 0, 2.6f}, 0.5f, UnitKind::Enemy, false, false},
+        {"its edge just at reach", {0, 0, 2.5f}, 0.5f, UnitKind::Enemy, false, true},
+        {"its edge just at reach aslant", {1.5f, 0, 2}, 0.5f, UnitKind::Enemy, false, true},
+        {"its edge a hair beyond reach", {0, 0, 2.501f}, 0.5f, UnitKind::Enemy, false, false},
         {"in reach above", {0, 1.5f, 1}, 0.5f, UnitKind::Enemy, false, true},
         {"an ally", {0, 0, 1}, 0.5f, UnitKind::Pet, false, false},
         {"a dead one", {0, 0, 1}, 0.5f, UnitKind::Enemy, true, false},
