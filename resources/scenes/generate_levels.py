@@ -22,6 +22,7 @@ import gen_farm_rides
 import gen_sleds
 import gen_ropes
 import gen_sites
+import gen_zombies
 import gen_after_build
 import gen_highland
 import gen_analytics
@@ -900,6 +901,7 @@ def main():
     gen_sites.quest_configs(write)
     write_terraces()
     write_pits()
+    gen_zombies.write_zombies()
     write_farm_meadow()
     write_farm_terraces()
     gen_grove.write_grove()
