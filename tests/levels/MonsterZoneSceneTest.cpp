@@ -8,6 +8,7 @@
 #include "creatures/zones/PVEZone.h"
 #include "frame/kit/VxManager.h"
 #include "frame/save/SavesController.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/core/Log.h"
 #include "platform/services/KitStandIn.h"
 #include "player/combat/IUnitHealth.h"
@@ -171,6 +172,13 @@ TEST_F(MonsterZoneSceneTest, TheFightFromEnteringTheCampToTheRewardChest) {
     Steps(15, DT);
     EXPECT_NEAR(BackpackScale(), 1, 1e-3f);
     EXPECT_NEAR(chest->transform()->localScale().x, 1, 1e-3f) << "grown in";
+    ASSERT_NE(camp->chestCamera, nullptr);
+    EXPECT_TRUE(camp->chestCamera->gameObject()->activeSelf()) << "the chest show";
+    if (drawn) {
+        std::vector<unsigned char> pixels;
+        int w = 0, h = 0;
+        EXPECT_TRUE(TakeScreenshot(engine, DT, "monster-zone-chest.png", pixels, w, h));
+    }
 
     // The chest show ends with the reward advertisement.
     ASSERT_TRUE(StepUntil([&] { return !presenter.opened.empty(); }, 600));
@@ -246,6 +254,46 @@ TEST_F(MonsterZoneSceneTest, RestartsFindTheZoneAndTheChestsAsSaved) {
     left.erase(std::find(left.begin(), left.end(), opened));
     EXPECT_EQ(ChestPlaces(), left);
     EXPECT_EQ(ChestsStanding(), 1);
+}
+
+// With waves, the trolls come back once the reward was handed over and the delay has passed with the player
+// outside; a save during the wave counts the zone as cleared, and the wave's last troll drops no second reward.
+TEST_F(MonsterZoneSceneTest, WavesBringTheTrollsBackAfterTheRewardIsHandedOver) {
+    ASSERT_TRUE(StartGame(SCENE));
+    PVEZone* camp = Camp();
+    camp->useWaves = true;
+    camp->wavesDelay = 20;
+    int cleared = 0;
+    platform::Subscription c = camp->OnZoneCleared.Subscribe([&] { ++cleared; });
+    ASSERT_TRUE(WalkTo(Vector3(0, 0, 1.5f), 0.3f));
+    ASSERT_TRUE(Kill(Troll("Troll")));
+    ASSERT_TRUE(Kill(Troll("Troll Big")));
+    EXPECT_LT(camp->NextWaveTime(), 0) << "the timer waits for the chest";
+    ASSERT_TRUE(WalkTo(camp->RewardChest()->transform()->position(), 0.5f));
+    const float due = platform::Time::time() + camp->wavesDelay;
+    EXPECT_NEAR(camp->NextWaveTime(), due, 0.5f) << "from the touch";
+    EXPECT_TRUE(platform::Prefs::HasKey(camp->ZoneWavePrefsKey()));
+
+    // Due while the player stands inside: the wave waits until he leaves.
+    Steps(static_cast<int>(camp->wavesDelay / DT) + 10, DT);
+    EXPECT_FALSE(camp->IsActive());
+    ASSERT_TRUE(WalkTo(Vector3(0, 0, -6), 0.3f));
+    Steps(2, DT);
+    EXPECT_TRUE(camp->WaveActive());
+    EXPECT_TRUE(Troll("Troll")->IsAlive() && Troll("Troll Big")->IsAlive());
+    EXPECT_NEAR(glm::distance(Troll("Troll")->transform()->position(), Troll("Troll")->SpawnPoint()), 0, 0.5f);
+    EXPECT_EQ(Troll("Troll")->transform()->localScale(), Vector3(1));
+    EXPECT_EQ(camp->GetSaveData()->Completed, true) << "a wave is saved as cleared";
+
+    // The wave has no chest of its own: its end restarts the timer at once and raises the clearing again.
+    ASSERT_TRUE(WalkTo(Vector3(0, 0, 1.5f), 0.3f));
+    EXPECT_TRUE(Fighting());
+    ASSERT_TRUE(Kill(Troll("Troll")));
+    ASSERT_TRUE(Kill(Troll("Troll Big")));
+    EXPECT_EQ(cleared, 2);
+    EXPECT_EQ(camp->RewardChest(), nullptr);
+    EXPECT_FALSE(camp->WaveActive());
+    EXPECT_NEAR(camp->NextWaveTime(), platform::Time::time() + camp->wavesDelay, 0.1f);
 }
 
 // Records that don't fit the level are logged and skipped, and play goes on: a zone record with more monsters than
