@@ -10,7 +10,9 @@
 #include "frame/save/SavesController.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Log.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/services/KitStandIn.h"
+#include "player/combat/HealthExtensions.h"
 #include "player/combat/IUnitHealth.h"
 #include "player/units/UnitMovementStatesController.h"
 #include "quests/kinds/PVEZoneClearQuest.h"
@@ -285,10 +287,30 @@ TEST_F(MonsterZoneSceneTest, WavesBringTheTrollsBackAfterTheRewardIsHandedOver) 
     EXPECT_EQ(Troll("Troll")->transform()->localScale(), Vector3(1));
     EXPECT_EQ(camp->GetSaveData()->Completed, true) << "a wave is saved as cleared";
 
+    // A blow flashes the troll red and back to its own colours; the killing blow flashes nothing and still pays.
+    PVEMonsterBase* troll = Troll("Troll");
+    platform::Material* skin = troll->transform()
+                                   ->Find("Model")
+                                   ->Find("Body")
+                                   ->gameObject()
+                                   ->GetComponent<platform::MeshRenderer>()
+                                   ->material();
+    const platform::Color own = skin->color;
+    HealthExtensions::DoDamage(troll->Health(), 5, Player()->gameObject());
+    Steps(8, DT);
+    EXPECT_NEAR(skin->color.r, 1, 0.02f);
+    EXPECT_NEAR(skin->color.g, 0, 0.02f);
+    Steps(8, DT);
+    EXPECT_NEAR(skin->color.g, own.g, 0.02f);
+    const int money = Money();
+    HealthExtensions::DoDamage(troll->Health(), 15, Player()->gameObject());
+    Steps(4, DT);
+    EXPECT_NEAR(skin->color.g, own.g, 0.02f);
+    EXPECT_EQ(Money(), money + troll->rewardedGemsCount);
+
     // The wave has no chest of its own: its end restarts the timer at once and raises the clearing again.
     ASSERT_TRUE(WalkTo(Vector3(0, 0, 1.5f), 0.3f));
     EXPECT_TRUE(Fighting());
-    ASSERT_TRUE(Kill(Troll("Troll")));
     ASSERT_TRUE(Kill(Troll("Troll Big")));
     EXPECT_EQ(cleared, 2);
     EXPECT_EQ(camp->RewardChest(), nullptr);
