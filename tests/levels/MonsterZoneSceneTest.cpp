@@ -318,6 +318,25 @@ TEST_F(MonsterZoneSceneTest, WavesBringTheTrollsBackAfterTheRewardIsHandedOver) 
     EXPECT_NEAR(camp->NextWaveTime(), platform::Time::time() + camp->wavesDelay, 0.1f);
 }
 
+// With its own respawn, a camp sends a player who falls in its fight to its respawn point, and out of the fight.
+TEST_F(MonsterZoneSceneTest, APlayerWhoFallsInTheFightComesBackAtTheCampsRespawnPoint) {
+    ASSERT_TRUE(StartGame(SCENE));
+    PVEZone* camp = Camp();
+    platform::Transform* point = Named<platform::Transform>("Chest Point 1");
+    ASSERT_NE(point, nullptr);
+    camp->useCustomRespawn = true;
+    camp->customRespawnInfo.RespawnTransform = point;
+    ASSERT_TRUE(WalkTo(Vector3(0, 0, 1.5f), 0.3f));
+    ASSERT_TRUE(Fighting());
+    HealthExtensions::DoDamage(Player()->Health(), 1000, Troll("Troll")->gameObject());
+    ASSERT_TRUE(StepUntil([] { return Player()->Health()->IsAlive(); }, 400));
+    Steps(5, DT);
+    EXPECT_NEAR(glm::distance(PlayerPosition(), point->position()), 0, 0.5f);
+    EXPECT_FALSE(camp->IsPlayerInZone());
+    EXPECT_FALSE(Fighting());
+    EXPECT_FALSE(MiningForbidden());
+}
+
 // Records that don't fit the level are logged and skipped, and play goes on: a zone record with more monsters than
 // the camp has, a spawner record naming a corner the level lacks; so are a chest kind with nothing in it and a
 // zone without monsters.
