@@ -214,12 +214,13 @@ def monster_zone_scene():
     player_id = 1000
     objects = gen_training.arena(ids, player_id)
     arrow_id, arrow = g.destination_arrow(ids)
+    # The player before the camp: the trolls look for him as they wake.
     objects += [
+        g.obj(player_id, "Player", template="templates/Player", position=[SPAWN[0], 0, SPAWN[1]]),
         zone(ids),
         chest_spawner(ids),
         arrow,
         quests(ids, arrow_id),
-        g.obj(player_id, "Player", template="templates/Player", position=[SPAWN[0], 0, SPAWN[1]]),
         g.hud(ids),
         g.level_ui(ids),
     ]
