@@ -16,6 +16,7 @@ import zlib
 
 import gen_grove
 import gen_training
+import gen_monster_zone
 import gen_yard
 import gen_boats
 import gen_farm_rides
@@ -906,6 +907,7 @@ def main():
     write_farm_terraces()
     gen_grove.write_grove()
     gen_training.write_training()
+    gen_monster_zone.write_monster_zone()
     gen_analytics.write_analytics(sys.modules[__name__])
 
 
