@@ -126,19 +126,25 @@ def archer_animation():
              "conditions": [{"parameter": "ResetAttack", "mode": "If"}]}]}]}}
 
 
-def training_scene():
-    ids = g.Ids()
+def arena(ids, player_id):
+    """A square of grass with walkable navigation, the follow camera and the level's systems: the ground of the
+    combat test levels."""
     objects = g.environment(ids)
     objects.append(g.obj(ids(), "Ground", position=[0, -0.5, 1], scale=[24, 1, 24],
                          components=g.cube(g.GRASS) + [g.comp("BoxCollider", size=[1, 1, 1])]
                          + g.ground_navigation()))
-    player_id = 1000
     objects += g.camera(ids, player_id)
-    objects += [
+    return objects + [
         g.obj(ids(), "[InGameController]", components=[g.comp("InGameController")]),
         g.obj(ids(), "ThingsPositionManager", template="templates/Things/ThingsPositionManager"),
         g.obj(ids(), "[Economy]", components=[g.comp("DropItemController"), g.comp("MiningController")]),
     ]
+
+
+def training_scene():
+    ids = g.Ids()
+    player_id = 1000
+    objects = arena(ids, player_id)
     for name, (x, z) in DUMMIES:
         objects.append(g.obj(ids(), name, template="templates/Combat/TrainingDummy", position=[x, 0, z],
                              rotation=[0, 180, 0]))

@@ -16,12 +16,14 @@ import zlib
 
 import gen_grove
 import gen_training
+import gen_monster_zone
 import gen_yard
 import gen_boats
 import gen_farm_rides
 import gen_sleds
 import gen_ropes
 import gen_sites
+import gen_zombies
 import gen_after_build
 import gen_highland
 import gen_analytics
@@ -900,10 +902,12 @@ def main():
     gen_sites.quest_configs(write)
     write_terraces()
     write_pits()
+    gen_zombies.write_zombies()
     write_farm_meadow()
     write_farm_terraces()
     gen_grove.write_grove()
     gen_training.write_training()
+    gen_monster_zone.write_monster_zone()
     gen_analytics.write_analytics(sys.modules[__name__])
 
 

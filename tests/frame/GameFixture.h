@@ -7,10 +7,12 @@
 #include "frame/kit/VxManager.h"
 #include "frame/save/GameSaveData.h"
 #include "frame/states/InGameContext.h"
+#include "frame/states/InGameController.h"
 #include "frame/states/InGameControllerBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,12 @@
 // An engine and temporary folders: the engine's run holds the kit and the game's services, so each test starts
 // with none; Game::Init runs on demand. Objects are made as in a level: an empty level context is current until a
 // level scene makes its own, and the frame adds the level components of higher folders as the game registers them.
+// A building level is loaded and in play.
+inline bool BuildingLevelInGame() {
+    auto* level = platform::Scene::FindObjectOfType<InGameController>();
+    return level && level->GameState() == GameState::InGame;
+}
+
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {

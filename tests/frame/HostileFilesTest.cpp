@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/services/KitSettings.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,10 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool InGame() {
-    auto* c = platform::Scene::FindObjectOfType<InGameController>();
-    return c && c->GameState() == GameState::InGame;
-}
 std::string Contents(const std::string& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -41,7 +38,7 @@ TEST_F(HostileFilesTest, FifosLinksAndHugeFilesInTheDataFolderAreLoggedAndSkippe
     fs::create_symlink(folders.data.File("victim.txt"), folders.data.File("kit_analytics.jsonl"));
     platform::LogCapture log;
     StartGame(engine);
-    ASSERT_TRUE(StepUntil(InGame));
+    ASSERT_TRUE(StepUntil(BuildingLevelInGame));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "kit_settings.json\" cannot be read (not a regular file"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "the remote configuration"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot append analytics"));

@@ -27,10 +27,6 @@ namespace {
 InGameController* LevelController() {
     return platform::Scene::FindObjectOfType<InGameController>();
 }
-bool InGame() {
-    auto* c = LevelController();
-    return c && c->GameState() == GameState::InGame;
-}
 
 }  // namespace
 
@@ -48,7 +44,7 @@ TEST_F(StartupTest, WaitsForTheKitThenLoadsTheStoredLevelAndPlays) {
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Init") << "still waiting for the kit";
     EXPECT_EQ(GameSaveData::SaveVersion(), 5);
 
-    ASSERT_TRUE(StepUntil(InGame));
+    ASSERT_TRUE(StepUntil(BuildingLevelInGame));
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Level2");
     EXPECT_EQ(GameSaveData::SaveVersion(), 7);
     EXPECT_EQ(Game::LevelsController()->Current()->Name(), "Level2");
@@ -81,7 +77,7 @@ TEST_F(StartupTest, HostilePreferencesAreLoggedBoundedAndPlayGoesOn) {
     platform::LogCapture log;
     platform::Prefs::Open(folders.data.File("prefs.json"));
     StartGame(engine);
-    ASSERT_TRUE(StepUntil(InGame));
+    ASSERT_TRUE(StepUntil(BuildingLevelInGame));
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Level2") << "the good keys are kept";
     EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), 0) << "money out of range keeps its default";
     EXPECT_TRUE(log.Contains(LogLevel::Error, "\"Fpsfmnk\" in \"int\" is dropped"));
@@ -100,7 +96,7 @@ TEST_F(StartupTest, AStoredLevelIndexOutOfRangeIsLoggedAndTheLastPlayableIndexPl
     platform::LogCapture log;
     platform::Prefs::Open(folders.data.File("prefs.json"));
     StartGame(engine);
-    ASSERT_TRUE(StepUntil(InGame)) << "the level start counts past the index without overflowing";
+    ASSERT_TRUE(StepUntil(BuildingLevelInGame)) << "the level start counts past the index without overflowing";
     EXPECT_TRUE(log.Contains(LogLevel::Error, "The stored level index 2147483647 is outside 0 to 1000000; 1000000"));
     EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), PlayerData::MAX_LEVEL_INDEX);
 }
@@ -108,7 +104,7 @@ TEST_F(StartupTest, AStoredLevelIndexOutOfRangeIsLoggedAndTheLastPlayableIndexPl
 TEST_F(StartupTest, FirstLoadFromInitOffersNoInterstitialAndLevelZeroNoPrompt) {
     UseGameResources();
     StartGame(engine);
-    ASSERT_TRUE(StepUntil(InGame));
+    ASSERT_TRUE(StepUntil(BuildingLevelInGame));
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Level1");
     EXPECT_EQ(AnalyticsCount("interstitial_shown") + AnalyticsCount("interstitial"), 0);
     EXPECT_FALSE(platform::Prefs::HasKey("RateUsState"));
@@ -146,9 +142,9 @@ TEST(GameRunTest, ASecondEngineStartsWithACleanGame) {
     platform::Resources::SetRoot(std::string(BLOCKYARD_SOURCE_DIR) + "/resources");
     std::optional<platform::Engine> engine(std::in_place);
     StartGame(*engine);
-    for (int i = 0; i < 1000 && !InGame(); ++i)
+    for (int i = 0; i < 1000 && !BuildingLevelInGame(); ++i)
         engine->Step(0.02);
-    ASSERT_TRUE(InGame());
+    ASSERT_TRUE(BuildingLevelInGame());
     ASSERT_NE(InGameContext::Current(), nullptr);
     ASSERT_TRUE(VxManager::Instance().IsInitialized());
     ASSERT_TRUE(TovikSceneAnalHelper::IsStarted());

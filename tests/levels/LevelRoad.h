@@ -120,15 +120,16 @@ protected:
     }
 
     // The process ends and starts again: a new engine is a new run, without the objects, systems and services of
-    // the last one; the preferences are read back from their file, and the game starts from its first scene.
-    bool RestartProcess(const std::string& prefsFile) {
+    // the last one; the preferences are read back from their file, and the game starts from its first scene (or
+    // the one given, as --scene does).
+    bool RestartProcess(const std::string& prefsFile, const char* scene = "Init") {
         wallClockStart = platform::Time::UtcNow();
         engine.~Engine();
         new (&engine) platform::Engine();
         UseSteppedWallClock();
         platform::UiSystem::Get().SetScreenSizeSource([] { return platform::Vector2(1080, 1920); });
         platform::Prefs::Open(prefsFile);
-        return StartGame();
+        return StartGame(scene);
     }
 
     // The wall clock moves with the steps, not with the machine's speed: an advertisement's length, and what it

@@ -31,7 +31,7 @@ class FastFlights : public FlightsService {};
 
 class StubNarrative : public platform::Component, public ISceneNarrative {
 public:
-    NarrativeStageKind stage = NarrativeStageKind::Fight;
+    NarrativeStageKind stage = NarrativeStageKind::TapFight;
     NarrativeStageKind CurrentStageKind() const override { return stage; }
 };
 
@@ -128,7 +128,7 @@ TEST_F(InGameContextTest, NarrativeStageKindComesThroughItsSlot) {
     EXPECT_EQ(ISceneNarrative::OfCurrentLevel(), NarrativeStageKind::None);
     auto* narrative = platform::GameObject::Create("Narrative")->AddComponent<StubNarrative>();
     InGameContext::Current()->Set<ISceneNarrative>(narrative);
-    EXPECT_EQ(ISceneNarrative::OfCurrentLevel(), NarrativeStageKind::Fight);
-    narrative->stage = NarrativeStageKind::Calm;
-    EXPECT_EQ(ISceneNarrative::OfCurrentLevel(), NarrativeStageKind::Calm);
+    EXPECT_EQ(ISceneNarrative::OfCurrentLevel(), NarrativeStageKind::TapFight);
+    narrative->stage = NarrativeStageKind::InGame;
+    EXPECT_EQ(ISceneNarrative::OfCurrentLevel(), NarrativeStageKind::InGame);
 }

@@ -40,6 +40,10 @@ void CountableCurrencyBlock::SpawnMoneyAtWorld(const Vector3& worldPos, int coun
     SpawnMoneyAt(Vector3(UIExtensions::WorldToAnchored(parentCanvas.Get(), worldPos), 0), count, newMoneyDecrease);
 }
 
+void CountableCurrencyBlock::SpawnFlyingMoneyAtWorld(const Vector3& worldPos, int count) {
+    SpawnFlyingMoneyAt(Vector3(UIExtensions::WorldToAnchored(parentCanvas.Get(), worldPos), 0), count);
+}
+
 void CountableCurrencyBlock::SpawnFlyingMoneyAt(const Vector3& uiWorldPos, int count) {
     if (!moneyInfoPrefab) return;
     FlyingMoneysUIElement* label = nullptr;

@@ -67,6 +67,8 @@ public:
     void SpawnMoneyAtWorld(const platform::Vector3& worldPos, int count, int newMoneyDecrease);
     // The "+count" label at a point of interface world space.
     void SpawnFlyingMoneyAt(const platform::Vector3& uiWorldPos, int count);
+    // The same label over a point of the game world, seen by the main camera.
+    void SpawnFlyingMoneyAtWorld(const platform::Vector3& worldPos, int count);
     // Swallows the next change notification; call it right before adding money whose coins you spawn.
     void IgnoreMoneyChange() { ignoreMoneyChange = true; }
     void OnCurrencyCountChanged(int newValue);
