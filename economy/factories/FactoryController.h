@@ -10,6 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "progression/CharacterUpgradesController.h"
+#include "ui/widgets/IFactoryView.h"
 #include "ui/widgets/IHasProgress.h"
 
 #include <cstdint>
@@ -38,7 +39,7 @@ class Transform;
 // stock holds one cycle's inputs and no output stock is full it runs a cycle of one production period (polled on
 // real time, counted on scaled time), then destroys the inputs and makes the outputs, which carriers in the output
 // trigger take. The stock sizes survive in the factory record.
-class FactoryController : public SavableObjectBase, public IHasProgress, public ILockable {
+class FactoryController : public SavableObjectBase, public IHasProgress, public ILockable, public IFactoryView {
 public:
     // One stock per recipe line, in line order; the last thing is the top of the pile.
     struct Stock {

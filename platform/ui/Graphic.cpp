@@ -154,6 +154,19 @@ uint32_t DecodeAt(const std::string& s, size_t i, size_t n) {
     return cp;
 }
 
+// A line broken after spaces ends at its last word, whichever run the spaces are in (a tag may stand after them).
+void TrimTrailingSpaces(Text::Line& line, const UiFontMetrics& font) {
+    while (!line.runs.empty()) {
+        TextRun& last = line.runs.back();
+        while (!last.text.empty() && last.text.back() == ' ') {
+            line.width -= font.Advance(' ', last.size, last.bold);
+            last.text.pop_back();
+        }
+        if (!last.text.empty()) return;
+        line.runs.pop_back();
+    }
+}
+
 }  // namespace
 
 std::vector<Text::Line> Text::Layout(float width, const UiFontMetrics& font) const {
@@ -194,6 +207,7 @@ std::vector<Text::Line> Text::Layout(float width, const UiFontMetrics& font) con
                 k += n;
             }
             if (wrap && width > 0 && lines.back().width > 0 && lines.back().width + w > width) {
+                TrimTrailingSpaces(lines.back(), font);
                 lines.emplace_back();
                 size_t lead = word.find_first_not_of(' ');
                 float trimmed = 0;

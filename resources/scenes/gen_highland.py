@@ -6,6 +6,7 @@ entry of Configs/LevelsWithBiomsConfig.
 """
 
 import copy
+import math
 
 import gen_highland_pit
 import gen_highland_kinds
@@ -197,7 +198,7 @@ def placed(g, ids, level, f, made):
 
 def island(g, ids, level, i):
     if "pit" in i:
-        return gen_highland_pit.pit_island(g, ids, i)
+        return gen_highland_pit.pit_island(g, ids, i, "Materials/Tiles/" + GROUND_TILES[i["colour"]][0])
     (x0, x1), (z0, z1), h = i["x"], i["z"], i["h"]
     # Down into the water, so a face between two islands is a wall and no gap.
     return g.obj(ids(), i["key"] + " Island", position=[(x0 + x1) / 2, (h - 1) / 2, (z0 + z1) / 2],
@@ -219,18 +220,94 @@ def ground_tile_assets(g):
                 {"type": "MeshRenderer", "fields": {"materials": [f"Materials/Tiles/{name}"]}}]}]})
 
 
-def ground_tiles(g, ids, level, i):
-    """The island's top laid in tiles of its colour, a hair above the island so the two never fight."""
-    (x0, x1), (z0, z1), h = i["x"], i["z"], i["h"]
+def ground_tiles(g, ids, level, i, xs=None, zs=None, part=""):
+    """The island's top (or the part of it over xs, zs) laid in tiles of its colour, a hair above the island so the
+    two never fight."""
+    (x0, x1), (z0, z1), h = xs or i["x"], zs or i["z"], i["h"]
     name = GROUND_TILES[i["colour"]][0]
-    picture = f"Textures/Tiles/{level['name']}{i['key']}"
+    picture = f"Textures/Tiles/{level['name']}{i['key']}{part}"
     g.write_png(picture + ".png", [[i["colour"]] * (x1 - x0) for _ in range(z1 - z0)])
     g.write(picture + ".json", {"type": "Texture2D", "fields": {
         "file": picture + ".png", "filterMode": "Point", "wrapMode": "Clamp"}})
-    return g.obj(ids(), i["key"] + " Ground Tiles", position=[(x0 + x1) / 2 + 0.5, h + 0.01, (z0 + z1) / 2 + 0.5],
+    return g.obj(ids(), i["key"] + part + " Ground Tiles",
+                 position=[(x0 + x1) / 2 + 0.5, h + 0.01, (z0 + z1) / 2 + 0.5],
                  components=[g.comp("TileSetController"), g.comp("TileSetColorGeneration", objects=[
                      {"ObjectForColoring": "templates/Tiles/" + name, "Color": i["colour"]}], images=[picture],
                      tileSize=[1, 1])])
+
+
+def island_tiles(g, ids, level, i):
+    """The top's tiles; an island with a pit has them on the ground round the hole, its near rim laying its own."""
+    if "pit" not in i:
+        return [ground_tiles(g, ids, level, i)]
+    return [ground_tiles(g, ids, level, i, xs, zs, part)
+            for part, xs, zs in gen_highland_pit.tiled_ground(g, i)]
+
+
+WATER_LEVEL = -0.6
+CLIFF_OUT = 0.06  # how far a cliff tile's middle stands out of the face
+
+
+def cliff_tile_assets(g):
+    """Rock tiles standing on a face, one for faces across z and one for faces across x."""
+    for axis, scale in (("Z", [1, 1, 0.1]), ("X", [0.1, 1, 1])):
+        g.write(f"templates/Tiles/Cliff{axis}.json", {"name": f"Cliff{axis}Tile", "children": [
+            {"name": "Cube", "position": [0, 0.5, 0], "scale": scale, "components": [
+                {"type": "MeshFilter", "fields": {"primitive": "Cube"}},
+                {"type": "MeshRenderer", "fields": {"materials": ["Materials/Tiles/Rock"]}}]}]})
+
+
+def cliff_picture(g, across, along):
+    """A picture of the cliff's rock, `across` tiles on x and `along` on z."""
+    picture = f"Textures/Tiles/Cliff{across}x{along}"
+    g.write_png(picture + ".png", [[STONE_GREY] * across for _ in range(along)])
+    g.write(picture + ".json", {"type": "Texture2D", "fields": {
+        "file": picture + ".png", "filterMode": "Point", "wrapMode": "Clamp"}})
+    return picture
+
+
+def cliff_faces(g, ids, level):
+    """Every island side that stands above its neighbour (or the water) laid in rock tiles: a tile set for each
+    block of height lays one line of tiles along the side, a hair out of it."""
+    islands = level["islands"]
+
+    def top_at(x, z):
+        for other in islands:
+            if other["x"][0] <= x < other["x"][1] and other["z"][0] <= z < other["z"][1]:
+                return other["h"]
+        return WATER_LEVEL
+
+    objects = []
+    for i in islands:
+        (x0, x1), (z0, z1), h = i["x"], i["z"], i["h"]
+        # the cells along the side, the point just outside a cell, where the side's tiles stand, which tile
+        sides = [
+            ("South", range(x0, x1), lambda c: (c + 0.5, z0 - 0.5), z0 - CLIFF_OUT, "Z"),
+            ("North", range(x0, x1), lambda c: (c + 0.5, z1 + 0.5), z1 + CLIFF_OUT, "Z"),
+            ("West", range(z0, z1), lambda c: (x0 - 0.5, c + 0.5), x0 - CLIFF_OUT, "X"),
+            ("East", range(z0, z1), lambda c: (x1 + 0.5, c + 0.5), x1 + CLIFF_OUT, "X"),
+        ]
+        for side, cells, outside, at, axis in sides:
+            below = [top_at(*outside(c)) for c in cells]
+            start = 0
+            while start < len(below):
+                end = start
+                while end < len(below) and below[end] == below[start]:
+                    end += 1
+                low, length = below[start], end - start
+                along = cells[start] + length / 2 + 0.5
+                if low < h:
+                    picture = cliff_picture(g, length, 1) if axis == "Z" else cliff_picture(g, 1, length)
+                    for row in range(math.ceil(h - low - 1e-6)):
+                        y = h - 1 - row
+                        position = [along, y, at + 0.5] if axis == "Z" else [at + 0.5, y, along]
+                        objects.append(g.obj(ids(), f"{i['key']} {side} Cliff {row}", position=position,
+                                             components=[g.comp("TileSetController"), g.comp(
+                                                 "TileSetColorGeneration", objects=[
+                                                     {"ObjectForColoring": f"templates/Tiles/Cliff{axis}",
+                                                      "Color": STONE_GREY}], images=[picture], tileSize=[1, 1])]))
+                start = end
+    return objects
 
 
 def stairs(g, ids, level, link):
@@ -340,7 +417,9 @@ def scene(g, level):
                          components=[g.comp("MeshFilter", primitive="Plane"),
                                      g.comp("MeshRenderer", materials=["Materials/Water"])]))
     objects += [island(g, ids, level, i) for i in level["islands"]]
-    objects += [ground_tiles(g, ids, level, i) for i in level["islands"] if "pit" not in i]
+    for i in level["islands"]:
+        objects += island_tiles(g, ids, level, i)
+    objects += cliff_faces(g, ids, level)
     player_id = 1000
     cameras = g.camera(ids, player_id)
     cameras[0]["components"].append(g.comp("CameraWeatherFxController"))
@@ -402,6 +481,7 @@ def write_levels(g):
     for key in keys:
         g.write(zone_config(key) + ".json", {"type": "LandscapeZoneConfig"})
     ground_tile_assets(g)
+    cliff_tile_assets(g)
     names = []
     for level in LEVELS:
         built = flat(level, g)

@@ -14,9 +14,19 @@ def hole(g, i):
     return (px, px + w), (pz, pz + d + g.PIT_STRIP)
 
 
-def pit_island(g, ids, i):
+def tiled_ground(g, i):
+    """The parts of the island's top that lay their tiles as the other islands do: all round the hole but its near
+    rim, which lays its own (name, x span, z span)."""
+    (x0, x1), (z0, z1) = i["x"], i["z"]
+    hx, hz = hole(g, i)
+    return [("West", (x0, hx[0]), (z0, z1)), ("East", (hx[1], x1), (z0, z1)), ("North", hx, (hz[1], z1))]
+
+
+def pit_island(g, ids, i, tile_material):
     """The island's top as four slabs round the hole and the hole's floor below the pit's last layer; the hole
-    reaches one block past the last row of blocks, for the ladder."""
+    reaches one block past the last row of blocks, for the ladder. The near rim, the slab between the hole and the
+    camera with its wall and its tiles, is a group of its own, so it fades as one when it hides the player in the
+    hole."""
     (x0, x1), (z0, z1), h = i["x"], i["z"], i["h"]
     depth, strip = g.PIT_DEPTH, g.PIT_STRIP
     hx, hz = hole(g, i)
@@ -33,16 +43,24 @@ def pit_island(g, ids, i):
         return g.obj(None, name, position=[(xs[0] + xs[1]) / 2, h - depth / 2 - 0.01, (zs[0] + zs[1]) / 2],
                      scale=[xs[1] - xs[0], depth, zs[1] - zs[0]], components=g.cube(WALL))
 
+    def tile(x, z):
+        """A ground tile as the tile templates lay it, a hair above the slab."""
+        return g.obj(None, "Tile", position=[x + 0.5, h + 0.01 - 0.05, z + 0.5], scale=[1, 0.1, 1], components=[
+            g.comp("MeshFilter", primitive="Cube"), g.comp("MeshRenderer", materials=[tile_material])])
+
     e = 0.02
+    near_rim = g.obj(None, "Near Rim", children=[
+        slab("South", hx, (z0, hz[0])),
+        lining("South Wall", hx, (hz[0], hz[0] + e)),
+    ] + [tile(x, z) for x in range(hx[0], hx[1]) for z in range(z0, hz[0])])
     return g.obj(ids(), i["key"] + " Island", children=[
         slab("West", (x0, hx[0]), (z0, z1)),
         slab("East", (hx[1], x1), (z0, z1)),
-        slab("South", hx, (z0, hz[0])),
+        near_rim,
         slab("North", hx, (hz[1], z1)),
         slab("Pit Floor", hx, hz, top=h - depth, colour=g.EARTH, walkable=False),
         lining("West Wall", (hx[0], hx[0] + e), hz),
         lining("East Wall", (hx[1] - e, hx[1]), hz),
-        lining("South Wall", hx, (hz[0], hz[0] + e)),
         lining("North Wall", hx, (hz[1] - e, hz[1])),
     ] + rails(g, hx, (hz[1] - strip, hz[1]), h))
 

@@ -15,6 +15,7 @@
 #include "platform/core/Resources.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/KitStandIn.h"
+#include "platform/ui/Canvas.h"
 #include "player/units/PlayerMovement.h"
 #include "player/units/UnitMovementStatesController.h"
 #include "progression/RewardedController.h"
@@ -443,19 +444,27 @@ TEST_F(FarmWorkerTest, AWorkerCarryingItsPileHome) {
     ASSERT_TRUE(TakeScreenshot(engine, DT, "farm-worker.png", pixels, w, h));
 }
 
-// Where a widget stands in the layer's space this frame.
-platform::UiRect Placed(platform::GameObject* widget) {
-    platform::UiRect r = widget->GetComponent<platform::RectTransform>()->rect();
-    r.x += widget->transform()->localPosition().x;
-    r.y += widget->transform()->localPosition().y;
+// What a widget's pictures and texts cover in the layer's space this frame.
+platform::UiRect Placed(const UiObjectInfosPanel::TrackedElements& entry) {
+    platform::UiRect r = UiObjectInfosPanel::Drawn(entry).value_or(platform::UiRect());
+    r.x += entry.Element->transform()->localPosition().x;
+    r.y += entry.Element->transform()->localPosition().y;
     return r;
+}
+
+platform::UiRect Placed(platform::GameObject* widget) {
+    auto* infos = platform::Scene::FindObjectOfType<UiObjectInfosPanel>();
+    for (const UiObjectInfosPanel::TrackedElements& entry : infos->elements)
+        if (entry.Element.Get() == widget) return Placed(entry);
+    ADD_FAILURE() << widget->Name() << " is no widget of the layer";
+    return {};
 }
 
 bool Overlap(const platform::UiRect& a, const platform::UiRect& b) {
     return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
-TEST_F(FarmWorkerTest, TheFarmsWidgetsLiftClearOfThePlayerAndHisCounterAndSettleBackWhenHeLeaves) {
+TEST_F(FarmWorkerTest, TheFarmsWidgetsMoveClearOfThePlayerAndHisCounterAndSettleBackWhenHeLeaves) {
     const bool window = OpenGameWindow(engine);
     ASSERT_TRUE(StartGameAt(4, "FarmMeadow"));
     for (StorageFarmerAIController* worker : Workers())
@@ -485,15 +494,16 @@ TEST_F(FarmWorkerTest, TheFarmsWidgetsLiftClearOfThePlayerAndHisCounterAndSettle
         counter->GetComponent<platform::RectTransform>()->rect().height * 0.5f;
     EXPECT_GE(clear.yMax(), counterTop - 1) << "and so is his counter";
 
-    const float anchorY =
-        UIExtensions::WorldToLocalPointInRectangle(infos->rectTransform.Get(), farm->transform()->position()).y;
+    const platform::Vector2 anchor =
+        UIExtensions::WorldToLocalPointInRectangle(infos->rectTransform.Get(), farm->transform()->position());
     for (platform::GameObject* widget : {offer->gameObject(), farm->SizePanel()->gameObject()}) {
         SCOPED_TRACE(widget->Name());
         EXPECT_FALSE(Overlap(Placed(widget), clear)) << "clear of the player and of his counter";
     }
-    EXPECT_GT(offer->transform()->localPosition().y, anchorY + 1) << "the offer is lifted off its anchor to get there";
+    EXPECT_GT(glm::length(platform::Vector2(offer->transform()->localPosition()) - anchor), 1)
+        << "the offer is moved off its anchor to get there";
     EXPECT_FALSE(Overlap(Placed(offer->gameObject()), Placed(farm->SizePanel()->gameObject())))
-        << "the farm's widgets lift together, clear of each other";
+        << "the farm's widgets move together, clear of each other";
     if (window) {
         std::vector<unsigned char> pixels;
         int w = 0, h = 0;
@@ -502,10 +512,66 @@ TEST_F(FarmWorkerTest, TheFarmsWidgetsLiftClearOfThePlayerAndHisCounterAndSettle
 
     KeepPlayerAway();
     Steps(40, DT);
-    EXPECT_NEAR(offer->transform()->localPosition().y,
-                UIExtensions::WorldToLocalPointInRectangle(infos->rectTransform.Get(), farm->transform()->position()).y,
-                1)
+    EXPECT_LT(glm::length(platform::Vector2(offer->transform()->localPosition()) -
+                          UIExtensions::WorldToLocalPointInRectangle(infos->rectTransform.Get(),
+                                                                     farm->transform()->position())),
+              1)
         << "back over the farm once nothing is to keep clear of";
+}
+
+// Where the player stands by the farm, the two factories and the upgrade stand of the farm level, every widget shown
+// stands clear of the player and his counter, and the widgets of one object clear of those of every other.
+TEST_F(FarmWorkerTest, WidgetsOfNeighbouringObjectsStandApartAndClearOfThePlayer) {
+    const bool window = OpenGameWindow(engine);
+    ASSERT_TRUE(StartGameAt(4, "FarmMeadow"));
+    for (StorageFarmerAIController* worker : Workers())
+        worker->SetEnabled(false);
+    Fill(Farm(), 10);
+    for (int i = 0; i < 10; ++i)
+        Backpack()->AddThing(Wood()->CrateOne(PlayerPosition(), platform::IdentityRotation(), Vector3(1)), false);
+    auto* infos = platform::Scene::FindObjectOfType<UiObjectInfosPanel>();
+    ASSERT_TRUE(infos);
+    const auto shown = [](const UiObjectInfosPanel::TrackedElements& e) {
+        if (!e.Element || !e.Element->activeInHierarchy() || !UiObjectInfosPanel::Drawn(e)) return false;
+        auto* group = e.Element->GetComponent<platform::CanvasGroup>();
+        return !group || group->alpha() > 0;
+    };
+    struct Spot {
+        const char* name;
+        Vector3 at;
+    };
+    const Vector3 farm = Farm()->transform()->position();
+    const std::vector<Spot> spots{{"farm", farm - Vector3(0, 0, 1)}, {"farm-side", farm + Vector3(1.5f, 0, -0.5f)},
+                                  {"sawmill", Vector3(-5, 0, -10)},  {"carpentry", Vector3(4, 0, -7)},
+                                  {"stand", Vector3(1.5f, 0, -10)},  {"between", Vector3(2.5f, 0, -8)}};
+    int apart = 0;
+    for (const Spot& spot : spots) {
+        SCOPED_TRACE(spot.name);
+        Player()->GetComponent<PlayerMovement>()->TeleportTo(spot.at);
+        Steps(60, DT);  // the camera catches up, the widgets show and ease to their places
+        ASSERT_TRUE(infos->ClearArea());
+        std::vector<std::pair<platform::Transform*, platform::UiRect>> placed;
+        for (const UiObjectInfosPanel::TrackedElements& e : infos->elements)
+            if (shown(e) && !e.Target->IsChildOf(Player()->transform())) {
+                placed.emplace_back(e.Target.Get(), Placed(e));
+            }
+        for (size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_FALSE(Overlap(placed[i].second, *infos->ClearArea()))
+                << placed[i].first->gameObject()->Name() << " covers the player";
+            for (size_t j = i + 1; j < placed.size(); ++j) {
+                if (placed[i].first == placed[j].first) continue;
+                ++apart;
+                EXPECT_FALSE(Overlap(placed[i].second, placed[j].second))
+                    << placed[i].first->gameObject()->Name() << " over " << placed[j].first->gameObject()->Name();
+            }
+        }
+        if (window) {
+            std::vector<unsigned char> pixels;
+            int w = 0, h = 0;
+            EXPECT_TRUE(TakeScreenshot(engine, DT, std::string("widgets-apart-") + spot.name + ".png", pixels, w, h));
+        }
+    }
+    EXPECT_GT(apart, 0) << "some spot shows the widgets of two objects";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "world/cameras/PlayerOccluderFade.h"
 #include "world/mining/MiningUnit.h"
 #include "world/mining/MiningZoneSpawner.h"
+#include "world/mining/VerticalMiningZoneSolid.h"
 
 #include <string>
 #include <vector>
@@ -53,8 +54,8 @@ protected:
     bool window = false;
 };
 
-// Highland 1's grove: behind a tree, seen from the camera, the tree's crown fades and the player shows through it;
-// a step out from behind it, the crown is whole again. The trunk beside him stays as it is.
+// Highland 1's grove: behind a tree, seen from the camera, the tree's crown over his head and its trunk before his
+// legs fade and the player shows through them; a step out from behind it, the tree is whole again.
 TEST_F(OccluderFadeTest, ATreeCrownBetweenCameraAndPlayerFadesAndComesBack) {
     ASSERT_TRUE(StartGameAt(6));
     ASSERT_NE(platform::Scene::FindObjectOfType<PlayerOccluderFade>(), nullptr) << "the level camera keeps him in view";
@@ -71,9 +72,11 @@ TEST_F(OccluderFadeTest, ATreeCrownBetweenCameraAndPlayerFadesAndComesBack) {
     Player()->GetComponent<MiningUnit>()->ForbidMine = true;  // the tree stands as it is
     StandAt(behind, Vector3(0, 0, 1));
     EXPECT_LE(MostFade(Shown(crown)), 0.35f) << "the crown fades";
+    EXPECT_LE(MostFade(Shown(trunk)), 0.35f) << "and so does the trunk";
     Shot("grove-behind-crown.png");
     StandAt(behind + Vector3(2.5f, 0, 0), Vector3(0, 0, 1));
     EXPECT_EQ(MostFade(Shown(crown)), 1.0f) << "whole again";
+    EXPECT_EQ(MostFade(Shown(trunk)), 1.0f);
     Shot("grove-beside-tree.png");
 }
 
@@ -98,6 +101,32 @@ TEST_F(OccluderFadeTest, AFullPileOnTheBackFadesWhileItHidesThePlayer) {
     StandAt(at, Vector3(0, 0, -1));
     EXPECT_EQ(MostFade(Shown(backpack->root.Get())), 1.0f) << "behind him it hides nothing";
     Shot("full-pile-facing-camera.png");
+}
+
+// Highland 1's pit, dug out: standing on its floor against the near wall with a full pile, the wall's rim between
+// the camera and him fades, so neither he nor his pile is cut by it; back on the ground it is whole again.
+TEST_F(OccluderFadeTest, ThePitsNearRimFadesWhileThePlayerStandsBehindIt) {
+    ASSERT_TRUE(StartGameAt(6));
+    auto* pit = platform::Scene::FindObjectOfType<VerticalMiningZoneSolid>();
+    ASSERT_NE(pit, nullptr);
+    pit->autoRespawn = false;
+    pit->DestroyAllBlocks();
+    platform::GameObject* rim = platform::Scene::Find("Near Rim");
+    ASSERT_NE(rim, nullptr);
+    BackPackController* backpack = Backpack();
+    auto* stone = platform::Resources::Load<ThingConfig>("Things/Stone");
+    while (!backpack->IsFull())
+        backpack->AddThing(stone->CrateOne(PlayerPosition(), platform::IdentityRotation(), platform::Vectors::one),
+                           false);
+    Player()->GetComponent<MiningUnit>()->ForbidMine = true;
+    const Vector3 floor = pit->transform()->position() + Vector3(1.5f, -3, 0.35f);  // at the near wall
+    StandAt(floor, Vector3(0, 0, 1));
+    ASSERT_LT(PlayerPosition().y, -2.8f) << "on the pit's floor";
+    EXPECT_LE(MostFade(Shown(rim->transform())), 0.35f) << "the rim before him fades";
+    EXPECT_EQ(MostFade(Body()), 1.0f);
+    Shot("pit-near-wall-pile.png");
+    StandAt(floor + Vector3(0, 3, -2.5f), Vector3(0, 0, 1));
+    EXPECT_EQ(MostFade(Shown(rim->transform())), 1.0f) << "whole again";
 }
 
 }  // namespace

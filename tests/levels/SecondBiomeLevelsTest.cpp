@@ -407,11 +407,13 @@ struct GroundCase {
 };
 
 constexpr const char* TILES[] = {"HeatherTile", "MossTile", "RockTile", "SnowfieldTile"};
+constexpr const char* CLIFF_TILES[] = {"CliffZTile", "CliffXTile"};
 
 class HighlandGroundTest : public LevelRoad, public testing::WithParamInterface<GroundCase> {};
 
 // Every island of a second-biome level is laid in tiles drawn from the block atlas, like the first biome's ground:
-// the player starts on one, and each island's top has them.
+// the player starts on one, each island's top has them (an island with a pit round its hole) and each raised
+// island's faces down to the island below are laid in rock tiles to its top.
 TEST_P(HighlandGroundTest, EachIslandTopIsLaidInTextureTiles) {
     const GroundCase level = GetParam();
     const bool shots = OpenGameWindow(engine);
@@ -420,14 +422,20 @@ TEST_P(HighlandGroundTest, EachIslandTopIsLaidInTextureTiles) {
     Steps(30, DT);
     auto* atlas = platform::Resources::Load<platform::Texture2D>("Textures/Blocks");
     ASSERT_NE(atlas, nullptr);
-    std::set<int> tops;
+    std::set<int> tops, cliffTops;
     bool underPlayer = false;
     const platform::Vector3 feet = PlayerPosition();
+    const auto named = [](platform::Transform* t, const auto& names) {
+        return t && std::ranges::any_of(names, [&](const char* n) { return t->gameObject()->Name().starts_with(n); });
+    };
     for (platform::MeshRenderer* r : platform::Scene::FindObjectsOfType<platform::MeshRenderer>()) {
         platform::Transform* tile = r->transform()->parent();
-        if (!tile ||
-            std::ranges::none_of(TILES, [&](const char* t) { return tile->gameObject()->Name().starts_with(t); }))
+        if (named(tile, CLIFF_TILES)) {
+            EXPECT_EQ(r->sharedMaterial()->mainTexture, atlas) << tile->gameObject()->Name();
+            cliffTops.insert(static_cast<int>(std::lround(r->bounds().max().y)));
             continue;
+        }
+        if (!named(tile, TILES)) continue;
         ASSERT_NE(r->sharedMaterial(), nullptr);
         EXPECT_EQ(r->sharedMaterial()->mainTexture, atlas) << tile->gameObject()->Name();
         const platform::Vector3 at = tile->position();
@@ -435,8 +443,12 @@ TEST_P(HighlandGroundTest, EachIslandTopIsLaidInTextureTiles) {
         underPlayer = underPlayer || (std::abs(at.x - feet.x) <= 0.5f && std::abs(at.z - feet.z) <= 0.5f &&
                                       std::abs(at.y - feet.y) < 0.1f);
     }
-    for (float h : level.heights)
+    for (float h : level.heights) {
         EXPECT_TRUE(tops.contains(static_cast<int>(h))) << "no tiles on the top at " << h;
+        if (h > 0) {
+            EXPECT_TRUE(cliffTops.contains(static_cast<int>(h))) << "no rock tiles up the face to " << h;
+        }
+    }
     EXPECT_TRUE(underPlayer) << "the player starts on a tile";
     if (shots) {
         std::vector<unsigned char> pixels;
@@ -448,8 +460,8 @@ TEST_P(HighlandGroundTest, EachIslandTopIsLaidInTextureTiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Highland, HighlandGroundTest,
-                         testing::Values(GroundCase{7, "Highland2", {0, 3, 6}}, GroundCase{8, "Highland3", {0, 5}},
-                                         GroundCase{10, "Highland4", {0, 3, 6}}),
+                         testing::Values(GroundCase{6, "Highland1", {0, 3}}, GroundCase{7, "Highland2", {0, 3, 6}},
+                                         GroundCase{8, "Highland3", {0, 5}}, GroundCase{10, "Highland4", {0, 3, 6}}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -399,10 +399,18 @@ TEST_F(UpgradeStandTest, HudPanelBindsItsCardsAndBuysInTheRunningLevel) {
     ASSERT_TRUE(StepUntil([&] { return !Shown(panel); }, 100));
 }
 
-// Both upgrade panels as a player reads them, on a level without a farm (Level 2) and on one with a farm
-// (Highland 4): each card shown has a picture and a name of its own, every line of a card stands on one line inside
-// its box, and the farm upgrades are offered only where there is a farm. Screenshots of each panel go to out/.
-class UpgradePanelsLookTest : public UpgradeStandTest, public ::testing::WithParamInterface<int> {
+// A level and the upgrades a player can use there.
+struct LevelCards {
+    int level;
+    const char* tag;
+    std::set<UpgradeType> acting;
+};
+
+// Both upgrade panels as a player reads them, on a level without a factory (Level 1), without a farm (Level 2) and
+// with both (Highland 4): each card shown has a picture and a name of its own, every line of a card stands on one
+// line inside its box, and an upgrade is offered only where the level has what it raises. Screenshots of each panel
+// go to out/.
+class UpgradePanelsLookTest : public UpgradeStandTest, public ::testing::WithParamInterface<LevelCards> {
 protected:
     // Each text of a card is on one line within its box.
     static void ExpectOneLine(const platform::Ref<platform::Text>& text) {
@@ -431,12 +439,10 @@ protected:
 TEST_P(UpgradePanelsLookTest, CardsReadApartOnOneLineAndOfferWhatActsInTheLevel) {
     window_ = OpenGameWindow(engine);
     if (window_) platform::UiSystem::Get().SetScreenSizeSource(nullptr);
-    const int level = GetParam();
-    ASSERT_TRUE(StartWith(level, 100));
-    const bool farm = level == 10;
-    const std::set<UpgradeType> farmTypes{UpgradeType::FarmCapacity, UpgradeType::FarmerBackpack,
-                                          UpgradeType::FarmerMiningRate};
-    const std::string tag = farm ? "highland4" : "level2";
+    const LevelCards& cards = GetParam();
+    ASSERT_TRUE(StartWith(cards.level, 100));
+    const std::string tag = cards.tag;
+    const int acting = static_cast<int>(cards.acting.size());
 
     GameUIController::Instance()->ShowUpgradesPanel();
     ASSERT_TRUE(StepUntil([] { return Shown(Panel()) && Panel()->selfCanvas->alpha() >= 1; }, 100));
@@ -447,7 +453,7 @@ TEST_P(UpgradePanelsLookTest, CardsReadApartOnOneLineAndOfferWhatActsInTheLevel)
         UpgradeComponent* card = Panel()->Card(entry.UpgradeType);
         ASSERT_TRUE(card);
         SCOPED_TRACE(ToString(entry.UpgradeType));
-        EXPECT_EQ(Shown(card), farm || !farmTypes.count(entry.UpgradeType));
+        EXPECT_EQ(Shown(card), cards.acting.count(entry.UpgradeType) == 1);
         if (!Shown(card)) continue;
         ++shown;
         EXPECT_FALSE(IsPlainShape(card->icon->sprite));
@@ -457,7 +463,7 @@ TEST_P(UpgradePanelsLookTest, CardsReadApartOnOneLineAndOfferWhatActsInTheLevel)
                                  card->priceText, card->plusTexts[0]})
             ExpectOneLine(text);
     }
-    EXPECT_EQ(shown, farm ? 7 : 4);
+    EXPECT_EQ(shown, acting);
     EXPECT_EQ(static_cast<int>(icons.size()), shown);
     EXPECT_EQ(static_cast<int>(names.size()), shown);
     Shot("upgrade-panel-" + tag + ".png");
@@ -474,7 +480,7 @@ TEST_P(UpgradePanelsLookTest, CardsReadApartOnOneLineAndOfferWhatActsInTheLevel)
     for (const platform::Ref<UpgradeButton>& ref : character->buttons) {
         UpgradeButton* card = ref.Get();
         SCOPED_TRACE(ToString(card->Type()));
-        EXPECT_EQ(Shown(card), farm || !farmTypes.count(card->Type()));
+        EXPECT_EQ(Shown(card), cards.acting.count(card->Type()) == 1);
         if (!Shown(card)) continue;
         ++shown;
         for (const UpgradeButton::UpgradeButtonInfo& info : card->upgradesInfos) {
@@ -489,13 +495,26 @@ TEST_P(UpgradePanelsLookTest, CardsReadApartOnOneLineAndOfferWhatActsInTheLevel)
              {card->descriptionName, card->amountText, card->levelText, card->priceText, card->plusTexts[0]})
             ExpectOneLine(text);
     }
-    EXPECT_EQ(shown, farm ? 7 : 4);
+    EXPECT_EQ(shown, acting);
     EXPECT_EQ(static_cast<int>(icons.size()), shown);
     EXPECT_EQ(static_cast<int>(names.size()), shown);
     EXPECT_EQ(TextOf(character->Button(UpgradeType::Speed)->amountText), "Speed <color=#22B1C3>100%");
     Shot("upgrades-character-" + tag + ".png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, UpgradePanelsLookTest, ::testing::Values(1, 10));
+constexpr UpgradeType PLAYER_UPGRADES[] = {UpgradeType::Speed, UpgradeType::Backpack, UpgradeType::MineExtraChance};
+
+LevelCards Cards(int level, const char* tag, std::initializer_list<UpgradeType> more) {
+    LevelCards cards{level, tag, {std::begin(PLAYER_UPGRADES), std::end(PLAYER_UPGRADES)}};
+    cards.acting.insert(more);
+    return cards;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, UpgradePanelsLookTest,
+                         ::testing::Values(Cards(0, "level1", {}), Cards(1, "level2", {UpgradeType::FactorySpeed}),
+                                           Cards(10, "highland4",
+                                                 {UpgradeType::FactorySpeed, UpgradeType::FarmCapacity,
+                                                  UpgradeType::FarmerBackpack, UpgradeType::FarmerMiningRate})),
+                         [](const ::testing::TestParamInfo<LevelCards>& info) { return std::string(info.param.tag); });
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIExtensions.h"
 #include "ui/widgets/IAnchoredWidget.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 BLOCKYARD_REGISTER(UiObjectInfosPanel);
@@ -45,7 +48,8 @@ private:
 constexpr float BODY_HEIGHT = 2.0f;       // the player's height over his feet, metres
 constexpr float BODY_WIDTH_SHARE = 0.6f;  // his width on screen against his height
 constexpr float ASIDE_RATE = 14.0f;       // how fast a widget eases to its lifted place, per second
-constexpr float ASIDE_GAP = 8.0f;         // layer units between a lifted widget and what it keeps clear of
+constexpr float ASIDE_GAP = 8.0f;         // layer units between a moved widget and what it keeps clear of
+constexpr float OFF_AREA_COST = 1e5f;     // a move off the layer comes after every move within it
 
 UiRect Union(const UiRect& a, const UiRect& b) {
     const float x = std::min(a.xMin(), b.xMin()), y = std::min(a.yMin(), b.yMin());
@@ -54,6 +58,10 @@ UiRect Union(const UiRect& a, const UiRect& b) {
 
 bool Overlap(const UiRect& a, const UiRect& b) {
     return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+bool Inside(const UiRect& r, const UiRect& area) {
+    return r.xMin() >= area.xMin() && r.xMax() <= area.xMax() && r.yMin() >= area.yMin() && r.yMax() <= area.yMax();
 }
 
 bool Under(Transform* t, Transform* root) {
@@ -138,6 +146,40 @@ std::optional<UiRect> UiObjectInfosPanel::PlayerArea() const {
     return UiRect((feet.x + head.x) * 0.5f - width * 0.5f, std::min(feet.y, head.y), width, height);
 }
 
+Vector2 UiObjectInfosPanel::ClearMove(const UiRect& box, const std::vector<UiRect>& taken, const Vector2& current,
+                                      const UiRect& area) {
+    const auto clear = [&](const UiRect& r) {
+        return std::none_of(taken.begin(), taken.end(), [&](const UiRect& other) { return Overlap(r, other); });
+    };
+    if (clear(box)) return Vector2(0);
+    // Each rectangle offers a move past one of its sides; a move may pass one on each axis.
+    std::vector<float> xs{0}, ys{0};
+    for (const UiRect& other : taken) {
+        xs.push_back(other.xMin() - ASIDE_GAP - box.xMax());
+        xs.push_back(other.xMax() + ASIDE_GAP - box.xMin());
+        ys.push_back(other.yMax() + ASIDE_GAP - box.yMin());
+        ys.push_back(other.yMin() - ASIDE_GAP - box.yMax());
+    }
+    Vector2 best(0);
+    float bestCost = -1;
+    for (float x : xs)
+        for (float y : ys) {
+            const Vector2 move(x, y);
+            UiRect moved = box;
+            moved.x += x;
+            moved.y += y;
+            if (!clear(moved)) continue;
+            // Up is the first way out: a widget under the player's feet reads worse than one over his head.
+            float cost = std::abs(x) + std::abs(y) * (y > 0 ? 1.0f : 1.5f) + glm::length(move - current) * 0.25f;
+            if (!Inside(moved, area)) cost += OFF_AREA_COST;
+            if (bestCost < 0 || cost < bestCost) {
+                bestCost = cost;
+                best = move;
+            }
+        }
+    return best;
+}
+
 void UiObjectInfosPanel::FollowTargets() {
     clearArea = PlayerArea();
     for (const UiRect& rect : keptClear)
@@ -150,28 +192,75 @@ void UiObjectInfosPanel::FollowTargets() {
         Release(entry);
         return true;
     });
-    // The widgets of one target lift together, as far as the one that needs it most, keeping their own layout.
-    std::unordered_map<Transform*, float> lifts;
+    // The widgets of one target move together, keeping their own layout; the targets are placed in the order they
+    // were first added, each clear of the player and of those placed before.
+    struct Group {
+        UiRect box;
+        Vector2 current{0};
+        Vector2 move{0};
+    };
+    std::vector<Transform*> order;
+    std::unordered_map<Transform*, Group> groups;
     for (const TrackedElements& entry : elements) {
-        float& lift = lifts[entry.Target.Get()];
-        if (!clearArea || !entry.ElementRectTransform || !entry.Element->activeSelf() ||
-            Under(entry.Target.Get(), playerTransform))
+        if (!entry.ElementRectTransform || !entry.Element->activeSelf() || Under(entry.Target.Get(), playerTransform))
             continue;
-        UiRect own = entry.ElementRectTransform->rect();
+        if (auto* group = entry.Element->GetComponent<CanvasGroup>(); group && group->alpha() <= 0) continue;
+        std::optional<UiRect> drawn = Drawn(entry);
+        if (!drawn) continue;
+        UiRect own = *drawn;
         const Vector2 at = Anchor(entry);
         own.x += at.x;
         own.y += at.y;
-        if (Overlap(own, *clearArea)) lift = std::max(lift, clearArea->yMax() + ASIDE_GAP - own.yMin());
+        auto [group, added] = groups.try_emplace(entry.Target.Get(), Group{own, entry.Aside});
+        if (added)
+            order.push_back(entry.Target.Get());
+        else
+            group->second.box = Union(group->second.box, own);
+    }
+    std::vector<UiRect> taken;
+    if (clearArea) taken.push_back(*clearArea);
+    const UiRect area = rectTransform ? rectTransform->rect() : UiRect();
+    for (Transform* target : order) {
+        Group& group = groups[target];
+        group.move = ClearMove(group.box, taken, group.current, area);
+        UiRect placed = group.box;
+        placed.x += group.move.x;
+        placed.y += group.move.y;
+        taken.push_back(placed);
     }
     const float ease = std::min(1.0f, Time::deltaTime() * ASIDE_RATE);
     for (TrackedElements& entry : elements) {
         Vector2 local = Anchor(entry);
-        entry.Aside += (lifts[entry.Target.Get()] - entry.Aside) * ease;
-        local.y += entry.Aside;
+        const auto group = groups.find(entry.Target.Get());
+        const Vector2 move = group == groups.end() ? Vector2(0) : group->second.move;
+        entry.Aside += (move - entry.Aside) * ease;
+        local += entry.Aside;
         entry.Element->transform()->SetLocalPosition(Vector3(local, 0));
         if (auto* widget = entry.Element->GetComponent<IAnchoredWidget>(); widget && rectTransform)
             widget->OnPlaced(rectTransform->rect());
     }
+}
+
+std::optional<UiRect> UiObjectInfosPanel::Drawn(const TrackedElements& entry) {
+    // Where its pictures and texts were laid out, about its own place, in the layer's units.
+    Transform* root = entry.Element->transform();
+    const Vector3 scale = root->localScale();
+    std::optional<UiRect> drawn;
+    for (Graphic* graphic : entry.Element->GetComponentsInChildren<Graphic>()) {
+        auto* rect = graphic->GetComponent<RectTransform>();
+        if (!rect || !graphic->enabled()) continue;
+        const UiRect r = rect->rect();
+        Vector2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+        for (const Vector2& corner : {r.min(), r.max(), Vector2(r.xMin(), r.yMax()), Vector2(r.xMax(), r.yMin())}) {
+            const Vector3 world = rect->transform()->TransformPoint(Vector3(corner, 0));
+            const Vector2 local = Vector2(root->InverseTransformPoint(world)) * Vector2(scale);
+            lo = glm::min(lo, local);
+            hi = glm::max(hi, local);
+        }
+        const UiRect box(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+        drawn = drawn ? Union(*drawn, box) : box;
+    }
+    return drawn;
 }
 
 Vector2 UiObjectInfosPanel::Anchor(const TrackedElements& entry) const {

@@ -21,8 +21,8 @@ public:
         platform::Ref<platform::RectTransform> ElementRectTransform;
         platform::Ref<platform::Transform> Target;
         platform::Vector3 WorldOffset{0};
-        bool Pooled = false;  // goes back to the objects' pool instead of being destroyed
-        float Aside = 0;      // how far it is lifted off the player now, easing to what the player needs
+        bool Pooled = false;         // goes back to the objects' pool instead of being destroyed
+        platform::Vector2 Aside{0};  // how far it is moved off its anchor now, easing to where it is clear
     };
 
     std::vector<TrackedElements> elements;
@@ -49,9 +49,15 @@ public:
     // Destroys (or gives back to the pool) and removes every entry of this widget.
     void RemoveElement(platform::GameObject* element);
 
-    // Places every widget over its target, lifted above the player where it would cover him or what he keeps
-    // clear; drops the entries whose target is gone.
+    // Places every widget over its target, moved aside where it would cover the player, what he keeps clear or the
+    // widgets of another target; drops the entries whose target is gone.
     void FollowTargets();
+    // The least move of `box` off every rectangle of `taken` (gap between), the one nearer `current` on a tie; one
+    // that stays within `area` before one that leaves it.
+    static platform::Vector2 ClearMove(const platform::UiRect& box, const std::vector<platform::UiRect>& taken,
+                                       const platform::Vector2& current, const platform::UiRect& area);
+    // The box a widget's shown pictures and texts cover, about its own place; none when nothing shows.
+    static std::optional<platform::UiRect> Drawn(const TrackedElements& entry);
     // A rectangle of `size` (layer units) centred over `worldCenter` that widgets keep clear of this frame.
     void KeepClearOf(const platform::Vector3& worldCenter, const platform::Vector2& size);
     // What the widgets kept clear of at the last placement, in the layer's space: the player and his rectangles.

@@ -11,6 +11,8 @@
 #include "player/units/UserUnit.h"
 
 #include <algorithm>
+#include <bit>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -54,13 +56,13 @@ bool PlayerOccluderFade::IsBody(const Renderer& renderer) const {
     return !(backpack && backpack->root && self->IsChildOf(backpack->root.Get()));
 }
 
-bool PlayerOccluderFade::Hides(const platform::Bounds& box, const Vector3& eye, const Vector3& feet) {
-    if (box.max().y <= feet.y + SIGHT_HEIGHTS[0] || box.Contains(eye)) return false;
-    if (box.size().x > LARGEST_GROUP || box.size().z > LARGEST_GROUP) return false;
-    int crossed = 0;
-    for (float height : SIGHT_HEIGHTS)
-        crossed += SegmentCrosses(box, eye, feet + Vector3(0, height, 0)) ? 1 : 0;
-    return crossed >= HIDING_LINES;
+unsigned PlayerOccluderFade::CrossedLines(const platform::Bounds& box, const Vector3& eye, const Vector3& feet) {
+    if (box.max().y <= feet.y + SIGHT_HEIGHTS[0] || box.Contains(eye)) return 0;
+    if (box.size().x > LARGEST_GROUP || box.size().z > LARGEST_GROUP) return 0;
+    unsigned crossed = 0;
+    for (size_t i = 0; i < std::size(SIGHT_HEIGHTS); ++i)
+        if (SegmentCrosses(box, eye, feet + Vector3(0, SIGHT_HEIGHTS[i], 0))) crossed |= 1u << i;
+    return crossed;
 }
 
 bool PlayerOccluderFade::IsFaded(const Renderer* renderer) const {
@@ -89,12 +91,17 @@ void PlayerOccluderFade::LateUpdate() {
         if (!added) group->second.Encapsulate(box);
         members.emplace_back(renderer, parent);
     }
-    std::unordered_map<const platform::Transform*, bool> hiding;
-    for (const auto& [parent, box] : groups)
-        hiding[parent] = Hides(box, eye, feet);
+    std::unordered_map<const platform::Transform*, unsigned> crossing;
+    unsigned crossedByAll = 0;
+    for (const auto& [parent, box] : groups) {
+        const unsigned lines = CrossedLines(box, eye, feet);
+        crossing[parent] = lines;
+        crossedByAll |= lines;
+    }
+    const bool hidden = std::popcount(crossedByAll) >= HIDING_LINES;
     std::unordered_set<Renderer*> hidingNow;
     for (const auto& [renderer, parent] : members)
-        if (hiding[parent]) {
+        if (hidden && crossing[parent] != 0) {
             renderer->fade = std::max(renderer->fade - step, fadedAlpha);
             if (!IsFaded(renderer)) faded.emplace_back(renderer);
             hidingNow.insert(renderer);

@@ -11,10 +11,11 @@ namespace platform {
 class Renderer;
 }
 
-// Keeps the player in view: whatever stands between the main camera and the player (a tree's crown, a house, the
-// carried pile) fades to see-through, and comes back once it no longer hides him. The renderers under one parent go
-// together (the cubes of a crown, the things of a pile): they hide him when their box crosses the sight lines to
-// most of his height. What lies below his feet (the ground) and what spans a whole scene never do.
+// Keeps the player in view: whatever stands between the main camera and the player (a tree's crown and trunk, a
+// house, the carried pile) fades to see-through, and comes back once it no longer hides him. The renderers under one
+// parent go together (the cubes of a crown, the things of a pile). He is hidden when the sight lines to most of his
+// height are crossed, by one group or by several (a crown over his head, a trunk before his legs); then every group
+// that crosses one fades. What lies below his feet (the ground) and what spans a whole scene never do.
 class PlayerOccluderFade : public platform::Component {
 public:
     float fadedAlpha = 0.3f;    // opacity of a hiding renderer
@@ -28,7 +29,7 @@ public:
 
     // Heights on the player the camera looks at, above his feet.
     static constexpr float SIGHT_HEIGHTS[] = {0.5f, 1.1f, 1.7f};
-    // Sight lines a group must cross to hide the player.
+    // Sight lines that must be crossed to hide the player.
     static constexpr int HIDING_LINES = 2;
     // Groups wider than this (scenery laid out under one parent) are not faded.
     static constexpr float LARGEST_GROUP = 12;
@@ -36,8 +37,9 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
-    // Whether a group of this box hides the player from the eye.
-    static bool Hides(const platform::Bounds& box, const platform::Vector3& eye, const platform::Vector3& feet);
+    // The sight lines from the eye to the player that a group of this box crosses, one bit a height.
+    static unsigned CrossedLines(const platform::Bounds& box, const platform::Vector3& eye,
+                                 const platform::Vector3& feet);
     bool IsFaded(const platform::Renderer* renderer) const;
 
 private:

@@ -150,6 +150,63 @@ TEST_F(UiPassTest, TextIsDrawnWhereTheLayoutMeasuresIt) {
     EXPECT_LT(width, 0.6f * 24 * 10);
 }
 
+// A colour tag changes the colour and takes no room: the tagged line measures and draws as wide as the plain one,
+// left-aligned and centred, and a tag at a line's wrap leaves no space at its end.
+TEST_F(UiPassTest, AColourTagTakesNoRoomInTheLineOrOnScreen) {
+    const auto font = [] { return std::cref(UiSystem::Get().Font()); };
+    struct Case {
+        const char* plain;
+        const char* tagged;
+        TextAnchor alignment;
+    };
+    int row = 0;
+    std::vector<std::pair<Text*, Text*>> pairs;
+    for (const Case& c : {Case{"Speed 100%", "Speed <color=#22B1C3>100%</color>", TextAnchor::MiddleLeft},
+                          Case{"Bring STONE", "Bring <color=#b24ac8>STONE</color>", TextAnchor::MiddleCenter}}) {
+        Text* plain = MakeText("Plain", canvas, {10, 270.0f - row * 80, 160, 36}, c.plain, 24);
+        Text* tagged = MakeText("Tagged", canvas, {10, 230.0f - row * 80, 160, 36}, c.tagged, 24);
+        plain->alignment = tagged->alignment = c.alignment;
+        pairs.emplace_back(plain, tagged);
+        ++row;
+        EXPECT_FLOAT_EQ(tagged->Layout(0, font())[0].width, plain->Layout(0, font())[0].width) << c.tagged;
+    }
+    // Wrapped after the first word: the line ends at the word, tag or none.
+    Text* wrapped = MakeText("Wrapped", canvas, {10, 20, 80, 60}, "Bring <color=#b24ac8>PLANKS</color>", 24);
+    wrapped->wrap = true;
+    Text* wrappedPlain = MakeText("WrappedPlain", canvas, {10, 20, 80, 60}, "Bring PLANKS", 24);
+    wrappedPlain->wrap = true;
+    const auto lines = wrapped->Layout(80, font()), plainLines = wrappedPlain->Layout(80, font());
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(plainLines.size(), 2u);
+    EXPECT_FLOAT_EQ(lines[0].width, plainLines[0].width) << "no space left at the end of the first line";
+    wrapped->gameObject()->SetActive(false);
+    wrappedPlain->gameObject()->SetActive(false);
+
+    engine.Step(1.0 / 60);
+    Frame f = ReadFrame();
+    const auto ink = [&](Text* t) {
+        const UiRect r = t->rectTransform()->ScreenRect();
+        int left = kW, right = -1;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+            for (int x = 0; x < kW; ++x) {
+                const Color c = Pixel(f, static_cast<float>(x), static_cast<float>(y));
+                if (std::max({c.r, c.g, c.b}) > 0.4f) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        return std::pair{left, right};
+    };
+    for (auto [plain, tagged] : pairs) {
+        SCOPED_TRACE(tagged->text());
+        const auto [plainLeft, plainRight] = ink(plain);
+        const auto [taggedLeft, taggedRight] = ink(tagged);
+        ASSERT_LT(plainLeft, plainRight);
+        EXPECT_NEAR(taggedLeft, plainLeft, 1);
+        EXPECT_NEAR(taggedRight, plainRight, 1);
+    }
+}
+
 TEST_F(UiPassTest, RawImageShowsARenderTexture) {
     RenderTexture preview(32, 32);
     auto* previewCam = GameObject::Create("Preview");

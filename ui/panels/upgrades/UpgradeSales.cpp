@@ -4,6 +4,7 @@
 #include "platform/core/Scene.h"
 #include "progression/CharacterUpgradesController.h"
 #include "progression/RewardedController.h"
+#include "ui/widgets/IFactoryView.h"
 #include "ui/widgets/IFarmView.h"
 
 bool UpgradeSales::BuyWithMoney(UpgradeType type) {
@@ -31,6 +32,8 @@ bool UpgradeSales::ActsHere(UpgradeType type) {
         case UpgradeType::FarmerBackpack:
         case UpgradeType::FarmerMiningRate:
             return Farm() != nullptr;
+        case UpgradeType::FactorySpeed:
+            return platform::Scene::FindObjectOfType<IFactoryView>(true) != nullptr;
         default:
             return true;
     }

@@ -14,7 +14,8 @@ public:
     static bool WatchForUpgrade(std::function<void(bool earned)> onWatched);
     // After a watched advertisement: the next level for free.
     static void GrantWatched(UpgradeType type, bool earned);
-    // Whether the level has what the upgrade raises: the farm upgrades need a farm (inactive ones count).
+    // Whether the level has what the upgrade raises: the farm upgrades need a farm, factory speed a
+    // factory (inactive ones count).
     static bool ActsHere(UpgradeType type);
     // The level's first farm, or none.
     static IFarmView* Farm();

@@ -1,0 +1,7 @@
+#pragma once
+
+// A factory as the upgrade cards read it: whether a level has one.
+class IFactoryView {
+public:
+    virtual ~IFactoryView() = default;
+};
