@@ -123,7 +123,8 @@ void CharacterUpgradesController::ApplyRemoteData(const std::string& text) {
     try {
         if (text.empty()) return;
         std::string error;
-        std::optional<UpgradesRemoteData> data = ReadRemoteRecord<UpgradesRemoteData>(text, &error);
+        std::optional<UpgradesRemoteData> data =
+            ReadRemoteRecord<UpgradesRemoteData>(text, &error, "CharacterUpgradesController.OnTovikInitialized");
         if (!data) {
             platform::Log::Error("CharacterUpgradesController.OnTovikInitialized: {0}", error);
             return;

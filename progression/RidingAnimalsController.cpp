@@ -10,7 +10,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <exception>
 
 RidingAnimalsController::RidingAnimalsController(AllAnimalsConfig* config) {
     if (config) allAnimals = config->AllAnimals;
@@ -129,13 +128,17 @@ platform::Json RidingAnimalsController::CloudSaveToJson::ToJson() const {
 std::optional<RidingAnimalsController::CloudSaveToJson> RidingAnimalsController::CloudSaveToJson::FromJson(
     const platform::Json& json) {
     if (json.is_null()) return std::nullopt;
+    if (!json.is_object()) {
+        platform::Log::Error("RidingAnimals: unreadable cloud record: not an object");
+        return std::nullopt;
+    }
     CloudSaveToJson record;
-    try {
-        if (!json.is_object()) throw std::runtime_error("not an object");
-        RemoteJsonReader reader(json);
-        record.Fields(reader);
-    } catch (const std::exception& e) {
-        platform::Log::Error("RidingAnimals: unreadable cloud record: {0}", e.what());
+    std::vector<std::string> misfits;
+    RemoteJsonReader reader(json, misfits);
+    record.Fields(reader);
+    // Progress, not tuning: a record with a member that does not fit is refused whole, the owned mounts kept.
+    if (!misfits.empty()) {
+        platform::Log::Error("RidingAnimals: unreadable cloud record: {0}", misfits.front());
         return std::nullopt;
     }
     return record;

@@ -21,6 +21,7 @@
 #include "quests/kinds/BaseQuest.h"
 #include "quests/planning/CollectResourceQuestResult.h"
 #include "quests/planning/TimingCalculatorController.h"
+#include "world/routing/LandscapeZonesAnchorSearcher.h"
 
 BLOCKYARD_REGISTER(QuestsController);
 
@@ -58,6 +59,10 @@ std::optional<WantedThings> QuestsController::ActiveQuestWants() const {
     BaseQuest* quest = ActiveQuest();
     if (!quest || !quest->IsActive() || quest->IsCompleted() || !quest->ThingConfig()) return std::nullopt;
     return WantedThings{quest->ThingConfig(), quest->QuestDestinationValue() - quest->QuestCurrentValue()};
+}
+
+bool QuestsController::IsLastChainCurrent() const {
+    return isInited && currentChainId >= static_cast<int>(questChains.size()) - 1;
 }
 
 platform::Routine QuestsController::StartUp() {
@@ -203,7 +208,10 @@ void QuestsController::LookOnSpecificTarget(const CollectResourceQuestResult& ta
     if (specificTransform) platform::Destroy(specificTransform->gameObject());
     specificTransform = nullptr;
     if (!target.Transform) return;
-    lookRoutine = StartRoutine(LookOnTarget(target.Transform));
+    // In another landscape zone the look goes to the first connector of the way there.
+    LandscapeZonesAnchorSearcher zonesSearcher;
+    lookRoutine = StartRoutine(
+        LookOnTarget(zonesSearcher.GetClosestTransformToPlayer(target.Transform.Get(), target.ZoneConfig)));
 }
 
 platform::Routine QuestsController::LookOnTarget(platform::Ref<platform::Transform> targetTransform) {

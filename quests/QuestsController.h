@@ -51,6 +51,7 @@ public:
     BaseQuest* ActiveQuest() const { return GetQuestAt(currentChainId, currentQuestId); }
     // The active quest's kind of thing and how many of it are still wanted.
     std::optional<WantedThings> ActiveQuestWants() const override;
+    bool IsLastChainCurrent() const override;
     BaseQuest* GetQuestAt(int chainId, int questId) const;
     const QuestChainList& QuestChains() const { return questChains; }
     int CurrentChainId() const { return currentChainId; }

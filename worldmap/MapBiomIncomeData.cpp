@@ -19,8 +19,8 @@ void MapBiomIncomeData::Load() {
     biomSaveDatas.clear();
     if (!platform::Prefs::HasKey(GlobalConstants::SAVE_MAP_BIOM_INCOME)) return;
     std::string error;
-    auto read =
-        ReadRemoteRecord<SaveData>(platform::Prefs::GetString(GlobalConstants::SAVE_MAP_BIOM_INCOME, ""), &error);
+    auto read = ReadRemoteRecord<SaveData>(platform::Prefs::GetString(GlobalConstants::SAVE_MAP_BIOM_INCOME, ""),
+                                           &error, "MapBiomIncomeData");
     if (read && !read->BiomDatas) error = "no \"BiomDatas\" list";
     if (!read || !read->BiomDatas) {
         platform::Log::Error("MapBiomIncomeData: can't read the stored income: {0}", error);

@@ -128,6 +128,12 @@ void FarmController::BindWorker(platform::GameObject* worker, int index) {
         backpack->SetEstimatedThings(std::make_shared<std::vector<const ThingConfig*>>(1, EstimatedThing()));
 }
 
+int FarmController::WorkerBackpackSize() const {
+    platform::GameObject* worker = defaultFarmer.Get();
+    auto* backpack = worker ? worker->GetComponentInChildren<BackPackController>(true) : nullptr;
+    return backpack ? backpack->DefaultThingsCount() : 0;
+}
+
 int FarmController::MaxThingsCount() const {
     return DefaultThingsCount() + capacityIncrease;
 }

@@ -77,6 +77,7 @@ public:
     bool ExtraUnitSpawned() const { return extraUnitsSpawned; }
     int MaxThingsCount() const;
     int DefaultThingsCount() const override { return config ? config->SlotsCount : 0; }
+    int WorkerBackpackSize() const override;
     const CarrierList::Entries& Givers() const { return givers.List(); }
     const CarrierList::Entries& Takers() const { return takers.List(); }
     RewardedFlowingUIElement* OfferWidget() const { return flowingUIElement.Get(); }

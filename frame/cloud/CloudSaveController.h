@@ -29,6 +29,8 @@ public:
     bool UseCloudSave() const { return useCloudSave_; }
     bool IsReady() const { return isReady_; }
     bool HasClient() const { return client_ != nullptr; }
+    // The game server as the kit settings name it.
+    platform::GameServerSettings ServerSettings() const;
     const std::optional<platform::GameServerSession>& Session() const { return session_; }
     const std::optional<CloudSave>& LastCloudSave() const { return lastCloudSave_; }
     float Countdown() const { return countdown_; }
@@ -53,7 +55,6 @@ private:
         size_t count = 0;
     };
 
-    platform::GameServerSettings ServerSettings() const;
     std::string UserId() const { return session_ ? session_->userId : std::string(); }
     void OnAuthenticated();
     void OnLoaded();

@@ -58,7 +58,7 @@ void LevelsController::OnTovikInitialized() {
 void LevelsController::ApplyRemoteLevels(const std::string& text) {
     if (text.empty()) return;
     std::string error;
-    auto data = ReadRemoteRecord<LevelsData>(text, &error);
+    auto data = ReadRemoteRecord<LevelsData>(text, &error, "Parce levels info");
     if (!data) {
         platform::Log::Error("Parce levels info: {0}", error);
         return;

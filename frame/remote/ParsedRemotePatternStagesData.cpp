@@ -12,7 +12,7 @@ ParsedRemotePatternStagesData::ParsedRemotePatternStagesData(const std::string& 
 void ParsedRemotePatternStagesData::Parse(const std::string& json, const ThingLookup& findThing) {
     if (json.empty()) return;
     std::string error;
-    auto data = ReadRemoteRecord<PatternsData>(json, &error);
+    auto data = ReadRemoteRecord<PatternsData>(json, &error, "ParsedRemotePatternStagesData.Parse");
     if (!data) {
         Log::Error("ParsedRemotePatternStagesData.Parse: {}", error);
         return;

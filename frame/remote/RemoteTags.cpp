@@ -7,7 +7,7 @@ void RemoteTags::SetJson(const std::string& json) {
     tags.clear();
     if (json.empty()) return;
     std::string error;
-    auto read = ReadRemoteRecord<RemoteTagsJson>(json, &error);
+    auto read = ReadRemoteRecord<RemoteTagsJson>(json, &error, "RemoteTags.SetJson");
     if (!read) {
         platform::Log::Error("RemoteTags.SetJson: {}", error);
         return;

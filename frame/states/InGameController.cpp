@@ -48,6 +48,11 @@ IMainConstruction* InGameController::MainConstruction() const {
     return context ? context->MainConstruction() : nullptr;
 }
 
+void InGameController::Restart() {
+    platform::SceneManager& scenes = platform::Engine::Current().Scenes();
+    scenes.LoadScene(scenes.ActiveSceneName());
+}
+
 void InGameController::AfterGameStateChange(::GameState, ::GameState newState) {
     if (newState != ::GameState::Finished) return;
     if (::FinishingController* finishing = FinishingController()) finishing->StartFinish();

@@ -15,6 +15,8 @@ public:
     ::FinishingController* FinishingController() const;
     ::InGameContext* InGameContext() const;
     IMainConstruction* MainConstruction() const;
+    // Loads the active scene again by its name at the end of this frame, without the loading screen.
+    void Restart();
 
 protected:
     void AfterGameStateChange(::GameState oldState, ::GameState newState) override;

@@ -226,6 +226,7 @@ void SceneBuild::AddComponents(GameObject* go, const Json& components, bool over
             continue;
         }
         Component* c = nullptr;
+        if (overrideExisting && cj.contains("replaces")) Replace(go, cj["replaces"], type);
         if (overrideExisting) {
             for (auto& existing : go->components())
                 if (TypeRegistry::Get().FindFor(typeid(*existing)) == info) {
@@ -247,6 +248,22 @@ void SceneBuild::AddComponents(GameObject* go, const Json& components, bool over
             }
         }
     }
+}
+
+void SceneBuild::Replace(GameObject* go, const Json& replaced, const std::string& by) {
+    const TypeInfo* info = replaced.is_string() ? TypeRegistry::Get().Find(replaced.get<std::string>()) : nullptr;
+    if (!info || !info->isComponent) {
+        ctx_.Error(fmt::format("{}: \"replaces\" should name a component type", by));
+        return;
+    }
+    for (auto& existing : go->components()) {
+        Component* old = existing.get();
+        if (TypeRegistry::Get().FindFor(typeid(*old)) != info) continue;
+        std::erase_if(ids_, [old](const auto& entry) { return entry.second == old; });
+        go->RemoveComponent(old);
+        return;
+    }
+    ctx_.Error(fmt::format("{}: the template has no {} to replace", by, replaced.get<std::string>()));
 }
 
 void SceneBuild::Activate() {

@@ -22,8 +22,9 @@ class Transform;
 //                  "children": [ ... ] } ]}
 // Fields refer to objects and components of the same file by {"ref": id}; ids inside a template are its own.
 // A template instance's components override the fields of the template root's component of that type, or are
-// added when it has none. A template that includes itself, templates nested deeper than kMaxTemplateNesting and
-// objects deeper than kMaxObjectDepth are logged and skipped.
+// added when it has none; one with "replaces": "<type>" takes the place of the template's component of that type
+// (its fields are the entry's own). A template that includes itself, templates nested deeper than kMaxTemplateNesting
+// and objects deeper than kMaxObjectDepth are logged and skipped.
 class SceneBuild {
 public:
     SceneBuild(const Json& objects, std::string file, Scene* scene, Transform* parent = nullptr);
@@ -55,6 +56,8 @@ private:
     GameObject* BuildTemplateInstance(const Json& desc, Transform* parent, int depth);
     void ApplyObjectDesc(GameObject* go, const Json& desc, bool isInstance);
     void AddComponents(GameObject* go, const Json& components, bool overrideExisting);
+    // Removes the instance's component of the replaced type, for the one of type `by` that takes its place.
+    void Replace(GameObject* go, const Json& replaced, const std::string& by);
     void Finish();
 
     Json doc_;

@@ -14,7 +14,7 @@ struct GameServerSettings {
     static constexpr double MAX_TIMEOUT_SECONDS = 600;
     std::string scheme = "https";
     std::string host = "127.0.0.1";
-    int port = 7350;
+    int port = 443;
     std::string serverKey;
     double timeoutSeconds = 10;         // above 0, at most MAX_TIMEOUT_SECONDS
     size_t maxResponseBytes = 1 << 20;  // a longer answer fails the request

@@ -40,10 +40,11 @@ struct KitSettings {
     std::string androidAppSecret;
     std::string iosAppKey;
     std::string iosAppSecret;
-    // The game server of the cloud save (none without a host); the key is a secret, never logged.
+    // The game server of the cloud save (none without a host; a host named without a port is reached on the
+    // HTTPS port); the key is a secret, never logged.
     std::string gameServerScheme = "https";
     std::string gameServerHost;
-    int gameServerPort = 7350;
+    int gameServerPort = 443;
     std::string gameServerKey;
     double gameServerTimeoutSeconds = 10;
     // The local sign-in: its answer ("success", "failure" or "cancel"), whether the platform's sign-in service

@@ -284,8 +284,11 @@ def scene(race):
         g.comp("BoxCollider", isTrigger=True, center=[0, 0, 0], size=death_size),
         g.comp("BridgeRaceDeathZone", virtualCamera={"ref": RACE_CAMERA_COMPONENT_ID})]))
     start_z = -race["floors"][0][1] / 2 + 2
+    # the race's boost controller: saved boosts are announced, but neither run nor count down here
+    aspects = dict(g.comp("CharacterBridgeGameAspectsController", autoSaveDelay=10,
+                          characterAspects="Configs/CharacterAspectsConfig"), replaces="CharacterAspectsController")
     objects.append(g.obj(PLAYER_ID, "Player", template="templates/Player", position=[0, 0, start_z],
-                         components=racer_parts(RACER_THING)))
+                         components=racer_parts(RACER_THING) + [aspects]))
     bots = [bot(ids, i, b, start_z) for i, b in enumerate(race["bots"])]
     objects += bots
     # developer aid: C points the camera at the next racer (with the debug panel on)

@@ -13,6 +13,8 @@
 #include "platform/core/Log.h"
 #include "platform/physics/CharacterController.h"
 #include "player/units/PlayerMovement.h"
+#include "progression/boosts/BaseAspect.h"
+#include "progression/boosts/CharacterBridgeGameAspectsController.h"
 #include "ui/BridgeGameRewardsController.h"
 
 #include <fstream>
@@ -45,6 +47,26 @@ protected:
         engine.Step(DT);
     }
 };
+
+// A backpack boost saved in a building level waits out the race: the racer's boost controller is the race's own,
+// which announces it but neither runs it (the carry limit stays) nor counts it down, and the store keeps its time.
+TEST_F(BridgeRaceTest, ASavedBoostWaitsOutTheRace) {
+    platform::Prefs::SetInt(CharacterAspectsController::aspectsCountKey, 1);
+    platform::Prefs::SetInt(CharacterAspectsController::GetAspectIndexKey(0), static_cast<int>(AspectType::Backpack));
+    platform::Prefs::SetFloat(CharacterAspectsController::GetAspectDurationKey(0), 30);
+    ASSERT_TRUE(StartRaceAt(RACE_INDEX));
+    auto* aspects = Player()->GetComponent<CharacterAspectsController>();
+    ASSERT_TRUE(dynamic_cast<CharacterBridgeGameAspectsController*>(aspects));
+    EXPECT_EQ(Player()->gameObject()->GetComponents<CharacterAspectsController>().size(), 1u);
+    Touch();
+    for (int i = 0; i < static_cast<int>(5 / DT); ++i)
+        ASSERT_TRUE(RaceStep());
+    BaseAspect* boost = aspects->GetAspectOfType(AspectType::Backpack);
+    ASSERT_TRUE(boost);
+    EXPECT_FLOAT_EQ(boost->CurrentDuration, 30);
+    EXPECT_EQ(Backpack()->MaxThingsCount(), Backpack()->DefaultThingsCount()) << "the boost does not run";
+    EXPECT_FLOAT_EQ(platform::Prefs::GetFloat(CharacterAspectsController::GetAspectDurationKey(0), 0), 30);
+}
 
 // Play waits for the first touch: the hint shows, nobody moves; the touch starts the race and the hint goes.
 TEST_F(BridgeRaceTest, StartsAtTheFirstTouch) {

@@ -5,6 +5,7 @@
 #include "economy/constructions/MainConstructionBuilder.h"
 #include "economy/drops/DropItemController.h"
 #include "economy/things/ThingsPositionManager.h"
+#include "frame/levels/LoadingController.h"
 #include "frame/states/IActiveQuest.h"
 #include "frame/states/ISceneNarrative.h"
 #include "frame/states/InGameContext.h"
@@ -70,6 +71,31 @@ TEST_F(LevelSlotsTest, BuildingLevelFillsItsSlotsAndLeavesThemWithTheScene) {
     EXPECT_EQ(InGameContext::Find<QuestsController>(), nullptr);
     EXPECT_FALSE(player);
     EXPECT_FALSE(quests);
+}
+
+// A restart loads the level's scene again at once, behind no loading screen: a new controller, a new quests
+// controller in the slot, and play from the saved progress.
+TEST_F(LevelSlotsTest, RestartReloadsTheLevelAtOnceAndItsServicesTakeTheirSlotsAgain) {
+    ASSERT_TRUE(StartGameAt(1));
+    ASSERT_TRUE(StepUntil([] { return !Game::LoadingController()->IsShowed(); }));
+    const std::string scene = engine.Scenes().ActiveSceneName();
+    platform::Ref<InGameController> before(Level());
+    platform::Ref<QuestsController> quests(InGameContext::Find<QuestsController>());
+    ASSERT_TRUE(quests);
+    before->Restart();
+    bool loadingShown = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            loadingShown = loadingShown || Game::LoadingController()->IsShowed();
+            return !before && InGame();
+        },
+        100));
+    EXPECT_FALSE(loadingShown);
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), scene);
+    EXPECT_FALSE(quests);
+    EXPECT_NE(InGameContext::Find<QuestsController>(), nullptr);
+    EXPECT_EQ(InGameContext::Find<QuestsController>(), OnlyOne<QuestsController>());
+    EXPECT_EQ(InGameContext::Find<InGameControllerBase>(), static_cast<InGameControllerBase*>(Level()));
 }
 
 // The active quest's kind and what is still wanted of it, read through the level's slot as a reseller would,

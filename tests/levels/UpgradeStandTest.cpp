@@ -399,6 +399,35 @@ TEST_F(UpgradeStandTest, HudPanelBindsItsCardsAndBuysInTheRunningLevel) {
     ASSERT_TRUE(StepUntil([&] { return !Shown(panel); }, 100));
 }
 
+// Highland 4's farm holds 20 and its worker carries 5: both panels' farm cards count from them, before and after
+// a level bought.
+TEST_F(UpgradeStandTest, FarmCardsCountFromTheLevelsFarmAndItsWorker) {
+    ASSERT_TRUE(StartWith(10, 5000));
+    auto* character = dynamic_cast<UpgradesPanel*>(GameUIController::Instance()->UpgradesPanel());
+    ASSERT_TRUE(character);
+    Tap(GameUIController::Instance(), "UpgradesButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(character) && character->selfCanvas->alpha() >= 1; }, 100));
+    const auto amount = [&](UpgradeType type) { return TextOf(character->Button(type)->amountText); };
+    EXPECT_NE(amount(UpgradeType::FarmCapacity).find(">20"), std::string::npos) << amount(UpgradeType::FarmCapacity);
+    EXPECT_NE(amount(UpgradeType::FarmerBackpack).find(">5"), std::string::npos) << amount(UpgradeType::FarmerBackpack);
+    Tap(character->Button(UpgradeType::FarmerBackpack), "BuyButton");
+    Steps(2, DT);
+    ASSERT_EQ(Level(UpgradeType::FarmerBackpack), 1);
+    const int carried = 5 + static_cast<int>(Game::CharacterUpgradesController()->GetUpgradeCharacteristicsValue(
+                                UpgradeType::FarmerBackpack));
+    ASSERT_GT(carried, 5);
+    EXPECT_NE(amount(UpgradeType::FarmerBackpack).find(">" + std::to_string(carried)), std::string::npos)
+        << amount(UpgradeType::FarmerBackpack);
+    Tap(character, "CloseButton");
+    ASSERT_TRUE(StepUntil([&] { return !Shown(character); }, 100));
+
+    GameUIController::Instance()->ShowUpgradesPanel();
+    ASSERT_TRUE(StepUntil([] { return Shown(Panel()) && Panel()->selfCanvas->alpha() >= 1; }, 100));
+    ASSERT_TRUE(Panel()->Card(UpgradeType::FarmCapacity) && Panel()->Card(UpgradeType::FarmerBackpack));
+    EXPECT_EQ(TextOf(Panel()->Card(UpgradeType::FarmCapacity)->amountText), "20");
+    EXPECT_EQ(TextOf(Panel()->Card(UpgradeType::FarmerBackpack)->amountText), std::to_string(carried));
+}
+
 // A level and the upgrades a player can use there.
 struct LevelCards {
     int level;

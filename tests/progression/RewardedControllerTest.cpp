@@ -145,11 +145,20 @@ TEST_F(RewardedControllerTest, AdsBonusRemoteRecordKeepsDefaultsOfWhatItLeavesOu
     EXPECT_EQ(data.backpackData.multiplier, 2);
 
     VxManager::ResetInstance();
-    Remote("adsBonusData", R"({"eToolsData": 5})");
+    Remote("adsBonusData", R"({"eToolsData": 5, "DelayBetweenAds": 45})");
     LogCapture log;
     bonus.OnTovikInitialized();
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
-    EXPECT_TRUE(bonus.RemoteData().eToolsData.use) << "an unreadable text keeps the record";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"eToolsData\" should be an object"));
+    EXPECT_FALSE(bonus.RemoteData().eToolsData.use) << "a member that does not fit keeps its default";
+    EXPECT_EQ(bonus.RemoteData().DelayBetweenAds, 45) << "and the rest of the record is read";
+
+    VxManager::ResetInstance();
+    Remote("adsBonusData", R"({"DelayBetweenAds": )");
+    LogCapture broken;
+    bonus.OnTovikInitialized();
+    EXPECT_EQ(broken.Count(LogLevel::Error), 1);
+    EXPECT_EQ(bonus.RemoteData().DelayBetweenAds, 45) << "an unreadable text keeps the record";
 }
 
 TEST_F(RewardedControllerTest, AdsBonusRemoteValueOutOfRangeKeepsTheLocalOneWithAnError) {

@@ -11,6 +11,7 @@
 #include "player/units/PlayerMovement.h"
 #include "quests/hud/QuestVisualBlock.h"
 #include "quests/hud/QuestsPanel.h"
+#include "quests/planning/CollectResourceQuestResult.h"
 #include "ui/panels/hints/ShowMeHowPanel.h"
 #include "world/routing/LandscapeZonesAnchorSearcher.h"
 
@@ -208,5 +209,41 @@ INSTANTIATE_TEST_SUITE_P(Taps, ShowTargetTest,
                              std::erase(n, '-');
                              return n;
                          });
+
+}  // namespace
+
+namespace {
+
+// A look at a place in another landscape zone shows the way there: the level's quest camera turns to the first
+// connector toward it (Highland 1's ladder up to the ridge, from the valley), not to the place itself.
+TEST_F(QuestsHudTest, ALookAtAPlaceInAnotherZoneShowsTheFirstConnectorOfTheWay) {
+    const bool window = OpenGameWindow(engine);
+    if (window) platform::UiSystem::Get().SetScreenSizeSource(nullptr);
+    ASSERT_TRUE(StartGameAt(6));
+    ASSERT_TRUE(QuestsReady());
+    platform::Transform* tree = RidgeTree();
+    ASSERT_TRUE(tree);
+    LandscapeZoneConfig* ridge = ZoneOf(tree);
+    ASSERT_TRUE(ridge);
+    ASSERT_NE(ridge, PlayerZone());
+    platform::Transform* lead = LandscapeZonesAnchorSearcher().GetClosestTransformToPlayer(tree, ridge);
+    ASSERT_TRUE(lead);
+    ASSERT_GT(glm::length(lead->position() - tree->position()), 2.0f);
+
+    Quests()->LookOnSpecificTarget(CollectResourceQuestResult(tree, ridge));
+    Steps(2, DT);
+    platform::VirtualCamera* look = Quests()->questTargetCamera.Get();
+    auto* brain = platform::Camera::main()->GetComponent<platform::CameraBrain>();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), look);
+    ASSERT_TRUE(look->LookAt());
+    EXPECT_LT(glm::length(look->LookAt()->position() - lead->position()), 1e-4f);
+    platform::Transform* eye = platform::Camera::main()->transform();
+    EXPECT_GT(glm::dot(eye->forward(), glm::normalize(lead->position() - eye->position())), 0.999f);
+    if (window) {
+        std::vector<unsigned char> pixels;
+        int width = 0, height = 0;
+        ASSERT_TRUE(TakeScreenshot(engine, DT, "show-way-highland1.png", pixels, width, height));
+    }
+}
 
 }  // namespace

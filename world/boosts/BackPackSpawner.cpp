@@ -2,6 +2,7 @@
 
 #include "frame/Game.h"
 #include "frame/kit/Tovik.h"
+#include "frame/states/IActiveQuest.h"
 #include "frame/states/InGameContext.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -68,8 +69,7 @@ void BackPackSpawner::OnDestroy() {
 void BackPackSpawner::Update() {
     if (inert || isActive) return;
     timeToAppear -= platform::Time::deltaTime();
-    // Levels have no quest chains yet, so a level is always on its last one.
-    if (timeToAppear >= 0) return;
+    if (timeToAppear >= 0 || (useOnlyOnLastChain && !IActiveQuest::CurrentLevelOnLastChain())) return;
     if (platform::SphereCollider* collider = selfCollider.Get()) collider->SetEnabled(true);
     if (platform::Animator* animator = selfAnimator.Get()) animator->SetEnabled(true);
     isActive = true;

@@ -29,7 +29,7 @@ public:
     float timeToAppear = 30;
     platform::Ref<platform::Transform> visualTransform;
     platform::Ref<platform::Animator> selfAnimator;
-    // Offers only while the level's last quest chain is current; levels without quest chains are always on it.
+    // Offers only while the level's last quest chain is current; a level without quests is always on it.
     bool useOnlyOnLastChain = false;
     platform::Template* flowingPrefab = nullptr;
 

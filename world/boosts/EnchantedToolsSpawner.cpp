@@ -1,6 +1,7 @@
 #include "world/boosts/EnchantedToolsSpawner.h"
 
 #include "frame/Game.h"
+#include "frame/states/IActiveQuest.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -75,7 +76,7 @@ void EnchantedToolsSpawner::OnMine(const MiningResult& result) {
         aspects->HasAspectOfType(AspectType::EnchantedTools))
         return;
     ++minedItemsCount;
-    // Levels have no quest chains yet, so a level is always on its last one.
+    if (useOnlyOnLastChain && !IActiveQuest::CurrentLevelOnLastChain()) return;
     if (minedItemsCount <= attemptsToShow) return;
     isFirstAttempt = false;
     attemptsToShow = AttemptsToShow();

@@ -15,7 +15,7 @@ struct MiningResult;
 class EnchantedToolsSpawner : public platform::Component {
 public:
     EnchantedToolsAspectConfig* config = nullptr;
-    // Offers only while the level's last quest chain is current; levels without quest chains are always on it.
+    // Offers only while the level's last quest chain is current; a level without quests is always on it.
     bool useOnlyOnLastChain = false;
 
     template <class V>

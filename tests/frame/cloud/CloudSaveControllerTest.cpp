@@ -201,3 +201,15 @@ TEST_F(CloudSaveControllerTest, AServerThatIsDownIsLoggedAndPlayGoesOn) {
     for (const auto& entry : log.Entries())
         EXPECT_EQ(entry.message.find("secret-key-never-logged"), std::string::npos) << entry.message;
 }
+
+// A host named without a port is reached over HTTPS on its port (the other tests name the local server's port).
+TEST_F(CloudSaveControllerTest, AHostWithoutAPortIsReachedOnTheHttpsPort) {
+    folders.data.Write("kit_settings.json",
+                       R"({"gameServerHost": "127.0.0.1", "gameServerKey": "k", "gameServerTimeoutSeconds": 1})");
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return InGame() && Game::CloudSaveController()->HasClient(); }));
+    const platform::GameServerSettings server = Cloud_().ServerSettings();
+    EXPECT_EQ(server.scheme, "https");
+    EXPECT_EQ(server.host, "127.0.0.1");
+    EXPECT_EQ(server.port, 443);
+}

@@ -85,9 +85,10 @@ TEST_F(ParsedRemoteDataTest, BrokenRecordSkipsLaterStepsButStillMarksParsed) {
     };
     const Case cases[] = {
         {"broken meta", R"({"money_max_time": )", R"({"first_choose": []})", false, false, false},
-        {"meta of the wrong kind", R"({"money_max_time": "long"})", R"({"first_choose": []})", false, false, false},
         {"meta not an object", R"([1])", R"({"first_choose": []})", false, false, false},
-        {"broken skins", R"({"money_max_time": 60})", R"({"first_choose": [{"name": 5}]})", true, false, false},
+        {"broken skins", R"({"money_max_time": 60})", R"({"first_choose": )", true, false, false},
+        {"a member of the wrong kind keeps its default", R"({"money_max_time": "long"})", R"({"first_choose": []})",
+         false, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,33 +238,79 @@ TEST(ABController, GeneratorCostsAndTriggers) {
     EXPECT_EQ(ab.RemoteData().GetTriggerInfo("reseller"), nullptr);
 }
 
-TEST(RemoteRecords, BrokenTextKeepsTheCurrentRecordOfEachService) {
-    const char* brokenAb[] = {"{",
-                              "[]",
-                              R"({"shmCount": "x"})",
-                              R"({"shmCount": 1e40})",
-                              R"({"shmCount": 99999999999})",
-                              R"({"generatorsData": [{"levels": 2}]})"};
-    for (const char* text : brokenAb) {
+TEST(RemoteRecords, UnreadableTextKeepsTheCurrentRecordOfEachService) {
+    for (const char* text : {"{", "[]", "\"text\""}) {
         SCOPED_TRACE(text);
         LogCapture log;
         ABController ab;
         ab.Apply(R"({"shmCount": 6})");
         ab.Apply(text);
         EXPECT_EQ(ab.RemoteData().shmCount, 6);
-        EXPECT_EQ(log.Count(LogLevel::Error), 1);
-    }
-    const char* brokenGems[] = {"{", "\"text\"", R"({"useMathOnFinish": 1})",
-                                R"({"levels": [{"name": "L1", "completionReward": 2.5}]})"};
-    for (const char* text : brokenGems) {
-        SCOPED_TRACE(text);
-        LogCapture log;
         GemsMathController gems;
         gems.Apply(R"({"useMathOnFinish": true, "levels": [{"name": "L1", "completionReward": 7}]})");
         gems.Apply(text);
         EXPECT_EQ(gems.GetLevelReward("L1", 100), 7);
-        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_EQ(log.Count(LogLevel::Error), 2);
     }
+}
+
+// An integer member takes a whole number in its range, written either way; any other value is that member's
+// error and keeps its default, while the members beside it are read.
+TEST(RemoteRecords, IntegerMemberTakesWholeNumbersAndAMisfitKeepsOnlyItsDefault) {
+    struct Case {
+        const char* value;
+        int expected;
+        bool error;
+    };
+    const Case cases[] = {
+        {"2", 2, false},
+        {"2.0", 2, false},
+        {"-4.0", -4, false},
+        {"-2147483648.0", -2147483647 - 1, false},
+        {"2147483647", 2147483647, false},
+        {"2.5", 3, true},
+        {R"("2")", 3, true},
+        {"1e20", 3, true},
+        {"2147483648.0", 3, true},
+        {"99999999999", 3, true},
+        {"true", 3, true},
+        {"null", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        LogCapture log;
+        ABController ab;
+        ab.Apply(std::string(R"({"shmCount": )") + c.value + R"(, "shipTutorIndex": 4})");
+        EXPECT_EQ(ab.RemoteData().shmCount, c.expected);
+        EXPECT_EQ(ab.RemoteData().shipTutorIndex, 4);
+        EXPECT_EQ(log.Count(LogLevel::Error), c.error ? 1 : 0);
+        if (c.error) {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "ABController.OnTovikInitialized: \"shmCount\""));
+        }
+    }
+}
+
+// Inside arrays and nested records: an element's misfit member is named by its path and keeps its default; an
+// array with an element that does not fit keeps the array's default.
+TEST(RemoteRecords, MisfitsInsideArraysAndNestedRecords) {
+    LogCapture log;
+    ABController ab;
+    ab.Apply(R"({"generatorsData": [{"levels": [1, 2.0], "count": 5.0}, {"levels": [3, 3.5], "count": 9}],
+        "triggersInfos": [{"TriggerName": "Reseller", "CenterX": "far", "SizeZ": 4}]})");
+    EXPECT_EQ(ab.RemoteData().GetGeneratorsCost(2), 5);
+    EXPECT_EQ(ab.RemoteData().GetGeneratorsCost(3), -1) << "the second entry's levels did not fit";
+    const TriggersOffsetInfo* reseller = ab.RemoteData().GetTriggerInfo("Reseller");
+    ASSERT_NE(reseller, nullptr);
+    EXPECT_FLOAT_EQ(reseller->SizeZ, 4);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"generatorsData[1].levels[1]\" should be a whole number"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"triggersInfos[0].CenterX\" should be a number"));
+
+    GemsMathController gems;
+    gems.Apply(R"({"useMathOnFinish": 1, "levels": [{"name": "L1", "completionReward": 7.0}]})");
+    EXPECT_FALSE(gems.RemoteData().useMathOnFinish);
+    ASSERT_TRUE(gems.RemoteData().levels);
+    EXPECT_EQ(gems.RemoteData().levels->at(0).completionReward, 7);
 }
 
 TEST_F(ParsedRemoteDataTest, ThrowingParsedHandlerIsLoggedAndDataStaysParsed) {

@@ -123,6 +123,36 @@ TEST_F(SceneLoadingTest, BadInputIsLoggedAndTheRestLoads) {
     EXPECT_NE(Scene::Find("Unknown")->GetComponent<Linker>(), nullptr);
 }
 
+// An instance's component can take the place of one its template has: the template's goes, the instance's
+// stands with the entry's fields; a replacement naming no component type, or one the template lacks, is logged and
+// the instance's component is still added.
+TEST_F(SceneLoadingTest, InstanceComponentReplacesTheTemplatesOne) {
+    folders.resources.Write("templates/Linked.json",
+                            R"({"name": "Linked", "components": [{"type": "Linker", "fields": {"range": 7}}]})");
+    folders.resources.Write("scenes/Replaced.json", R"({"objects": [
+        {"name": "Swapped", "template": "templates/Linked",
+         "components": [{"type": "UsesAsset", "replaces": "Linker"}]},
+        {"name": "NoType", "template": "templates/Linked",
+         "components": [{"type": "UsesAsset", "replaces": "NoSuchComponent"}]},
+        {"name": "NotThere", "template": "templates/Linked",
+         "components": [{"type": "Linker", "replaces": "UsesAsset", "fields": {"count": 2}}]}
+    ]})");
+    LogCapture log;
+    Load("Replaced");
+    GameObject* swapped = Scene::Find("Swapped");
+    ASSERT_NE(swapped, nullptr);
+    EXPECT_EQ(swapped->GetComponent<Linker>(), nullptr);
+    EXPECT_NE(swapped->GetComponent<UsesAsset>(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "UsesAsset: \"replaces\" should name a component type"));
+    EXPECT_NE(Scene::Find("NoType")->GetComponent<Linker>(), nullptr);
+    EXPECT_NE(Scene::Find("NoType")->GetComponent<UsesAsset>(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Linker: the template has no UsesAsset to replace"));
+    ASSERT_EQ(Scene::Find("NotThere")->GetComponents<Linker>().size(), 1u);
+    EXPECT_EQ(Scene::Find("NotThere")->GetComponent<Linker>()->count, 2);
+    EXPECT_FLOAT_EQ(Scene::Find("NotThere")->GetComponent<Linker>()->range, 7);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
 // An object whose children nest n deep, the innermost being the given description.
 std::string Chain(int n, const std::string& innermost) {
     std::string open, close;

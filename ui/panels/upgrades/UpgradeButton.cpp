@@ -151,7 +151,7 @@ std::string UpgradeButton::GetCharacterisitcsTranslation(bool useColors) const {
             key = "SLOTS_WITH_CURRENT", amount = v + backpack;
             break;
         case UpgradeType::FarmerBackpack:
-            key = "SLOTS_WITH_CURRENT", amount = v + UpgradeComponent::BASE_FARMER_BACKPACK_SIZE;
+            key = "SLOTS_WITH_CURRENT", amount = v + UpgradeComponent::FarmerBackpackSize(farmController.Get());
             break;
         case UpgradeType::MineExtraChance:
             key = "EXTRA_RATE_CURRENT", amount = v * 100;
@@ -161,8 +161,7 @@ std::string UpgradeButton::GetCharacterisitcsTranslation(bool useColors) const {
             break;
         case UpgradeType::FarmCapacity:
             key = "SLOTS_WITH_CURRENT",
-            amount = v + static_cast<float>(farmController ? farmController->DefaultThingsCount()
-                                                           : UpgradeComponent::DEFAULT_FARM_THINGS_COUNT);
+            amount = v + static_cast<float>(UpgradeComponent::FarmThingsCount(farmController.Get()));
             break;
     }
     if (!key) return "upgrade";

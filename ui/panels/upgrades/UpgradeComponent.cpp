@@ -237,8 +237,13 @@ void UpgradeComponent::DoUpgrade() {
     platform::Tweens::PunchScale(transform(), platform::Vector3(0.3f), 0.66f, 5, 1);
 }
 
-int UpgradeComponent::DefaultFarmThingsCount() const {
-    return farmController ? farmController->DefaultThingsCount() : DEFAULT_FARM_THINGS_COUNT;
+int UpgradeComponent::FarmThingsCount(const IFarmView* farm) {
+    return farm ? farm->DefaultThingsCount() : DEFAULT_FARM_THINGS_COUNT;
+}
+
+int UpgradeComponent::FarmerBackpackSize(const IFarmView* farm) {
+    const int size = farm ? farm->WorkerBackpackSize() : 0;
+    return size > 0 ? size : BASE_FARMER_BACKPACK_SIZE;
 }
 
 CardArrows* UpgradeComponent::GetArrow() {

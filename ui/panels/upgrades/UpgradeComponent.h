@@ -130,8 +130,11 @@ public:
     ::UpgradeType Type() const { return upgradeType; }
     bool UseMoneyOnUpgrade() const { return useMoneyOnUpgrade; }
     const std::vector<platform::Ref<CardArrows>>& Arrows() const { return arrowsList; }
-    int DefaultFarmThingsCount() const;
-    int BaseFarmerBackpackSize() const { return BASE_FARMER_BACKPACK_SIZE; }
+    int DefaultFarmThingsCount() const { return FarmThingsCount(farmController.Get()); }
+    int BaseFarmerBackpackSize() const { return FarmerBackpackSize(farmController.Get()); }
+    // The farm's slots and its worker's backpack before their upgrades, or the fallbacks without them.
+    static int FarmThingsCount(const IFarmView* farm);
+    static int FarmerBackpackSize(const IFarmView* farm);
 
 private:
     void SetPrice(int cost, const platform::Color& color);
