@@ -2,13 +2,14 @@
 
 #include "frame/Game.h"
 #include "frame/cloud/CloudSaveController.h"
+#include "player/InventoryDataController.h"
 #include "progression/CharacterUpgradesController.h"
 #include "progression/RidingAnimalsController.h"
 #include "ui/panels/settings/SaveChoosePanel.h"
 
 namespace {
 
-template <class Controller>
+template <class Controller, class Record = typename Controller::CloudSaveToJson>
 CloudRecordSource SourceOf(const char* key, Controller* (*service)()) {
     return {key,
             [service]() -> std::optional<platform::Json> {
@@ -19,13 +20,15 @@ CloudRecordSource SourceOf(const char* key, Controller* (*service)()) {
             [service](const std::optional<platform::Json>& json) {
                 Controller* controller = service();
                 if (!controller) return;
-                controller->LoadFromCloud(json ? Controller::CloudSaveToJson::FromJson(*json) : std::nullopt);
+                controller->LoadFromCloud(json ? Record::FromJson(*json) : std::nullopt);
             }};
 }
 
 }  // namespace
 
 void CloudRecords::Register(CloudSaveController& cloud) {
+    cloud.AddRecordSource(SourceOf<::InventoryDataController, InventorySaveToJson>(CloudSave::OBJECT_KEY_INVENTORY,
+                                                                                   &Game::InventoryDataController));
     cloud.AddRecordSource(SourceOf<::CharacterUpgradesController>(CloudSave::OBJECT_KEY_CHARACTER_UPGRADES,
                                                                   &Game::CharacterUpgradesController));
     cloud.AddRecordSource(

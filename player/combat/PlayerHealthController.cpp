@@ -9,6 +9,7 @@
 #include "platform/core/Transform.h"
 #include "player/combat/HealthExtensions.h"
 #include "player/combat/IRespawnLook.h"
+#include "player/inventory/CharacterEquipmentController.h"
 #include "player/units/CharacterAnimatorController.h"
 #include "player/units/PlayerMovement.h"
 #include "player/units/UnitMovementStatesController.h"
@@ -16,18 +17,42 @@
 #include "ui/panels/GameUIController.h"
 #include "ui/widgets/UnitHealthBar.h"
 
+#include <cmath>
+
 BLOCKYARD_REGISTER(PlayerHealthController);
 
 using platform::Seconds;
 
 void PlayerHealthController::OnCreate() {
+    initialHealthCount = maxHealth;
     UnitHealth::OnCreate();
     statesController = GetComponent<UnitMovementStatesController>();
     playerMovement = GetComponent<::PlayerMovement>();
+    characterEquipment = GetComponent<CharacterEquipmentController>();
     if (statesController)
         pveZoneChanged = statesController->OnPVEZoneChanged.Subscribe([this] {
             if (statesController && statesController->OnPVEZone()) Refill();
         });
+    if (!characterEquipment) return;
+    statsChanged = characterEquipment->OnItemStatsChanged.Subscribe([this] { UpdateMaxHealth(); });
+    if (characterEquipment->IsInitialized) {
+        UpdateMaxHealth();
+        Refill();
+        return;
+    }
+    equipmentInitialized = characterEquipment->OnInitialized.Subscribe([this] {
+        UpdateMaxHealth();
+        Refill();
+    });
+}
+
+void PlayerHealthController::UpdateMaxHealth() {
+    if (!characterEquipment) return;
+    const double armor = characterEquipment->Stat(ItemCharacteristicsType::Armor);
+    // Rounded to the nearest, halves to even.
+    maxHealth = static_cast<int>(std::nearbyint(static_cast<double>(initialHealthCount) + armor));
+    HealthExtensions::SetHealth(this, currentHealth, nullptr);
+    if (!statesController || !statesController->OnPVEZone()) Refill();
 }
 
 void PlayerHealthController::Start() {

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class CharacterEquipmentController;
 class LandscapeZoneConfig;
 class PlayerMovement;
 class UnitMovementStatesController;
@@ -15,7 +16,8 @@ class UnitMovementStatesController;
 // The player's health, with a bar shown while he fights. Full again after every fight and on entering a monster
 // zone. On death the player falls, cannot move or turn, and after a fade comes back at the respawn point: a monster
 // zone's one-shot point, else where the level started, in that point's landscape zone and look; 4.1 s of game time
-// after the fall the health is full again. What the player carries stays with him.
+// after the fall the health is full again. What the player carries stays with him. The maximum is the authored one
+// plus the worn items' Armor.
 class PlayerHealthController : public UnitHealth {
 public:
     // The waits of the death sequence, in game seconds.
@@ -34,6 +36,9 @@ public:
     void SetHealthBar(UnitHealthBar* value) { healthBar = value; }
 
     void Start() override;
+    // The authored maximum plus the worn Armor, halves rounded to even; refills outside monster zones.
+    void UpdateMaxHealth();
+    int InitialHealthCount() const { return initialHealthCount; }
 
 protected:
     void OnCreate() override;
@@ -45,13 +50,16 @@ private:
     // Full health, with no actor.
     void Refill();
 
+    int initialHealthCount = 0;
     LandscapeZoneConfig* baseSpawnZone = nullptr;
     platform::Vector3 baseSpawnPosition{0};
     std::optional<CustomRespawnInfo> customRespawnInfo;
     platform::Ref<UnitMovementStatesController> statesController;
     platform::Ref<::PlayerMovement> playerMovement;
+    platform::Ref<CharacterEquipmentController> characterEquipment;
     platform::Ref<UnitHealthBar> healthBar;
     platform::RoutineHandle deathSequence;
     platform::Subscription pveZoneChanged;
     platform::Subscription fightStateChanged;
+    platform::Subscription statsChanged, equipmentInitialized;
 };

@@ -4,6 +4,7 @@
 #include "platform/core/Registration.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/combat/IUnitHealth.h"
+#include "player/inventory/CharacterEquipmentController.h"
 #include "player/inventory/IEquipmentVisualController.h"
 #include "player/units/IUnit.h"
 #include "progression/boosts/CharacterAspectsController.h"
@@ -17,6 +18,9 @@ void WeaponModuleSword::OnCreate() {
     sphereDamage.Reset();
     equipmentVisualController = GetComponent<IEquipmentVisualController>();
     aspectsController = GetComponent<CharacterAspectsController>();
+    characterEquipmentController = GetComponent<CharacterEquipmentController>();
+    if (characterEquipmentController)
+        statsChanged = characterEquipmentController->OnItemStatsChanged.Subscribe([this] { RecalculateStats(); });
     if (IUnitHealth* health = SelfUnit() ? SelfUnit()->Health() : nullptr)
         dieSubscription =
             health->OnDie().Subscribe([this](const HealthChangeEvent&) { StopRoutine(hideSwordRoutine); });
@@ -67,6 +71,17 @@ void WeaponModuleSword::RecalculateStats() {
     additiveTargetingRange = 0;
     sectorDamage.Reset();
     sphereDamage.Reset();
+    if (characterEquipmentController)
+        for (const auto& [type, value] : characterEquipmentController->EquipmentStats) {
+            // A worn Range replaces the base reach; Damage is cut toward zero.
+            if (type == ItemCharacteristicsType::Range) {
+                sectorDamage.AttackRange = value;
+                sphereDamage.AttackRange = value;
+            } else if (type == ItemCharacteristicsType::Damage) {
+                sectorDamage.AttackDamage = static_cast<int>(value);
+                sphereDamage.AttackDamage = static_cast<int>(value);
+            }
+        }
     auto* riding = aspectsController
                        ? dynamic_cast<RidingAnimalAspect*>(aspectsController->GetAspectOfType(AspectType::RidingAnimal))
                        : nullptr;

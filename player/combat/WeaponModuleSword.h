@@ -4,10 +4,11 @@
 #include "player/combat/WeaponSubModuleSphereDamage.h"
 
 class CharacterAspectsController;
+class CharacterEquipmentController;
 class IEquipmentVisualController;
 
 // The melee sword: hits in a sector and a sphere in front of the unit, draws the sword from the back as an attack
-// starts and puts it back 1.05 s after the blow. A riding animal widens its reach.
+// starts and puts it back 1.05 s after the blow. Worn items set its damage and reach; a riding animal widens it.
 class WeaponModuleSword : public WeaponModuleBase {
 public:
     static constexpr float HIDE_SWORD_DELAY = 1.05f;
@@ -33,7 +34,7 @@ public:
     float StartAttackInAngle() const override { return startAttackInAngle; }
     void DoAttackStage(AttackStage stage, IUnit* target) override;
     void Reset() override;
-    // Reach and damage from the base values and the riding-animal boost.
+    // Reach and damage from the base values, the worn items and the riding-animal boost.
     void RecalculateStats();
 
 protected:
@@ -47,6 +48,7 @@ private:
     float additiveTargetingRange = 0;
     platform::Ref<IEquipmentVisualController> equipmentVisualController;
     platform::Ref<CharacterAspectsController> aspectsController;
+    platform::Ref<CharacterEquipmentController> characterEquipmentController;
     platform::RoutineHandle hideSwordRoutine;
-    platform::Subscription dieSubscription, aspectAdded, aspectRemoved;
+    platform::Subscription dieSubscription, aspectAdded, aspectRemoved, statsChanged;
 };

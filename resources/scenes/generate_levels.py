@@ -136,6 +136,7 @@ LEVELS = [
         "pigOffer": [5, -6],
         "backpackOffer": [2, -3],
         "stand": [2, -4.5],
+        "blacksmith": [-8, -9.5],
         "quests_reward": 192,  # a whole share for each of its quests
         "island": [20, 24],
         "spawn": [0, -7],
@@ -308,6 +309,12 @@ def upgrades_stand(ids, level):
     """The stand whose world button opens the upgrade panel, beside the way from the start."""
     x, z = level["stand"]
     return obj(ids(), "UpgradesStand", template="templates/UpgradesStand", position=[x, 0, z], rotation=[0, 180, 0])
+
+
+def blacksmith_stand(ids, level):
+    """The blacksmith's forge, whose panel opens while the player is near it, in a corner away from the ways."""
+    x, z = level["blacksmith"]
+    return obj(ids(), "BlacksmithStand", template="templates/BlacksmithStand", position=[x, 0, z], rotation=[0, 180, 0])
 
 
 def boost_offers(ids, level):
@@ -610,6 +617,8 @@ def scene(level):
     objects.append(quests(ids, arrow_id))
     if level.get("tutorial"):
         objects += first_tutorial(ids, level, arrow_id)
+    if "blacksmith" in level:
+        objects.append(blacksmith_stand(ids, level))
     return {"objects": objects}
 
 

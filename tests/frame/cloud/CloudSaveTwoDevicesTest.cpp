@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "app/GameStart.h"
 #include "frame/Game.h"
+#include "frame/GameConfig.h"
 #include "frame/PlayerData.h"
 #include "frame/cloud/CloudSaveController.h"
 #include "frame/levels/LevelsController.h"
@@ -12,6 +13,10 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "player/AllInventoryItemsConfig.h"
+#include "player/InventoryDataController.h"
+#include "player/inventory/CharacterEquipmentController.h"
+#include "player/inventory/InventoryItemConfigBase.h"
 
 #include <gtest/gtest.h>
 
@@ -130,4 +135,82 @@ TEST(CloudSaveTwoDevicesTest, ACopyMadeWithAnInstallSecretEndingInANewlineIsOffe
     ASSERT_TRUE(second.RunUntil([&] { return second.SceneName() == "Level3" && LevelInGame(); }));
     EXPECT_EQ(Game::PlayerData()->CurrentLevelIndex(), 3);
     EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), 99999);
+}
+
+// The inventory goes up as the cloud object "Inventory" and comes down on the second device in place of its own,
+// worn as it was.
+TEST(CloudSaveTwoDevicesTest, TheSecondDeviceTakesTheFirstDevicesInventoryFromTheCloud) {
+    testing_support::LocalGameServer server;
+    {
+        Device first(server, kAccount, 3, 1000);
+        ASSERT_TRUE(first.RunUntil([] { return LevelInGame() && Game::CloudSaveController()->IsRunning(); }));
+        auto* all = Game::GameConfig()->AllInventoryConfig;
+        Game::InventoryDataController()->BuyItem(all->GetItem("StoneSword"));
+        Game::InventoryDataController()->AddItem(all->GetItem("LeatherCap"));
+        Game::CloudSaveController()->SetNeedForceSave(true);
+        ASSERT_TRUE(first.RunUntil([] {
+            auto* cloud = Game::CloudSaveController();
+            const platform::Json* record =
+                cloud->LastCloudSave() ? cloud->LastCloudSave()->Record(CloudSave::OBJECT_KEY_INVENTORY) : nullptr;
+            return cloud->PendingUploads() == 0 && record && record->dump().find("LeatherCap") != std::string::npos;
+        }));
+        EXPECT_EQ(*Game::CloudSaveController()->LastCloudSave()->Record(CloudSave::OBJECT_KEY_INVENTORY),
+                  platform::Json::parse(R"({"items": [{"n": "WoodenSword", "it": [{"s": -1, "l": -1}]},
+                                                      {"n": "StoneSword", "it": [{"s": 0, "l": -1}]},
+                                                      {"n": "LeatherCap", "it": [{"s": 0, "l": -1}]}]})"));
+    }
+    Device second(server, kAccount, 1, 0);
+    ASSERT_EQ(Game::InventoryDataController()->AllPlayerItems.Size(), 1u) << "its own sword only";
+    std::function<void(const CloudSave*)> answer;
+    std::optional<CloudSave> offered;
+    Game::CloudSaveController()->chooser = [&](const CloudSave&, const CloudSave& cloud,
+                                               std::function<void(const CloudSave*)> callBack) {
+        offered = cloud;
+        answer = std::move(callBack);
+    };
+    ASSERT_TRUE(second.RunUntil([&] { return offered.has_value(); }));
+    answer(&*offered);
+    ASSERT_TRUE(second.RunUntil([&] { return second.SceneName() == "Level3" && LevelInGame(); }));
+    auto* all = Game::GameConfig()->AllInventoryConfig;
+    auto* equipment = platform::Scene::FindObjectOfType<CharacterEquipmentController>();
+    ASSERT_TRUE(equipment);
+    ASSERT_TRUE(second.RunUntil([&] { return equipment->IsInitialized; }));
+    EXPECT_EQ(equipment->Equipment.at(InventoryItemType::Weapon)[0]->Config, all->GetItem("StoneSword"));
+    EXPECT_EQ(equipment->Equipment.at(InventoryItemType::Helmet)[0]->Config, all->GetItem("LeatherCap"));
+    EXPECT_EQ(platform::Prefs::GetString("_dddctvNd_1"), "StoneSword") << "stored on the second device";
+}
+
+// A cloud inventory of wrong types is refused with a logged error: the second device keeps and stores its own.
+TEST(CloudSaveTwoDevicesTest, ACloudInventoryOfWrongTypesLeavesTheLocalOneAsItWas) {
+    testing_support::LocalGameServer server;
+    {
+        Device first(server, kAccount, 3, 0);
+        ASSERT_TRUE(first.RunUntil([] { return LevelInGame() && Game::CloudSaveController()->IsRunning(); }));
+        Game::CloudSaveController()->SetNeedForceSave(true);
+        ASSERT_TRUE(first.RunUntil([] {
+            auto* cloud = Game::CloudSaveController();
+            return cloud->PendingUploads() == 0 && cloud->LastCloudSave();
+        }));
+    }
+    Device second(server, kAccount, 1, 0);
+    Game::InventoryDataController()->AddItem(Game::GameConfig()->AllInventoryConfig->GetItem("CopperRing"));
+    platform::LogCapture log;
+    std::function<void(const CloudSave*)> answer;
+    std::optional<CloudSave> offered;
+    Game::CloudSaveController()->chooser = [&](const CloudSave&, const CloudSave& cloud,
+                                               std::function<void(const CloudSave*)> callBack) {
+        offered = cloud;
+        answer = std::move(callBack);
+    };
+    ASSERT_TRUE(second.RunUntil([&] { return offered.has_value(); }));
+    offered->Records[CloudSave::OBJECT_KEY_INVENTORY] =
+        platform::Json::parse(R"({"items": [{"n": "IronSword", "it": [{"s": "worn", "l": 0}]}]})");
+    answer(&*offered);
+    ASSERT_TRUE(second.RunUntil([&] { return second.SceneName() == "Level3" && LevelInGame(); }));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Inventory: the cloud record has wrong types"));
+    EXPECT_TRUE(
+        Game::InventoryDataController()->Contains(Game::GameConfig()->AllInventoryConfig->GetItem("CopperRing")));
+    EXPECT_FALSE(
+        Game::InventoryDataController()->Contains(Game::GameConfig()->AllInventoryConfig->GetItem("IronSword")));
+    EXPECT_EQ(platform::Prefs::GetString("_dddctvNd_1"), "CopperRing");
 }
