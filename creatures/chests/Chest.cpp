@@ -21,7 +21,7 @@ namespace {
 constexpr float PUNCH_SECONDS = 1;
 constexpr float LID_SECONDS = 0.5f;
 constexpr float WIDEN_SECONDS = 0.4f;
-constexpr float SHRINK_SECONDS = 0.2f;
+constexpr float CHEST_SHRINK_SECONDS = 0.2f;
 const platform::Vector3 PUNCH(0.3f, 0, 0.3f);
 
 }  // namespace
@@ -57,7 +57,7 @@ void Chest::OpenChest() {
     });
     seq.Append(Tweens::PunchScale(self, PUNCH, PUNCH_SECONDS, 4, 1));
     seq.Append(Tweens::ScaleTo(self, platform::Vector3(1.4f, 1, 1.4f), WIDEN_SECONDS).SetEase(platform::Ease::Linear));
-    seq.Append(Tweens::ScaleTo(self, 0.001f, SHRINK_SECONDS).SetEase(platform::Ease::Linear));
+    seq.Append(Tweens::ScaleTo(self, 0.001f, CHEST_SHRINK_SECONDS).SetEase(platform::Ease::Linear));
     platform::GameObject* object = gameObject();
     seq.AppendCallback([object] { platform::Destroy(object); });
 
