@@ -150,22 +150,28 @@ void UiObjectInfosPanel::FollowTargets() {
         Release(entry);
         return true;
     });
+    // Each widget's place over its target, found once for both passes below.
+    anchors.clear();
+    for (const TrackedElements& entry : elements)
+        anchors.push_back(Anchor(entry));
     // The widgets of one target lift together, as far as the one that needs it most, keeping their own layout.
     std::unordered_map<Transform*, float> lifts;
-    for (const TrackedElements& entry : elements) {
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const TrackedElements& entry = elements[i];
         float& lift = lifts[entry.Target.Get()];
         if (!clearArea || !entry.ElementRectTransform || !entry.Element->activeSelf() ||
             Under(entry.Target.Get(), playerTransform))
             continue;
         UiRect own = entry.ElementRectTransform->rect();
-        const Vector2 at = Anchor(entry);
+        const Vector2 at = anchors[i];
         own.x += at.x;
         own.y += at.y;
         if (Overlap(own, *clearArea)) lift = std::max(lift, clearArea->yMax() + ASIDE_GAP - own.yMin());
     }
     const float ease = std::min(1.0f, Time::deltaTime() * ASIDE_RATE);
-    for (TrackedElements& entry : elements) {
-        Vector2 local = Anchor(entry);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        TrackedElements& entry = elements[i];
+        Vector2 local = anchors[i];
         entry.Aside += (lifts[entry.Target.Get()] - entry.Aside) * ease;
         local.y += entry.Aside;
         entry.Element->transform()->SetLocalPosition(Vector3(local, 0));
