@@ -24,9 +24,12 @@ RectTransform* Graphic::rectTransform() const {
 
 namespace {
 
-// Local rectangle corner to screen, through the element's local-to-world matrix.
+// Local rectangle corner to screen, through the element's local-to-world matrix: x and y of toWorld × (x, y, 0, 1),
+// summed in the order the full product sums them.
 Vector2 ToScreen(const Matrix4& toWorld, float x, float y) {
-    return Vector2(toWorld * Vector4(x, y, 0, 1));
+    const Vector2 planar = Vector2(toWorld[0]) * x + Vector2(toWorld[1]) * y;
+    const Vector2 offset = Vector2(toWorld[2]) * 0.0f + Vector2(toWorld[3]);
+    return planar + offset;
 }
 
 void AddQuad(UiDrawItem& item, const Matrix4& toWorld, const UiRect& r, const Vector4& uv, const Color& c) {
