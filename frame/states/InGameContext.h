@@ -96,6 +96,14 @@ public:
     IActiveQuest* ActiveQuest() const { return Get<IActiveQuest>(); }
 
     std::vector<platform::Object*>& AllUnits() { return allUnits_; }
+    // A list of the level's own, one per element type, kept by the folder that names the type (the units with
+    // their transforms beside AllUnits, so that a walk over them casts nothing); empty until first filled.
+    template <class T>
+    std::vector<T>& ListOf() {
+        std::shared_ptr<void>& list = lists_[KeyOf<T>()];
+        if (!list) list = std::make_shared<std::vector<T>>();
+        return *static_cast<std::vector<T>*>(list.get());
+    }
 
     // Raised with the key of each slot a service enters.
     platform::Event<Key> OnServiceEntered;
@@ -107,4 +115,5 @@ private:
     };
     std::unordered_map<Key, Entry> slots_;
     std::vector<platform::Object*> allUnits_;
+    std::unordered_map<Key, std::shared_ptr<void>> lists_;
 };

@@ -60,11 +60,6 @@ const Matrix4& Transform::worldToLocalMatrix() const {
     return inverseWorld_;
 }
 
-Vector3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    return Vector3(localToWorldMatrix()[3]);
-}
-
 void Transform::SetPosition(const Vector3& p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }

@@ -21,7 +21,7 @@ public:
     Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Euler(e)); }
 
-    Vector3 position() const;
+    Vector3 position() const { return parent_ ? Vector3(localToWorldMatrix()[3]) : localPosition_; }
     void SetPosition(const Vector3& p);
     Quaternion rotation() const;
     void SetRotation(const Quaternion& q);

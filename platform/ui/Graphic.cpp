@@ -24,17 +24,22 @@ RectTransform* Graphic::rectTransform() const {
 
 namespace {
 
-// Local rectangle corner to screen.
-Vector2 ToScreen(Transform* t, float x, float y) {
-    return Vector2(t->TransformPoint(Vector3(x, y, 0)));
+// Local rectangle corner to screen, through the element's local-to-world matrix: x and y of toWorld × (x, y, 0, 1),
+// summed in the order the full product sums them.
+Vector2 ToScreen(const Matrix4& toWorld, float x, float y) {
+    const Vector2 planar = Vector2(toWorld[0]) * x + Vector2(toWorld[1]) * y;
+    const Vector2 offset = Vector2(toWorld[2]) * 0.0f + Vector2(toWorld[3]);
+    return planar + offset;
 }
 
-void AddQuad(UiDrawItem& item, Transform* t, const UiRect& r, const Vector4& uv, const Color& c) {
+void AddQuad(UiDrawItem& item, const Matrix4& toWorld, const UiRect& r, const Vector4& uv, const Color& c) {
     auto base = static_cast<uint16_t>(item.vertices.size());
-    item.vertices.push_back({ToScreen(t, r.xMin(), r.yMin()), {uv.x, uv.y}, c});
-    item.vertices.push_back({ToScreen(t, r.xMax(), r.yMin()), {uv.z, uv.y}, c});
-    item.vertices.push_back({ToScreen(t, r.xMax(), r.yMax()), {uv.z, uv.w}, c});
-    item.vertices.push_back({ToScreen(t, r.xMin(), r.yMax()), {uv.x, uv.w}, c});
+    item.vertices.reserve(item.vertices.size() + 4);
+    item.indices.reserve(item.indices.size() + 6);
+    item.vertices.push_back({ToScreen(toWorld, r.xMin(), r.yMin()), {uv.x, uv.y}, c});
+    item.vertices.push_back({ToScreen(toWorld, r.xMax(), r.yMin()), {uv.z, uv.y}, c});
+    item.vertices.push_back({ToScreen(toWorld, r.xMax(), r.yMax()), {uv.z, uv.w}, c});
+    item.vertices.push_back({ToScreen(toWorld, r.xMin(), r.yMax()), {uv.x, uv.w}, c});
     for (uint16_t i : {0, 1, 2, 0, 2, 3})
         item.indices.push_back(static_cast<uint16_t>(base + i));
 }
@@ -50,10 +55,8 @@ Vector2 RadialPoint(const UiRect& r, float angle) {
 
 }  // namespace
 
-void Image::Populate(UiDrawList& list, float groupAlpha, const UiFontMetrics&) {
-    RectTransform* rt = rectTransform();
-    if (!rt) return;
-    UiRect r = rt->rect();
+void Image::Populate(UiDrawList& list, const UiRect& rect, float groupAlpha, const UiFontMetrics&) {
+    UiRect r = rect;
     if (preserveAspect && sprite && sprite->height() > 0 && r.height > 0) {
         float aspect = sprite->width() / sprite->height();
         if (aspect >= r.width / r.height) {
@@ -69,7 +72,7 @@ void Image::Populate(UiDrawList& list, float groupAlpha, const UiFontMetrics&) {
     UiDrawItem item;
     item.sprite = sprite;
     item.material = material;
-    Transform* t = transform();
+    const Matrix4& t = transform()->localToWorldMatrix();
     if (type != ImageType::Filled || fillAmount_ >= 1) {
         AddQuad(item, t, r, {0, 0, 1, 1}, c);
     } else if (fillAmount_ <= 0) {
@@ -110,6 +113,8 @@ void Image::Populate(UiDrawList& list, float groupAlpha, const UiFontMetrics&) {
         auto uvOf = [&](Vector2 p) { return Vector2((p.x - r.x) / r.width, (p.y - r.y) / r.height); };
         int steps = std::max(2, static_cast<int>(std::ceil(total / (glm::pi<float>() / 32))));
         auto base = static_cast<uint16_t>(item.vertices.size());
+        item.vertices.reserve(item.vertices.size() + static_cast<size_t>(steps) + 2);
+        item.indices.reserve(item.indices.size() + 3 * static_cast<size_t>(steps));
         item.vertices.push_back({ToScreen(t, centre.x, centre.y), uvOf(centre), c});
         for (int i = 0; i <= steps; ++i) {
             float a = start + (fillClockwise ? 1.0f : -1.0f) * total * static_cast<float>(i) / steps;
@@ -125,16 +130,14 @@ void Image::Populate(UiDrawList& list, float groupAlpha, const UiFontMetrics&) {
     list.items.push_back(std::move(item));
 }
 
-void RawImage::Populate(UiDrawList& list, float groupAlpha, const UiFontMetrics&) {
-    RectTransform* rt = rectTransform();
-    if (!rt) return;
+void RawImage::Populate(UiDrawList& list, const UiRect& rect, float groupAlpha, const UiFontMetrics&) {
     Color c = color_.WithAlpha(color_.a * groupAlpha);
     if (c.a <= 0) return;
     UiDrawItem item;
     item.texture = texture.Get();
     item.material = material;
     item.materialAsset = materialAsset.Get();
-    AddQuad(item, transform(), rt->rect(), {0, 0, 1, 1}, c);
+    AddQuad(item, transform()->localToWorldMatrix(), rect, {0, 0, 1, 1}, c);
     list.items.push_back(std::move(item));
 }
 
@@ -227,10 +230,9 @@ std::vector<Text::Line> Text::Layout(float width, const UiFontMetrics& font) con
     return lines;
 }
 
-void Text::Populate(UiDrawList& list, float groupAlpha, const UiFontMetrics& font) {
-    RectTransform* rt = rectTransform();
-    if (!rt || text_.empty()) return;
-    UiRect r = rt->rect();
+void Text::Populate(UiDrawList& list, const UiRect& rect, float groupAlpha, const UiFontMetrics& font) {
+    if (text_.empty()) return;
+    const UiRect& r = rect;
     std::vector<Line> lines = Layout(r.width, font);
     float total = 0;
     for (auto& l : lines)

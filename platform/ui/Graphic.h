@@ -27,8 +27,9 @@ public:
     const Color& color() const { return color_; }
     void SetColor(const Color& c) { color_ = c; }
     RectTransform* rectTransform() const;
-    // Adds the element's geometry (alpha already multiplied by its canvas groups).
-    virtual void Populate(UiDrawList& list, float groupAlpha, const UiFontMetrics& font) = 0;
+    // Adds the element's geometry in its RectTransform's rectangle `rect` (handed down by the caller's walk), alpha
+    // already multiplied by its canvas groups.
+    virtual void Populate(UiDrawList& list, const UiRect& rect, float groupAlpha, const UiFontMetrics& font) = 0;
 
 protected:
     Color color_ = Color::White();
@@ -80,7 +81,7 @@ public:
     }
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float f) { fillAmount_ = f < 0 ? 0 : (f > 1 ? 1 : f); }
-    void Populate(UiDrawList& list, float groupAlpha, const UiFontMetrics& font) override;
+    void Populate(UiDrawList& list, const UiRect& rect, float groupAlpha, const UiFontMetrics& font) override;
 
 private:
     float fillAmount_ = 1;
@@ -93,7 +94,7 @@ public:
     // A material of the image's own (a render material), drawn with its colour and main texture's offset and scale.
     Ref<Object> materialAsset;
     void SetTexture(Object* t) { texture = t; }
-    void Populate(UiDrawList& list, float groupAlpha, const UiFontMetrics& font) override;
+    void Populate(UiDrawList& list, const UiRect& rect, float groupAlpha, const UiFontMetrics& font) override;
 };
 
 enum class TextAnchor {
@@ -146,7 +147,7 @@ public:
     }
     const std::string& text() const { return text_; }
     void SetText(std::string t) { text_ = std::move(t); }
-    void Populate(UiDrawList& list, float groupAlpha, const UiFontMetrics& font) override;
+    void Populate(UiDrawList& list, const UiRect& rect, float groupAlpha, const UiFontMetrics& font) override;
 
     struct Line {
         std::vector<TextRun> runs;

@@ -62,22 +62,28 @@ struct DrawState {
     bool blocks;
 };
 
+// Each element's rectangle comes from its parent's size, handed down the walk instead of searched upward (none for
+// an object without a RectTransform).
 template <class Visit>
-void WalkGraphics(Transform* t, DrawState state, const Visit& visit) {
+void WalkGraphics(Transform* t, const Vector2& parentSize, DrawState state, const Visit& visit) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
     // By index and without a copied list: walked every frame over every widget.
     const auto& components = go->components();
+    RectTransform* rt = nullptr;
     for (size_t i = 0; i < components.size(); ++i) {
+        if (!rt) rt = ComponentCast<RectTransform>(components[i].get());
         auto* g = ComponentCast<CanvasGroup>(components[i].get());
         if (!g || !g->enabled()) continue;
         state.alpha = g->ignoreParentGroups ? g->alpha() : state.alpha * g->alpha();
         state.blocks = g->ignoreParentGroups ? g->blocksRaycasts : state.blocks && g->blocksRaycasts;
     }
+    const UiRect rect = rt ? rt->RectIn(parentSize) : UiRect(0, 0, 0, 0);
     for (size_t i = 0; i < components.size(); ++i)
-        if (auto* g = ComponentCast<Graphic>(components[i].get()); g && g->enabled()) visit(g, state);
+        if (auto* g = ComponentCast<Graphic>(components[i].get()); g && g->enabled())
+            visit(g, rt ? &rect : nullptr, state);
     for (Transform* c : t->children())
-        WalkGraphics(c, state, visit);
+        WalkGraphics(c, rect.size(), state, visit);
 }
 
 }  // namespace
@@ -94,14 +100,14 @@ void UiSystem::BuildDrawList() {
     drawList_.Clear();
     targets_.clear();
     for (Canvas* c : SortedCanvases()) {
-        WalkGraphics(c->transform(), {1, true}, [&](Graphic* g, const DrawState& s) {
+        WalkGraphics(c->transform(), Vector2(0), {1, true}, [&](Graphic* g, const UiRect* rect, const DrawState& s) {
             if (g->raycastTarget && s.blocks) targets_.push_back(g);
             Color own = g->color();
             if (auto* b = g->GetComponent<Button>(); b && b->targetGraphic.Get() == g) {
                 Color tint = b->CurrentTint();
                 g->SetColor(Color(own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * tint.a));
             }
-            g->Populate(drawList_, s.alpha, *font_);
+            if (rect) g->Populate(drawList_, *rect, s.alpha, *font_);
             g->SetColor(own);
         });
     }
@@ -110,7 +116,7 @@ void UiSystem::BuildDrawList() {
 void UiSystem::CollectTargets() {
     targets_.clear();
     for (Canvas* c : SortedCanvases())
-        WalkGraphics(c->transform(), {1, true}, [&](Graphic* g, const DrawState& s) {
+        WalkGraphics(c->transform(), Vector2(0), {1, true}, [&](Graphic* g, const UiRect*, const DrawState& s) {
             if (g->raycastTarget && s.blocks) targets_.push_back(g);
         });
 }

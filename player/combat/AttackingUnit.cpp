@@ -1,9 +1,7 @@
 #include "player/combat/AttackingUnit.h"
 
-#include "frame/states/InGameContext.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/ObjectCast.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Time.h"
 #include "player/combat/IUnitHealth.h"
@@ -11,6 +9,7 @@
 #include "player/units/AlliesController.h"
 #include "player/units/IUnit.h"
 #include "player/units/PlayerMovement.h"
+#include "player/units/UnitsList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,8 +70,8 @@ void AttackingUnit::Update() {
 
 void AttackingUnit::UpdateTarget() {
     if (lastAttackStage == AttackStage::StartAttack) return;
-    InGameContext* context = InGameContext::Current();
-    if (!currentWeaponModule || !context) {
+    const std::vector<ListedUnit>* units = UnitsList::Units();
+    if (!currentWeaponModule || !units) {
         currentTarget = nullptr;
         return;
     }
@@ -81,11 +80,11 @@ void AttackingUnit::UpdateTarget() {
     IUnit* self = selfUnit.Get();
     IUnit* best = nullptr;
     float bestDistance = 0;
-    for (platform::Object* entry : context->AllUnits()) {
-        auto* unit = platform::ObjectCast<IUnit>(entry);
-        if (!unit || unit == self) continue;
+    for (const ListedUnit& listed : *units) {
+        IUnit* unit = listed.unit;
+        if (unit == self) continue;
         // Squared distance with a margin rules out the far units before the exact test below.
-        const Vector3 at = unit->GetTransform()->position();
+        const Vector3 at = listed.transform->position();
         const Vector3 offset = at - own;
         const float limit = reach + unit->SizeRadius();
         const float loose = limit * 1.001f + 1e-3f;

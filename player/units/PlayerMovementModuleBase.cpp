@@ -29,8 +29,11 @@ Vector3 PlayerMovementModuleBase::Direction(const Vector3& input) {
 
 void PlayerMovementModuleBase::TurnToward(const platform::Quaternion& target) {
     platform::Transform* t = playerMovement->transform();
-    t->SetRotation(
-        QuaternionExtensions::RotateTowards(t->rotation(), target, rotationSpeed * platform::Time::deltaTime()));
+    const platform::Quaternion turned =
+        QuaternionExtensions::RotateTowards(t->rotation(), target, rotationSpeed * platform::Time::deltaTime());
+    // Already turned so: the transform is left untouched, so that what follows its changes (physics) has no work.
+    if (!t->parent() && glm::normalize(turned) == t->localRotation()) return;
+    t->SetRotation(turned);
 }
 
 void PlayerMovementModuleBase::MoveCapsule(const Vector3& velocity) {

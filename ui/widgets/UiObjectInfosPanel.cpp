@@ -199,16 +199,21 @@ void UiObjectInfosPanel::FollowTargets() {
         Vector2 current{0};
         Vector2 move{0};
     };
+    // Each widget's place over its target, found once for both passes below.
+    anchors.clear();
+    for (const TrackedElements& entry : elements)
+        anchors.push_back(Anchor(entry));
     std::vector<Transform*> order;
     std::unordered_map<Transform*, Group> groups;
-    for (const TrackedElements& entry : elements) {
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const TrackedElements& entry = elements[i];
         if (!entry.ElementRectTransform || !entry.Element->activeSelf() || Under(entry.Target.Get(), playerTransform))
             continue;
         if (auto* group = entry.Element->GetComponent<CanvasGroup>(); group && group->alpha() <= 0) continue;
         std::optional<UiRect> drawn = Drawn(entry);
         if (!drawn) continue;
         UiRect own = *drawn;
-        const Vector2 at = Anchor(entry);
+        const Vector2 at = anchors[i];
         own.x += at.x;
         own.y += at.y;
         auto [group, added] = groups.try_emplace(entry.Target.Get(), Group{own, entry.Aside});
@@ -229,8 +234,9 @@ void UiObjectInfosPanel::FollowTargets() {
         taken.push_back(placed);
     }
     const float ease = std::min(1.0f, Time::deltaTime() * ASIDE_RATE);
-    for (TrackedElements& entry : elements) {
-        Vector2 local = Anchor(entry);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        TrackedElements& entry = elements[i];
+        Vector2 local = anchors[i];
         const auto group = groups.find(entry.Target.Get());
         const Vector2 move = group == groups.end() ? Vector2(0) : group->second.move;
         entry.Aside += (move - entry.Aside) * ease;

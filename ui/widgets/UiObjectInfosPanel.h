@@ -71,5 +71,6 @@ private:
     platform::Vector2 Anchor(const TrackedElements& entry) const;
 
     std::vector<platform::UiRect> keptClear;
+    std::vector<platform::Vector2> anchors;  // the placement's own, kept for its capacity
     std::optional<platform::UiRect> clearArea;
 };

@@ -63,6 +63,10 @@ public:
     std::string Label() const override { return name; }
 };
 
+// Components of many types, to meet more types in turn than the lookups keep at hand.
+template <int N>
+class Filler : public Component {};
+
 }  // namespace
 
 BLOCKYARD_REGISTER(HookRecorder);
@@ -321,6 +325,40 @@ TEST_F(LifecycleTest, LookupsByInterfaceFindEachObjectsOwnPart) {
         EXPECT_EQ(plain->GetComponent<Named>(), nullptr);
         EXPECT_NE(plain->GetComponent<LateCounter>(), nullptr);
         EXPECT_EQ(plain->GetComponent<HookRecorder>(), nullptr);
+    }
+}
+
+// Many types met in turn, more than the lookups keep at hand, each object's own part at its own distance: every
+// lookup still finds the component it asks for, and none where there is none.
+TEST_F(LifecycleTest, LookupsAmongManyTypesFindEachObjectsOwnPart) {
+    struct Made {
+        GameObject* go;
+        Filler<3>* filler;
+        NamedCounter* named;
+    };
+    std::vector<Made> made;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* go = GameObject::Create("object " + std::to_string(i));
+        go->AddComponent<Filler<1>>();
+        go->AddComponent<Filler<2>>();
+        Filler<3>* filler = go->AddComponent<Filler<3>>();
+        go->AddComponent<Filler<4>>();
+        made.push_back({go, filler, go->AddComponent<NamedCounter>(go->Name())});
+    }
+    GameObject* other = GameObject::Create("other");
+    other->AddComponent<Filler<5>>();
+    other->AddComponent<LateCounter>();
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const Made& m : made) {
+            EXPECT_EQ(m.go->GetComponent<Filler<3>>(), m.filler);
+            EXPECT_EQ(m.go->GetComponent<Named>(), static_cast<Named*>(m.named));
+            EXPECT_EQ(m.go->GetComponent<LateCounter>(), m.named);
+            EXPECT_EQ(m.go->GetComponent<Filler<5>>(), nullptr);
+            EXPECT_EQ(m.go->GetComponents<Component>().size(), 6u);  // with the Transform
+        }
+        EXPECT_EQ(other->GetComponent<Named>(), nullptr);
+        EXPECT_EQ(other->GetComponent<Filler<3>>(), nullptr);
+        EXPECT_NE(other->GetComponent<LateCounter>(), nullptr);
     }
 }
 

@@ -189,6 +189,38 @@ TEST_F(UiTest, FilledImagesDrawTheirFraction) {
     EXPECT_LT(drawnWidth(), 100.01);  // a quarter turn from the top stays in the right half
 }
 
+// Each image is drawn in its own rectangle however deep it lies: a stretched element takes its size from its
+// parent's, and an object without a RectTransform between them passes no size on.
+TEST_F(UiTest, NestedImagesDrawInTheirOwnRectangles) {
+    RectTransform* panel = Element("panel", canvas, {0.5f, 0.5f}, {30, -40}, {600, 300});
+    RectTransform* inset = Element("inset", panel->gameObject(), {0, 0}, {0, 0}, {-40, -20});
+    inset->anchorMax = {1, 1};
+    RectTransform* corner = Element("corner", inset->gameObject(), {1, 1}, {-25, -10}, {50, 20});
+    GameObject* plain = GameObject::Create("plain");
+    plain->transform()->SetParent(inset->transform(), false);
+    RectTransform* loose = Element("loose", plain, {0, 0}, {0, 0}, {50, 10});
+    loose->anchorMax = {1, 1};
+    RectTransform* drawn[] = {panel, inset, corner, loose};
+    for (RectTransform* rt : drawn)
+        rt->gameObject()->AddComponent<Image>();
+    engine.Step(0.02);
+    const auto& items = UiSystem::Get().DrawList().items;
+    ASSERT_EQ(items.size(), std::size(drawn));
+    for (size_t i = 0; i < items.size(); ++i) {
+        Vector2 lo(1e9f), hi(-1e9f);
+        for (const UiVertex& v : items[i].vertices) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+        }
+        const UiRect expected = drawn[i]->ScreenRect();
+        const std::string name = drawn[i]->gameObject()->Name();
+        EXPECT_NEAR(lo.x, expected.xMin(), 1e-3f) << name;
+        EXPECT_NEAR(lo.y, expected.yMin(), 1e-3f) << name;
+        EXPECT_NEAR(hi.x, expected.xMax(), 1e-3f) << name;
+        EXPECT_NEAR(hi.y, expected.yMax(), 1e-3f) << name;
+    }
+}
+
 TEST_F(UiTest, LayoutGroupPlacesChildrenInSiblingOrder) {
     RectTransform* row = Element("row", canvas, {0.5f, 0.5f}, {0, 0}, {600, 100});
     auto* lg = row->gameObject()->AddComponent<LayoutGroup>();

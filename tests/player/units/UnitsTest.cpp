@@ -66,17 +66,34 @@ TEST_F(UnitsTest, RadiusComesFromTheCapsuleExceptForThePlayer) {
 }
 
 TEST_F(UnitsTest, UnitListFollowsCreationAndDestruction) {
+    // The list walked each frame holds the same units in the same order, each with its own transform.
+    const auto listed = [] {
+        std::vector<std::pair<IUnit*, platform::Transform*>> units;
+        if (const std::vector<ListedUnit>* list = UnitsList::Units())
+            for (const ListedUnit& entry : *list)
+                units.emplace_back(entry.unit, entry.transform);
+        return units;
+    };
+    const auto withTransforms = [](std::vector<IUnit*> units) {
+        std::vector<std::pair<IUnit*, platform::Transform*>> pairs;
+        for (IUnit* unit : units)
+            pairs.emplace_back(unit, unit->GetTransform());
+        return pairs;
+    };
     auto* a = Make<UnitBase>("A");
     auto* player = Make<UserUnit>("Player");
     auto* b = Make<UnitBase>("B");
     EXPECT_EQ(UnitsList::All(), (std::vector<IUnit*>{a, player, b}));
+    EXPECT_EQ(listed(), withTransforms({a, player, b}));
     Destroy(a->gameObject());
     engine.Step(0.02);
     auto* c = Make<UnitBase>("C");
     EXPECT_EQ(UnitsList::All(), (std::vector<IUnit*>{player, b, c}));
+    EXPECT_EQ(listed(), withTransforms({player, b, c}));
     InGameContext::SetCurrent(nullptr);
     Make<UnitBase>("Outside a level");  // no list: nothing happens
     EXPECT_TRUE(UnitsList::All().empty());
+    EXPECT_EQ(UnitsList::Units(), nullptr);
 }
 
 }  // namespace
