@@ -193,10 +193,12 @@ void UiObjectInfosPanel::FollowTargets() {
         return true;
     });
     // The widgets of one target move together, keeping their own layout; the targets are placed in the order they
-    // were first added, each clear of the player and of those placed before.
+    // were first added, each clear of the player and of those placed before. Pooled widgets (the health bars of a
+    // crowd, moving with their units) keep clear of the player only, by their own rectangle.
     struct Group {
         UiRect box;
         Vector2 current{0};
+        bool pooled = false;
         Vector2 move{0};
     };
     // Each widget's place over its target, found once for both passes below.
@@ -210,13 +212,13 @@ void UiObjectInfosPanel::FollowTargets() {
         if (!entry.ElementRectTransform || !entry.Element->activeSelf() || Under(entry.Target.Get(), playerTransform))
             continue;
         if (auto* group = entry.Element->GetComponent<CanvasGroup>(); group && group->alpha() <= 0) continue;
-        std::optional<UiRect> drawn = Drawn(entry);
+        std::optional<UiRect> drawn = entry.Pooled ? std::optional(Scaled(entry)) : Drawn(entry);
         if (!drawn) continue;
         UiRect own = *drawn;
         const Vector2 at = anchors[i];
         own.x += at.x;
         own.y += at.y;
-        auto [group, added] = groups.try_emplace(entry.Target.Get(), Group{own, entry.Aside});
+        auto [group, added] = groups.try_emplace(entry.Target.Get(), Group{own, entry.Aside, entry.Pooled});
         if (added)
             order.push_back(entry.Target.Get());
         else
@@ -225,9 +227,11 @@ void UiObjectInfosPanel::FollowTargets() {
     std::vector<UiRect> taken;
     if (clearArea) taken.push_back(*clearArea);
     const UiRect area = rectTransform ? rectTransform->rect() : UiRect();
+    const std::vector<UiRect> playerOnly(taken);
     for (Transform* target : order) {
         Group& group = groups[target];
-        group.move = ClearMove(group.box, taken, group.current, area);
+        group.move = ClearMove(group.box, group.pooled ? playerOnly : taken, group.current, area);
+        if (group.pooled) continue;
         UiRect placed = group.box;
         placed.x += group.move.x;
         placed.y += group.move.y;
@@ -245,6 +249,12 @@ void UiObjectInfosPanel::FollowTargets() {
         if (auto* widget = entry.Element->GetComponent<IAnchoredWidget>(); widget && rectTransform)
             widget->OnPlaced(rectTransform->rect());
     }
+}
+
+UiRect UiObjectInfosPanel::Scaled(const TrackedElements& entry) {
+    const UiRect own = entry.ElementRectTransform->rect();
+    const Vector3 scale = entry.Element->transform()->localScale();
+    return {own.x * scale.x, own.y * scale.y, own.width * scale.x, own.height * scale.y};
 }
 
 std::optional<UiRect> UiObjectInfosPanel::Drawn(const TrackedElements& entry) {

@@ -69,6 +69,8 @@ private:
     static void Release(const TrackedElements& entry);
     std::optional<platform::UiRect> PlayerArea() const;
     platform::Vector2 Anchor(const TrackedElements& entry) const;
+    // Its own rectangle at its scale, about its own place.
+    static platform::UiRect Scaled(const TrackedElements& entry);
 
     std::vector<platform::UiRect> keptClear;
     std::vector<platform::Vector2> anchors;  // the placement's own, kept for its capacity
