@@ -13,11 +13,14 @@ void GLTarget::Release() {
     *this = GLTarget();
 }
 
-void GLTarget::Ensure(int w, int h, bool depthOnly) {
-    if (fbo && width == w && height == h) return;
+void GLTarget::Ensure(int w, int h, bool depthOnly, int bits) {
+    const bool depth16 = !depthOnly && bits <= 16;
+    bits = depth16 ? 16 : 24;
+    if (fbo && width == w && height == h && depthBits == bits) return;
     Release();
     width = w;
     height = h;
+    depthBits = bits;
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     if (!depthOnly) {
@@ -32,9 +35,12 @@ void GLTarget::Ensure(int w, int h, bool depthOnly) {
     }
     glGenTextures(1, &depth);
     glBindTexture(GL_TEXTURE_2D, depth);
-    // Pictures carry a stencil for the outline mask.
+    // Pictures carry a stencil for the outline mask, unless they ask for a 16-bit depth.
     if (depthOnly)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    else if (depth16)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, width, height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+                     nullptr);
     else
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, width, height, 0, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8,
                      nullptr);
@@ -42,8 +48,8 @@ void GLTarget::Ensure(int w, int h, bool depthOnly) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, depthOnly ? GL_DEPTH_ATTACHMENT : GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D,
-                           depth, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, depthOnly || depth16 ? GL_DEPTH_ATTACHMENT : GL_DEPTH_STENCIL_ATTACHMENT,
+                           GL_TEXTURE_2D, depth, 0);
     if (depthOnly) {
         // A shadow map: hardware comparison with bilinear filtering, four shadow texels per fetch. Set once, at
         // creation: changing a texture that was just drawn into would wait for that drawing to finish.

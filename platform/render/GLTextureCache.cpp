@@ -41,7 +41,7 @@ unsigned GLTextureCache::TextureFor(const Texture* texture) {
 
 GLTarget& GLTextureCache::TargetFor(const RenderTexture& texture) {
     GLTarget& t = renderTargets_[&texture];
-    t.Ensure(texture.width(), texture.height(), false);
+    t.Ensure(texture.width(), texture.height(), false, texture.depth());
     return t;
 }
 

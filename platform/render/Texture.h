@@ -82,7 +82,8 @@ private:
     bool placeholder_ = false;
 };
 
-// A texture that a camera renders into (RGBA8 colour with a depth buffer), for previews.
+// A texture that a camera renders into, for previews: RGBA8 colour with a depth buffer of 16 bits, or of 24 bits
+// with a stencil.
 class RenderTexture : public Texture {
 public:
     RenderTexture(int width, int height, int depthBits = 24);

@@ -4,6 +4,7 @@
 #include "economy/factories/AdvertesimentModule.h"
 #include "economy/things/Thing.h"
 #include "platform/core/Random.h"
+#include "platform/render/Texture.h"
 #include "platform/services/KitStandIn.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -21,6 +22,7 @@
 #include "ui/panels/base/CanvasGroupPanel.h"
 #include "ui/panels/hints/TutorialArrowBlock.h"
 #include "ui/panels/settings/SettingsPanel.h"
+#include "ui/previews/UnlockableCameraBlock.h"
 #include "ui/widgets/FactoryUpgradeUIElement.h"
 #include "ui/widgets/RewardedFlowingUIElement.h"
 #include "world/boosts/BackPackSpawner.h"
@@ -156,6 +158,18 @@ TEST_F(BoostOffersTest, EnchantedToolsOfferTakenWithAWatchedAdvertisementDoubles
         ASSERT_TRUE(TakeScreenshot(engine, DT, "boost-offer.png", pixels, width, height));
     }
     ASSERT_TRUE(StepUntil([] { return Panel()->IsActive(); }, 200)) << "the player stands in the offer's reach";
+    ASSERT_TRUE(Panel()->previewImage);
+    EXPECT_TRUE(Panel()->previewImage->gameObject()->activeInHierarchy()) << "the popup shows the pickaxe";
+    if (window) {
+        Steps(20, DT);  // played in
+        ASSERT_TRUE(Shot("boost-offer-popup.png"));
+        platform::Texture2D picture;
+        ASSERT_TRUE(UnlockableCameraBlock::Current()->Texture()->ReadPixels(picture));
+        int model = 0;
+        for (const platform::Color& c : picture.GetPixels())
+            if (c.a > 0.5f) ++model;
+        EXPECT_GT(model, picture.width() * picture.height() / 30) << "the stage films the enchanted pickaxe";
+    }
     Claim(AdAction::Claim);
     CharacterAspectsController* aspects = Aspects();
     BaseAspect* boost = aspects->GetAspectOfType(AspectType::EnchantedTools);

@@ -70,8 +70,9 @@ TEST_F(Level1ScreenshotsTest, StartMidwayAndEndFrames) {
     EXPECT_NE(start, end);
 }
 
-// The level-end panel as the window shows it: a heading naming the finished level, the x3 button marked as an
-// advertisement like the world's offer buttons, and behind the panel the finish camera on the finished house.
+// The level-end panel as the window shows it: the victory trophy over a heading naming the finished level, the x3
+// button marked as an advertisement like the world's offer buttons, and behind the panel the finish camera on the
+// finished house.
 TEST_F(Level1ScreenshotsTest, LevelEndPanelWithItsHeadingAndAdvertisementMark) {
     if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
     platform::UiSystem::Get().SetScreenSizeSource(nullptr);
@@ -94,6 +95,17 @@ TEST_F(Level1ScreenshotsTest, LevelEndPanelWithItsHeadingAndAdvertisementMark) {
     EXPECT_EQ(panel->levelText->text(), "Level 1");
     EXPECT_TRUE(named["AdIcon"]->activeInHierarchy()) << "the x3 button is marked as an advertisement";
     EXPECT_EQ(named["AdIcon"]->GetComponentInChildren<platform::Text>()->text(), "AD");
+    ASSERT_TRUE(named.count("Trophy"));
+    EXPECT_TRUE(named["Trophy"]->activeInHierarchy()) << "the victory model from the preview stage";
+    const platform::UiRect trophy = named["Trophy"]->GetComponent<platform::RectTransform>()->ScreenRect();
+    int gold = 0;
+    for (int y = static_cast<int>(trophy.yMin()); y < static_cast<int>(trophy.yMax()); ++y)
+        for (int x = static_cast<int>(trophy.xMin()); x < static_cast<int>(trophy.xMax()); ++x) {
+            if (x < 0 || y < 0 || x >= width || y >= height) continue;
+            const Rgb c = At(end, x, height - 1 - y);
+            if (c.r > 180 && c.g > 120 && c.b < c.g - 60) ++gold;
+        }
+    EXPECT_GT(gold, static_cast<int>(trophy.width * trophy.height / 20)) << "the trophy is drawn";
     // the finished house (the finish camera turns about its centre) stands in view above the board
     const platform::UiRect board = named["Board"]->GetComponent<platform::RectTransform>()->ScreenRect();
     auto* pivot = platform::Scene::FindObjectOfType<FinishCameraController>();

@@ -3,9 +3,11 @@
 #include "frame/kit/TovikApp.h"
 #include "frame/kit/VxManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Texture.h"
 #include "platform/services/KitStandIn.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Graphic.h"
@@ -16,6 +18,7 @@
 #include "progression/boosts/RidingAnimalAspectConfig.h"
 #include "ui/panels/GameUIController.h"
 #include "ui/panels/ads/AdsItemPanel.h"
+#include "ui/previews/UnlockableCameraBlock.h"
 
 #include <string>
 #include <vector>
@@ -91,6 +94,32 @@ TEST_F(AdsItemPanelTest, DurationLineShowsWholeMinutesOrSecondsAndHidesForInfini
     config->isInfinite = true;
     panel->SetAdsInfo(config, aspects, RewardType::BackPack);
     EXPECT_FALSE(panel->timerObject->activeSelf());
+}
+
+// Each boost of the popup shows its own model, filmed on the preview stage; a boost without one shows the popup
+// without a model, and the error names it.
+TEST_F(AdsItemPanelTest, EachBoostShowsItsModelAndOneWithoutShowsNone) {
+    for (const char* name : {"BackpackAspectConfig", "EnchantedToolsAspectConfig", "PigAspectConfig"}) {
+        SCOPED_TRACE(name);
+        AspectConfig* config = Config(name);
+        ASSERT_TRUE(config->CameraObject);
+        Offer(config, RewardType::BackPack);
+        UnlockableCameraBlock* stage = UnlockableCameraBlock::Current();
+        ASSERT_TRUE(stage && stage->CurrentUnlockable());
+        EXPECT_EQ(stage->CurrentUnlockable()->Name(), config->CameraObject->Name());
+        ASSERT_TRUE(panel->previewImage);
+        EXPECT_TRUE(panel->previewImage->gameObject()->activeInHierarchy());
+        EXPECT_EQ(panel->previewImage->texture.Get(), static_cast<Object*>(stage->Texture()));
+        panel->OnPressNoThanks();
+    }
+    AspectConfig* bare = Config("BackpackAspectConfig");
+    bare->CameraObject = nullptr;
+    LogCapture log;
+    Offer(bare, RewardType::BackPack);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the boost \"BackpackAspectConfig\" has no preview model"));
+    EXPECT_TRUE(panel->IsActive());
+    EXPECT_FALSE(panel->previewImage->gameObject()->activeSelf());
+    EXPECT_EQ(panel->objectDescription->text(), "Carry more at once");
 }
 
 TEST_F(AdsItemPanelTest, OfferShowsTheBoostsTextsAndADeclinedAdGrantsNothing) {

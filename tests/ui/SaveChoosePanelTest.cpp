@@ -2,9 +2,13 @@
 #include "frame/PlayerData.h"
 #include "frame/cloud/CloudSaveFixture.h"
 #include "frame/money/PlayerMoneyController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Graphic.h"
 #include "ui/panels/settings/SaveChoosePanel.h"
+#include "ui/previews/CharacterPreviewCamera.h"
 
 #include <ctime>
 
@@ -56,14 +60,37 @@ TEST_F(SaveChoosePanelTest, TheChoiceShowsBothSnapshotsPausesAndClosesOnAPress) 
     EXPECT_EQ(cloud->dateTexts[0]->text(), date);
     EXPECT_EQ(cloud->clockTexts[0]->text(), clock);
 
+    // Each entry films the figure on a stage of its own, into a texture of its image's size.
+    CharacterPreviewCamera* devicePreview = device->PreviewCamera();
+    CharacterPreviewCamera* cloudPreview = cloud->PreviewCamera();
+    ASSERT_TRUE(devicePreview && cloudPreview);
+    EXPECT_NE(devicePreview, cloudPreview);
+    for (SaveChooseElement* entry : {device, cloud}) {
+        EXPECT_TRUE(entry->characterPreviewImage->gameObject()->activeInHierarchy());
+        EXPECT_EQ(entry->characterPreviewImage->texture.Get(),
+                  static_cast<platform::Object*>(entry->PreviewCamera()->GetRenderTexture()));
+        EXPECT_EQ(entry->PreviewCamera()->GetRenderTexture()->width(), 320);
+        EXPECT_TRUE(entry->PreviewCamera()->CharacterObject());
+    }
+
     if (window) {
         std::vector<unsigned char> pixels;
         int w = 0, h = 0;
         EXPECT_TRUE(TakeScreenshot(engine, 0.02, "save-choose-panel.png", pixels, w, h));
+        for (SaveChooseElement* entry : {device, cloud}) {
+            platform::Texture2D picture;
+            ASSERT_TRUE(entry->PreviewCamera()->GetRenderTexture()->ReadPixels(picture));
+            int figure = 0;
+            for (const platform::Color& c : picture.GetPixels())
+                if (c.a > 0.5f) ++figure;
+            EXPECT_GT(figure, picture.width() * picture.height() / 10) << "the figure, not the clear colour";
+        }
     }
 
     cloud->OnClickSelect();
     ASSERT_TRUE(RunUntil([] { return !Panel(); }));
+    EXPECT_FALSE(devicePreview->gameObject()->activeSelf()) << "the stages go back to the factory";
+    EXPECT_FALSE(cloudPreview->gameObject()->activeSelf());
     EXPECT_EQ(platform::Time::timeScale(), 1);
     EXPECT_EQ(Game::PlayerMoneyController()->MoneyCount(), 35);
     ASSERT_TRUE(RunUntil([&] { return engine.Scenes().ActiveSceneName() == "Level3" && InGame(); }))
@@ -82,6 +109,25 @@ TEST(SaveChooseElementTest, AStoredTimeOfZeroShowsTheCurrentDate) {
     std::strftime(expected, sizeof expected, "%m.%d.%Y", &local);
     EXPECT_EQ(date, expected);
     EXPECT_EQ(clock.size(), 5u);
+}
+
+class SaveChooseElementWithoutPreviewTest : public GameFixture {};
+
+// Without a preview stage to borrow the entry shows its texts and hides the figure's image.
+TEST_F(SaveChooseElementWithoutPreviewTest, TheEntryShowsWithoutTheFigure) {
+    Game::Init();
+    auto* element = platform::GameObject::Create("Entry")->AddComponent<SaveChooseElement>();
+    auto* image = platform::GameObject::Create("Figure")->AddComponent<platform::RawImage>();
+    element->characterPreviewImage = image;
+    element->moneyText = platform::GameObject::Create("Money")->AddComponent<platform::Text>();
+    CloudSave save;
+    save.MainData.Money = 42;
+    platform::LogCapture log;
+    element->Initialize(save);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no character preview template"));
+    EXPECT_FALSE(image->gameObject()->activeSelf());
+    EXPECT_EQ(element->PreviewCamera(), nullptr);
+    EXPECT_EQ(element->moneyText->text(), "42");
 }
 
 class SaveChoosePanelWithoutTemplateTest : public GameFixture {};

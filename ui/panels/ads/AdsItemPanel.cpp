@@ -4,6 +4,7 @@
 #include "frame/kit/Tovik.h"
 #include "frame/states/TovikSceneAnalHelper.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 #include "progression/InterstitialsController.h"
 #include "progression/RidingAnimalsController.h"
@@ -11,6 +12,7 @@
 #include "progression/boosts/CharacterAspectsController.h"
 #include "progression/boosts/RidingAnimalAspectConfig.h"
 #include "ui/panels/GameUIController.h"
+#include "ui/previews/UnlockableCameraBlock.h"
 #include "ui/sound/SoundEventReceiver.h"
 
 #include <fmt/format.h>
@@ -31,6 +33,9 @@ void AdsItemPanel::SetAdsInfo(AspectConfig* config, CharacterAspectsController* 
     aspectsController = controller;
     rewardType = type;
     if (!config) return;
+    if (!config->CameraObject)
+        platform::Log::Error("AdsItemPanel: the boost \"{}\" has no preview model", config->Name());
+    UnlockableCameraBlock::ShowIn(config->CameraObject, previewImage.Get());
     if (objectName) objectName->SetText(Tovik::getLocalizedString(config->DescriptionName));
     if (objectDescription) objectDescription->SetText(config->DescriptionText);
     if (objectMultiplyDescription) objectMultiplyDescription->SetText(config->GetMultiplyDescriptionText());

@@ -29,6 +29,8 @@ public:
     platform::Ref<CharacterAspectsController> aspectsController;
     RewardType rewardType = RewardType::EnchantedTool;
     SoundEventConfig* appearConfig = nullptr;
+    // Shows the boost's model from the preview stage.
+    platform::Ref<platform::RawImage> previewImage;
 
     template <class V>
     void Fields(V& v) {
@@ -40,6 +42,7 @@ public:
         v("timerObject", timerObject);
         v("timerText", timerText);
         v("appearConfig", appearConfig);
+        v("previewImage", previewImage);
     }
 
     platform::Event<> OnTaken;

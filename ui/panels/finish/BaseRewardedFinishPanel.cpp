@@ -13,6 +13,7 @@
 #include "progression/boosts/CharacterAspectsController.h"
 #include "ui/BridgeGameRewardsController.h"
 #include "ui/panels/GameUIController.h"
+#include "ui/previews/UnlockableCameraBlock.h"
 
 #include <fmt/format.h>
 
@@ -45,7 +46,7 @@ void BaseRewardedFinishPanel::SetReward() {
     if (reward.RewardCount > 0) {
         moneyCountOnVictory = reward.RewardCount;
         UpdateVictoryMoneyCount(moneyCountOnVictory);
-        // The reward's model needs the preview stage, which levels do not carry yet.
+        UnlockableCameraBlock::ShowIn(reward.VisualObject, previewImage.Get());
         if (reward.AddAspect) {
             if (auto* aspects = InGameContext::Find<CharacterAspectsController>())
                 aspects->AddAspect(reward.RewardedAspect, true, false);

@@ -24,6 +24,8 @@ public:
     platform::Ref<::MoneyInfoBlock> moneyInfoBlock;
     platform::Ref<platform::Transform> moneySpawnPoint;
     int moneyCountOnVictory = 150;
+    // Shows the reward's model from the preview stage.
+    platform::Ref<platform::RawImage> previewImage;
 
     template <class V>
     void Fields(V& v) {
@@ -35,6 +37,7 @@ public:
         v("moneyInfoBlock", moneyInfoBlock);
         v("moneySpawnPoint", moneySpawnPoint);
         v("moneyCountOnVictory", moneyCountOnVictory);
+        v("previewImage", previewImage);
     }
 
     // Plays the panel in, runs Activate, and hides the next-level button until its delay has passed.

@@ -13,6 +13,7 @@
 #include "ui/haptics/SmartVibroController.h"
 #include "ui/haptics/VibrationEventConfig.h"
 #include "ui/panels/GameUIController.h"
+#include "ui/previews/UnlockableCameraBlock.h"
 #include "ui/sound/SoundEventConfig.h"
 #include "ui/sound/SoundEventReceiver.h"
 
@@ -56,7 +57,7 @@ void MineGameFinishPanel::SetReward() {
             math ? math->GetLevelReward(level->Name(), level->CompletionReward) : level->CompletionReward;
     }
     UpdateVictoryMoneyCount(moneyCountOnVictory);
-    // victoryVisualObject goes on the preview stage once levels carry one.
+    UnlockableCameraBlock::ShowIn(victoryVisualObject, previewImage.Get());
     IgnoreNextHudMoneyChange();
     PayReward(moneyCountOnVictory, "finish");
     AdvanceRewardTrack();

@@ -6,7 +6,11 @@
 #include "frame/levels/LevelsController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/previews/CharacterPreviewCamera.h"
+#include "ui/previews/PreviewsFactory.h"
 
 #include <chrono>
 #include <ctime>
@@ -55,11 +59,37 @@ void SaveChooseElement::Initialize(const CloudSave& save) {
     if (levelIndexText)
         levelIndexText->SetText(Tovik::getLocalizedString("LEVEL_WITH_CURRENT", std::to_string(visual + 1)));
     if (moneyText) moneyText->SetText(std::to_string(save.MainData.Money));
+    UpdateCharacterPreview(save);
     auto [date, clock] = DateAndClock(save.SaveMeta.SaveTime);
     for (auto& text : dateTexts)
         if (text) text->SetText(date);
     for (auto& text : clockTexts)
         if (text) text->SetText(clock);
+}
+
+void SaveChooseElement::UpdateCharacterPreview(const CloudSave&) {
+    if (!characterPreviewCamera) {
+        ::PreviewsFactory* factory = Game::PreviewsFactory();
+        characterPreviewCamera = factory ? factory->PopCharacterPreviewCamera() : nullptr;
+        if (!characterPreviewCamera) {
+            if (characterPreviewImage) characterPreviewImage->gameObject()->SetActive(false);
+            return;
+        }
+        platform::RectTransform* rect =
+            characterPreviewImage ? characterPreviewImage->gameObject()->GetComponent<platform::RectTransform>()
+                                  : nullptr;
+        platform::UiRect size = rect ? rect->rect() : platform::UiRect(0, 0, 256, 256);
+        characterPreviewCamera->CreateAndSetRenderTexture(static_cast<int>(size.width), static_cast<int>(size.height));
+        if (characterPreviewImage) characterPreviewImage->SetTexture(characterPreviewCamera->GetRenderTexture());
+    }
+    // The figure as it stands: what a snapshot wears is drawn once equipment has a look of its own.
+    characterPreviewCamera->Initialize();
+}
+
+void SaveChooseElement::OnDestroy() {
+    ::PreviewsFactory* factory = Game::PreviewsFactory();
+    if (factory && characterPreviewCamera) factory->PushCharacterPreviewCamera(characterPreviewCamera.Get());
+    characterPreviewCamera = nullptr;
 }
 
 void SaveChooseElement::OnClickSelect() {

@@ -9,10 +9,13 @@
 namespace platform {
 class Text;
 class GameObject;
+class RawImage;
 }  // namespace platform
 
-// One entry of the save choice: where the snapshot comes from, its level number, money and the date and time of
-// its last local save; the cloud entry has its own highlighted look.
+class CharacterPreviewCamera;
+
+// One entry of the save choice: where the snapshot comes from, its level number, money, the date and time of its
+// last local save and the player's figure; the cloud entry has its own highlighted look.
 class SaveChooseElement : public platform::Component {
 public:
     platform::Ref<platform::Text> saveTypeText;
@@ -22,6 +25,7 @@ public:
     std::vector<platform::Ref<platform::Text>> clockTexts;
     std::vector<platform::Ref<platform::GameObject>> lowPriorityObjects;
     std::vector<platform::Ref<platform::GameObject>> hiPriorityObjects;
+    platform::Ref<platform::RawImage> characterPreviewImage;
 
     template <class V>
     void Fields(V& v) {
@@ -32,10 +36,16 @@ public:
         v("clockTexts", clockTexts);
         v("lowPriorityObjects", lowPriorityObjects);
         v("hiPriorityObjects", hiPriorityObjects);
+        v("characterPreviewImage", characterPreviewImage);
     }
 
     void Initialize(const CloudSave& save);
+    // Borrows a preview stage the first time, with a texture of the image's size, and shows the figure in it.
+    void UpdateCharacterPreview(const CloudSave& save);
     void OnClickSelect();
+    CharacterPreviewCamera* PreviewCamera() const { return characterPreviewCamera.Get(); }
+    // Gives the preview stage back to the factory.
+    void OnDestroy() override;
     const CloudSave& Save() const { return save_; }
 
     platform::Event<SaveChooseElement*> OnSelect;
@@ -45,4 +55,5 @@ public:
 
 private:
     CloudSave save_;
+    platform::Ref<CharacterPreviewCamera> characterPreviewCamera;
 };

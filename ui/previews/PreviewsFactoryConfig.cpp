@@ -1,0 +1,5 @@
+#include "ui/previews/PreviewsFactoryConfig.h"
+
+#include "platform/core/Registration.h"
+
+BLOCKYARD_REGISTER(PreviewsFactoryConfig);
