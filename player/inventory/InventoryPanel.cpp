@@ -13,6 +13,7 @@
 #include "player/inventory/InventoryItemButton.h"
 #include "player/inventory/InventoryItemConfigBase.h"
 #include "player/inventory/PlayerEquipmentController.h"
+#include "ui/previews/UnlockableCameraBlock.h"
 
 #include <algorithm>
 
@@ -21,17 +22,11 @@ BLOCKYARD_REGISTER(InventoryPanel);
 void InventoryPanel::Awake() {
     CanvasGroupPanel::Awake();
     if (exitButton) exitClicked = exitButton->onClick.Subscribe([this] { Hide(); });
-    if (previewImage && !previewImage->texture) previewImage->gameObject()->SetActive(false);
-}
-
-void InventoryPanel::SetPreviewTexture(platform::Object* texture) {
-    if (!previewImage) return;
-    previewImage->SetTexture(texture);
-    previewImage->gameObject()->SetActive(texture != nullptr);
 }
 
 void InventoryPanel::Show() {
     CanvasGroupPanel::Show();
+    UnlockableCameraBlock::ShowIn(characterVisualPrefab, previewImage.Get());
     equipped.Reset();
     if (CharacterEquipmentController* equipment = PlayerEquipmentController::OfPlayer())
         equipped = equipment->OnItemEquiped.Subscribe([this] { OnItemEquiped(); });

@@ -14,22 +14,25 @@ class RawImage;
 class Transform;
 }  // namespace platform
 
-// The inventory screen: the figure's preview, one button per equipment slot, a grid of the owned items not worn,
-// best tier first, in whole rows of four, and the statistics; it follows the equipment while open.
+// The inventory screen: the figure on the preview stage, one button per equipment slot, a grid of the owned items not
+// worn, best tier first, in whole rows of four, and the statistics; it follows the equipment while open.
 class InventoryPanel : public CanvasGroupPanel {
 public:
     static constexpr int ROW = 4;
 
+    // The figure shown on the preview stage.
+    platform::Template* characterVisualPrefab = nullptr;
     std::vector<platform::Ref<EquipSlotButton>> equipSlots;
     platform::Template* inventoryItemPrefab = nullptr;
     platform::Ref<platform::Transform> equipItemsAnchor;
-    // Where a preview of the figure is drawn, when a texture is given.
+    // Where the preview stage's picture is drawn.
     platform::Ref<platform::RawImage> previewImage;
     platform::Ref<platform::Button> exitButton;
 
     template <class V>
     void Fields(V& v) {
         CanvasGroupPanel::Fields(v);
+        v("characterVisualPrefab", characterVisualPrefab);
         v("equipSlots", equipSlots);
         v("inventoryItemPrefab", inventoryItemPrefab);
         v("equipItemsAnchor", equipItemsAnchor);
@@ -42,8 +45,6 @@ public:
     void Hide() override;
     // The refresh: slots, then the grid.
     void OnItemEquiped();
-    // Shows the texture (a preview camera's target) in the preview slot.
-    void SetPreviewTexture(platform::Object* texture);
 
     const std::vector<platform::Ref<InventoryItemButton>>& EquipItems() const { return equipItems; }
 

@@ -164,6 +164,8 @@ TEST_F(InventoryPanelsTest, TheInventoryScreenWearsAndTakesOffItems) {
     };
     EXPECT_EQ(grid(), (std::vector<std::string>{"IronSword", "StoneSword", "WoodenSword", ""}))
         << "both rings are worn, the skin is never listed";
+    EXPECT_TRUE(Shown(Inventory()->previewImage.Get()));
+    EXPECT_TRUE(Inventory()->previewImage->texture) << "the figure on the preview stage";
     Shot(window, "inventory-panel.png");
 
     auto* health = Player()->GetComponent<PlayerHealthController>();
