@@ -340,6 +340,10 @@ TEST_F(MonsterZoneSceneTest, APlayerWhoFallsInTheFightComesBackAtTheCampsRespawn
     EXPECT_FALSE(camp->IsPlayerInZone());
     EXPECT_FALSE(Fighting());
     EXPECT_FALSE(MiningForbidden());
+    // A troll already after him follows him to where he stands; then, with him out of the camp, both walk home.
+    Steps(600, DT);
+    for (const char* name : {"Troll", "Troll Big"})
+        EXPECT_LT(glm::distance(Troll(name)->transform()->position(), Troll(name)->SpawnPoint()), 1.1f) << name;
 }
 
 // Records that don't fit the level are logged and skipped, and play goes on: a zone record with more monsters than
