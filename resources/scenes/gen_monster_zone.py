@@ -24,9 +24,9 @@ IRON = "#55606a"
 GOLD = "#e0c040"
 
 SPAWN = [0, -6]
-ZONE_AT = [0, 5]
+ZONE_AT = [0, 4]
 ZONE_SIZE = [11, 9]
-TROLLS = [("Troll", [-1.8, 6]), ("Troll Big", [1.8, 7.5])]
+TROLLS = [("Troll", [-1.8, 4.5]), ("Troll Big", [1.8, 6])]
 REWARD_AT = [0, 1.5]
 CHEST_POINTS = [[-8, -8], [8, -8], [-8, 9], [8, 9]]
 CAMP_ID = 900
