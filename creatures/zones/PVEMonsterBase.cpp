@@ -1,8 +1,7 @@
 #include "creatures/zones/PVEMonsterBase.h"
 
-#include "frame/Game.h"
-#include "frame/money/PlayerMoneyController.h"
-#include "frame/states/InGameContext.h"
+#include "creatures/KillReward.h"
+#include "creatures/ai/AIMovementController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registration.h"
@@ -14,8 +13,6 @@
 #include "player/combat/IUnitHealth.h"
 #include "player/units/IUnitAnimatorController.h"
 #include "player/units/PlayerMovement.h"
-#include "ui/panels/money/MoneyInfoBlock.h"
-#include "ui/sound/SoundEventReceiver.h"
 #include "ui/widgets/UnitHealthBar.h"
 
 BLOCKYARD_REGISTER(PVEMonsterBase);
@@ -115,16 +112,19 @@ void PVEMonsterBase::OnDie(const HealthChangeEvent& change) {
 }
 
 void PVEMonsterBase::PayReward() {
-    auto* counter = InGameContext::Find<MoneyInfoBlock>();
-    if (counter) counter->Show();
-    if (PlayerMoneyController* money = Game::PlayerMoneyController()) money->AddMoney(rewardedGemsCount, "trash", true);
-    if (counter) counter->SpawnMoneyAtWorld(transform()->position() + platform::Vector3(0, 1, 0), rewardedGemsCount, 1);
-    if (SoundEventReceiver* receiver = Game::GlobalSoundEventReceiver()) receiver->Play(gemsSoundConfig);
+    KillReward::Pay(transform()->position() + platform::Vector3(0, 1, 0), rewardedGemsCount, gemsSoundConfig);
 }
 
 void PVEMonsterBase::SetBodyEnabled(bool enabled) {
-    if (auto* body = gameObject()->GetComponent<platform::CharacterController>()) body->SetEnabled(enabled);
-    if (::PlayerMovement* movement = PlayerMovement()) movement->SetEnabled(enabled);
+    auto* body = gameObject()->GetComponent<platform::CharacterController>();
+    ::PlayerMovement* movement = PlayerMovement();
+    if (!enabled) {
+        if (movement) movement->SetEnable(false);
+        if (body) body->SetEnabled(false);
+        return;
+    }
+    if (body) body->SetEnabled(true);
+    if (movement) movement->SetEnable(true);
 }
 
 platform::Routine PVEMonsterBase::Hide() {
@@ -158,6 +158,9 @@ void PVEMonsterBase::Ressurect(const platform::Vector3& newSpawnPoint) {
         animator->SetBool("Die", false);
     }
     SetBodyEnabled(true);
+    // The steering still holds the goal it had when the monster fell; a fresh life starts standing.
+    if (auto* steering = gameObject()->GetComponent<AIMovementController>())
+        steering->SetDestinationPoint(newSpawnPoint);
 }
 
 void PVEMonsterBase::SetForceDead() {

@@ -6,6 +6,7 @@
 #include "economy/backpack/BackPackController.h"
 #include "frame/Game.h"
 #include "frame/PlayerData.h"
+#include "frame/landscape/LandscapeZoneConfig.h"
 #include "frame/save/GameSaveData.h"
 #include "frame/states/InGameContext.h"
 #include "frame/states/InGameControllerBase.h"

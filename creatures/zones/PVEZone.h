@@ -1,4 +1,5 @@
 #pragma once
+#include "creatures/ai/IMonsterZone.h"
 #include "economy/constructions/IQuestProgress.h"
 #include "frame/helpers/DateTime.h"
 #include "frame/save/SavableObjectBase.h"
@@ -29,7 +30,7 @@ class UserUnit;
 // of its trigger observers fights: no mining, the backpack shrunk away, the fight movement state, the monsters'
 // health bars shown. The last monster's death frees the player and drops the reward chest near him; with waves
 // the monsters come back some time after the reward was handed over.
-class PVEZone : public SavableObjectBase, public IQuestProgress {
+class PVEZone : public SavableObjectBase, public IQuestProgress, public IMonsterZone {
 public:
     static constexpr float BACKPACK_SCALE_SECONDS = 0.5f;
     static constexpr float CHEST_GROW_SECONDS = 0.5f;
@@ -67,7 +68,7 @@ public:
 
     // The first living monster, or none.
     PVEMonsterBase* GetFirstActiveMonster();
-    bool IsPlayerInZone() const { return !activeObservers.empty(); }
+    bool IsPlayerInZone() const override { return !activeObservers.empty(); }
     // A monster lives.
     bool IsActive();
     bool IsEnded() const { return isEnded; }

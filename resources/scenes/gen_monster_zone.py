@@ -2,7 +2,7 @@
 a chest spawner's chests scattered around.
 
 Writes the troll (templates/Creatures/Troll.json) with its animations (Animations/Troll.json: idle, walk, attack,
-hit, death), the chest (templates/Chests/Chest.json) and its kinds (Configs/Chests/), and the test level
+hit, death) and its action sequences (Configs/AI/Troll.json), the chest (templates/Chests/Chest.json) and its kinds (Configs/Chests/), and the test level
 scenes/MonsterZone.json, played with --scene MonsterZone. Called by generate_levels.py.
 """
 
@@ -24,9 +24,9 @@ IRON = "#55606a"
 GOLD = "#e0c040"
 
 SPAWN = [0, -6]
-ZONE_AT = [0, 5]
+ZONE_AT = [0, 4]
 ZONE_SIZE = [11, 9]
-TROLLS = [("Troll", [-1.8, 6]), ("Troll Big", [1.8, 7.5])]
+TROLLS = [("Troll", [-1.8, 4.5]), ("Troll Big", [1.8, 6])]
 REWARD_AT = [0, 1.5]
 CHEST_POINTS = [[-8, -8], [8, -8], [-8, 9], [8, 9]]
 CAMP_ID = 900
@@ -78,11 +78,19 @@ def troll_template():
                rewardedGemsCount=10, gemsSoundConfig="Sounds/Coins"),
         g.comp("UnitHealth", maxHealth=20, healthBarOptions={"HealthBarType": "Enemy"}),
         g.comp("CharacterAnimatorController", singleAnimator={"ref": 2}),
+        g.comp("AIUnit", defaultSequences="Configs/AI/Troll"),
         g.comp("AttackingUnit", autoAttackType="Default"),
         g.comp("WeaponModuleSword", disableMovementTime=0.5, targetingRange=1.4, baseAttackDelay=1.6,
                startAttackInAngle=40, sectorDamage={"isActive": True, "baseAttackDamage": 4, "baseAttackRange": 1.6,
                                                     "baseAttackAngle": 90}, sphereDamage={"isActive": False})],
         children=[model])}
+
+
+def troll_sequences():
+    """Inside its camp a troll goes for a player within 6 of it; with the player gone it walks back home."""
+    return {"type": "AIStateSequenceConfig", "fields": {"sequences": [
+        {"Name": "chase", "Actions": ["Configs/AI/Actions/FindPlayerNear", "Configs/AI/Actions/GoToPlayer"]},
+        {"Name": "home", "Actions": ["Configs/AI/Actions/ReturnToSpawn"]}]}}
 
 
 def troll_animation():
@@ -230,6 +238,7 @@ def monster_zone_scene():
 def write_monster_zone():
     g.write("templates/Creatures/Troll.json", troll_template())
     g.write("Animations/Troll.json", troll_animation())
+    g.write("Configs/AI/Troll.json", troll_sequences())
     g.write("templates/Chests/Chest.json", chest_template())
     g.write("Configs/Chests/ZoneReward.json", chest_kind([("Crystal", 6)]))
     g.write("Configs/Chests/Wooden.json", chest_kind([("Wood", 3), ("Stone", 3)]))

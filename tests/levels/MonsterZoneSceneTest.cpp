@@ -138,6 +138,9 @@ TEST_F(MonsterZoneSceneTest, TheFightFromEnteringTheCampToTheRewardChest) {
     EXPECT_TRUE(BarShown(small) && BarShown(big));
     Steps(15, DT);
     EXPECT_NEAR(BackpackScale(), 0, 1e-3f) << "the backpack shrinks away";
+    const float near = glm::distance(small->SpawnPoint(), PlayerPosition());
+    EXPECT_LT(glm::distance(small->transform()->position(), PlayerPosition()), near - 0.5f)
+        << "the trolls come for him";
 
     const int money = Money();
     ASSERT_TRUE(Kill(small));
@@ -209,8 +212,10 @@ TEST_F(MonsterZoneSceneTest, RestartsFindTheZoneAndTheChestsAsSaved) {
     const std::vector<int> places = ChestPlaces();
     ASSERT_EQ(places.size(), 2u) << "half of the four corners";
     ASSERT_TRUE(WalkTo(Vector3(0, 0, 1.5f), 0.3f));
-    ASSERT_TRUE(Kill(Troll("Troll")));
+    HealthExtensions::DoDamage(Troll("Troll")->Health(), 1000, Player()->gameObject());  // one blow, the other spared
+    WalkTo(Vector3(0, 0, -6), 0.3f);
     Steps(100, DT);  // sunk away
+    ASSERT_TRUE(Troll("Troll Big")->IsAlive());
     SaveAll();
 
     ASSERT_TRUE(Restart());
@@ -335,6 +340,10 @@ TEST_F(MonsterZoneSceneTest, APlayerWhoFallsInTheFightComesBackAtTheCampsRespawn
     EXPECT_FALSE(camp->IsPlayerInZone());
     EXPECT_FALSE(Fighting());
     EXPECT_FALSE(MiningForbidden());
+    // A troll already after him follows him to where he stands; then, with him out of the camp, both walk home.
+    Steps(600, DT);
+    for (const char* name : {"Troll", "Troll Big"})
+        EXPECT_LT(glm::distance(Troll(name)->transform()->position(), Troll(name)->SpawnPoint()), 1.1f) << name;
 }
 
 // Records that don't fit the level are logged and skipped, and play goes on: a zone record with more monsters than
