@@ -4,6 +4,7 @@
 #include "creatures/ai/AIUnit.h"
 #include "creatures/zombies/ZombieSpawner.h"
 #include "creatures/zones/PVEMonsterBase.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/core/Log.h"
 #include "player/combat/AttackingUnit.h"
 #include "player/combat/HealthExtensions.h"
@@ -63,11 +64,20 @@ TEST_F(ZombieWavesTest, WavesComeOnTheirTimerAtTheCornersInTurnAndWaitWhileThree
     ASSERT_NE(first->HealthBar(), nullptr);
     EXPECT_TRUE(first->HealthBar()->gameObject()->activeSelf()) << "its bar shows";
     EXPECT_NE(first->GetComponent<AIUnit>()->State(), AIUnit::RunnerState::Stopped) << "it runs its sequences";
+    // The level's first monster is shown through its camera for 4 s, the player held meanwhile.
+    platform::VirtualCamera* shot = spawner->firstMonsterCamera.Get();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(shot->gameObject()->activeSelf());
+    EXPECT_EQ(shot->Follow(), first->transform());
+    EXPECT_TRUE(Player()->PlayerMovement()->DisableMovement.Value());
     PlayUntil(start + 21.5);
     EXPECT_TRUE(Fighting()) << "monsters live in the player's zone";
     ASSERT_TRUE(StepUntil([&] { return Made() == 2; }, 200));
     EXPECT_NEAR(platform::Time::timeAsDouble() - start, 23, 0.1) << "the second 3 s later";
     EXPECT_LT(glm::distance(Monsters()[1]->transform()->position(), spawner->SpawnedPositions()[1]), 0.5f);
+    PlayUntil(start + 24.1);
+    EXPECT_FALSE(shot->gameObject()->activeSelf()) << "the shot is over";
+    EXPECT_FALSE(Player()->PlayerMovement()->DisableMovement.Value());
 
     // From now on a wave is one monster, 5 s after the 3 s pause: the third corner's comes, then three live and
     // the next wave waits.
