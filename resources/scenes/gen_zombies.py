@@ -151,11 +151,17 @@ SEQUENCES = {
 
 
 def wave_zombie_template():
-    """The zombie of the waves: walks up to the player and strikes him with both arms."""
+    """The zombie of the waves, a monster brought back from wave to wave: seeks the player wherever he is and
+    strikes him with both arms."""
     return {"object": g.obj(1, "WaveZombie", components=moving_components(2.2) + [
-        g.comp("UnitBase", soundHitConfig="Sounds/DummyHit", vibroHitConfig="Vibrations/MineHit"),
+        g.comp("PVEMonsterBase", soundHitConfig="Sounds/DummyHit", vibroHitConfig="Vibrations/MineHit",
+               rewardedGemsCount=10, gemsSoundConfig="Sounds/Coins"),
         health(20),
         g.comp("CharacterAnimatorController", singleAnimator={"ref": 3}),
+        g.comp("AttackingUnit", autoAttackType="Default"),
+        g.comp("WeaponModuleSword", disableMovementTime=0.5, targetingRange=1.4, baseAttackDelay=1.5,
+               startAttackInAngle=40, sectorDamage={"isActive": True, "baseAttackDamage": 3, "baseAttackRange": 1.6,
+                                                    "baseAttackAngle": 90}, sphereDamage={"isActive": False}),
         g.comp("AIUnit", defaultSequences="Configs/AI/WaveZombie")],
         children=[model([g.comp("AttackAnimationInvoker")])])}
 
@@ -189,11 +195,13 @@ def passive_template():
 
 RAIDER_HOME = [8, 10]
 GUARD_AT = [-7, 8]
+WAVE_POINTS = [[-8, 0, -10], [8, 0, -10], [-8, 0, 10]]
 
 
 def zombies_scene():
     """A test level (`--scene Zombies`): the second level with its sawmill standing, a raiding zombie at its home
-    in the far corner and a passive zombie guarding the west."""
+    in the far corner, a passive zombie guarding the west and a spawner sending two wave zombies now and then from
+    the island's corners."""
     level = dict(g.LEVELS[1], factories=[dict(f, site=False) for f in g.LEVELS[1]["factories"]])
     document = g.scene(level)
     document["objects"] += [
@@ -201,6 +209,12 @@ def zombies_scene():
               rotation=[0, 180, 0]),
         g.obj(6001, "Guard", template="templates/Creatures/ZombiePassive", position=[GUARD_AT[0], 0, GUARD_AT[1]],
               rotation=[0, 90, 0]),
+        g.obj(6002, "Zombie Spawner", components=[g.comp(
+            "ZombieSpawner", spawnedPositions=WAVE_POINTS, firstWaveDelay=20, nextWavesDelay=60,
+            maxMonstersInScreenCount=3, monsterTemplates=["templates/Creatures/WaveZombie"] * 2,
+            firstMonsterCamera={"ref": 6004}, zombieConfig="Sounds/DummyHit")]),
+        g.obj(6003, "First Zombie Camera", rotation=[40, 0, 0], active=False, components=[g.comp(
+            "VirtualCamera", 6004, priority=20, followOffset=[0, 6, -6], followDamping=0.3)]),
     ]
     return document
 

@@ -1,6 +1,7 @@
 #include "LevelRoad.h"
 #include "creatures/zombies/ZombieController.h"
 #include "creatures/zombies/ZombiePassiveController.h"
+#include "creatures/zombies/ZombieSpawner.h"
 #include "economy/drops/DropItemController.h"
 #include "economy/things/Thing.h"
 #include "frame/Game.h"
@@ -14,13 +15,15 @@ using platform::Vector3;
 namespace {
 
 // The zombies' test level as --scene Zombies starts it: the second level with its sawmill standing, a raiding
-// zombie at home in the far north-east corner and a passive zombie guarding the west.
+// zombie at home in the far north-east corner and a passive zombie guarding the west (its wave spawner off).
 class ZombiesSceneTest : public LevelRoad {
 protected:
     void SetUp() override {
         LevelRoad::SetUp();
         platform::Prefs::SetInt("PP_Intr", 1);
         ASSERT_TRUE(StartGame("Zombies"));
+        // The waves are tested on their own.
+        if (auto* spawner = Named<ZombieSpawner>("Zombie Spawner")) spawner->gameObject()->SetActive(false);
     }
     static ZombieController* Raider() { return Named<ZombieController>("Raider"); }
     static ZombiePassiveController* Guard() { return Named<ZombiePassiveController>("Guard"); }

@@ -1,4 +1,5 @@
 #include "../../levels/LevelRoad.h"
+#include "../NarrativeStageDouble.h"
 #include "creatures/ai/AIStateSequenceConfig.h"
 #include "creatures/ai/AIUnit.h"
 #include "creatures/ai/IMonsterZone.h"
@@ -16,13 +17,6 @@
 using platform::Vector3;
 
 namespace {
-
-// The narrative's stage kind as a test sets it.
-class NarrativeDouble : public platform::Component, public ISceneNarrative {
-public:
-    NarrativeStageKind kind = NarrativeStageKind::InGame;
-    NarrativeStageKind CurrentStageKind() const override { return kind; }
-};
 
 // A monster zone that says whether the player is in it as a test sets it.
 class ZoneDouble : public platform::Component, public IMonsterZone {
@@ -150,7 +144,7 @@ TEST_F(AIUnitTest, TheFirstSequenceIsNeverInterruptedAFailureAbandonsTheRestAndE
     platform::Destroy(empty->gameObject());
 
     // A walk that stops outside free play fails there, and the wait after it never comes; in free play it walks.
-    auto* narrative = Player()->gameObject()->AddComponent<NarrativeDouble>();
+    auto* narrative = Player()->gameObject()->AddComponent<NarrativeStageDouble>();
     InGameContext::Enter<ISceneNarrative>(narrative);
     for (NarrativeStageKind kind :
          {NarrativeStageKind::Cutscene, NarrativeStageKind::None, NarrativeStageKind::InGame}) {
