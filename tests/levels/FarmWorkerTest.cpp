@@ -67,6 +67,16 @@ protected:
             farm->AddThing(Wood()->CrateOne(farm->transform()->position(), platform::IdentityRotation(), Vector3(1)),
                            false);
     }
+    // The pit test level with its stone farm's site built and its worker out; the player south of the pit, out of its
+    // reach, so the camera shows the pit with the worker in it and the farm beyond.
+    bool StartAtThePitsFarm() {
+        if (!StartGameAt(4, "Pits")) return false;
+        Player()->GetComponent<PlayerMovement>()->TeleportTo({2, 0, -3});
+        BuildFactorySites();
+        Steps(2, DT);
+        FarmController* farm = Named<FarmController>("Stone Farm");
+        return farm && farm->defaultFarmer && farm->defaultFarmer->GetComponent<StorageFarmerAIController>();
+    }
     void KeepPlayerAway() {
         Player()->GetComponent<PlayerMovement>()->TeleportTo({6, 0, -8});
         Steps(2, DT);
@@ -129,15 +139,9 @@ TEST_F(FarmWorkerTest, ATeleportPermissionTakenAwayOnTheWayToABlockForgetsIt) {
 TEST_F(FarmWorkerTest, ThePitsWorkerDigsItFromInsideAndClimbsOutWithAFullBackpack) {
     const bool window = OpenGameWindow(engine);
     if (window) platform::UiSystem::Get().SetScreenSizeSource(nullptr);
-    ASSERT_TRUE(StartGameAt(4, "Pits"));
-    // South of the pit, out of its reach: the camera shows the pit with the worker in it and the farm beyond.
-    Player()->GetComponent<PlayerMovement>()->TeleportTo({2, 0, -3});
-    BuildFactorySites();
-    Steps(2, DT);
+    ASSERT_TRUE(StartAtThePitsFarm());
     FarmController* farm = Named<FarmController>("Stone Farm");
-    ASSERT_TRUE(farm);
     StorageFarmerAIController* worker = farm->defaultFarmer->GetComponent<StorageFarmerAIController>();
-    ASSERT_TRUE(worker);
     auto* pit = platform::Scene::FindObjectOfType<VerticalMiningZoneSolid>();
     ASSERT_TRUE(pit);
     const int blocks = pit->FilledCount();
@@ -167,6 +171,26 @@ TEST_F(FarmWorkerTest, ThePitsWorkerDigsItFromInsideAndClimbsOutWithAFullBackpac
     EXPECT_LT(pit->FilledCount(), blocks);
     ASSERT_TRUE(collecting->VerticalZoneEntryPoint());
     EXPECT_GE(farm->StoredCount(), capacity) << "the stone reached the farm";
+}
+
+// A pit left with no block while the worker digs in it sends the worker out by the ladder, its backpack not full,
+// and back to looking for its kind.
+TEST_F(FarmWorkerTest, AnEmptiedPitSendsItsWorkerOutUpTheLadder) {
+    ASSERT_TRUE(StartAtThePitsFarm());
+    StorageFarmerAIController* worker =
+        Named<FarmController>("Stone Farm")->defaultFarmer->GetComponent<StorageFarmerAIController>();
+    CollectingResourcesAIStep* collecting = worker->Collecting();
+    ASSERT_TRUE(collecting);
+    using Stage = CollectingResourcesAIStep::LogicStage;
+    ASSERT_TRUE(StepUntil([&] { return collecting->ActiveLogicStage() == Stage::WorkWithVerticalSpawner; }, 500));
+    auto* pit = platform::Scene::FindObjectOfType<VerticalMiningZoneSolid>();
+    pit->autoRespawn = false;
+    pit->DestroyAllBlocks();
+    ASSERT_TRUE(StepUntil([&] { return collecting->ActiveLogicStage() == Stage::GoingToZone; }, 1500))
+        << "out of the shaft";
+    EXPECT_FALSE(Pack(worker)->IsFull());
+    EXPECT_LT(glm::length(worker->transform()->position() - *collecting->VerticalZoneEntryPoint()), 0.35f + 0.1f)
+        << "at the entry spot";
 }
 
 TEST_F(FarmWorkerTest, ThePlayerInTheTriggerTakesFromTheFarmAndAWorkerGives) {
