@@ -14,10 +14,12 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/physics/CharacterController.h"
 #include "player/units/UnitMovementStatesController.h"
 #include "world/mining/IMiningZone.h"
 #include "world/mining/MiningController.h"
 #include "world/mining/MiningUnit.h"
+#include "world/mining/VerticalMiningZoneSolid.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -26,6 +28,10 @@ using platform::Vector3;
 
 namespace {
 
+// From the walkable mesh by the shaft's anchor into the shaft; a block's spot inside it.
+const Vector3 SHAFT_ENTRY_OFFSET(0, 0, 1.2f);
+const Vector3 SHAFT_BLOCK_OFFSET(0, 0, -0.3f);
+
 LandscapeZoneConfig* ZoneOf(IMiningZone* zone) {
     platform::GameObject* object = zone->SceneObject();
     if (!object) return nullptr;
@@ -33,6 +39,13 @@ LandscapeZoneConfig* ZoneOf(IMiningZone* zone) {
         if (auto* found = dynamic_cast<IInLandscapeZone*>(component)) return found->CurrentLandscapeZone();
     }
     return nullptr;
+}
+
+// The direction of the vector, scaled by its full length, with its vertical part then dropped.
+Vector3 Flattened(const Vector3& d) {
+    const float l = glm::length(d);
+    if (l <= 1e-5f) return Vector3(0);
+    return Vector3(d.x / l, 0, d.z / l);
 }
 
 // From the point toward the reference by the given length; the point itself when they meet.
@@ -51,19 +64,32 @@ CollectingResourcesAIStep::~CollectingResourcesAIStep() = default;
 void CollectingResourcesAIStep::Initialize(FarmController* originFarm, platform::GameObject* unit,
                                            BaseFarmerAIStep* newNextStep, int index, float delay) {
     BaseFarmerAIStep::Initialize(originFarm, unit, newNextStep, index, delay);
+    teleportHeard = lastTeleportableState;
     dropItemController = InGameContext::Find<DropItemController>();
     miningUnit = unit->GetComponent<MiningUnit>();
     if (MiningUnit* miner = miningUnit.Get())
         mineSubscription = miner->OnMine.Subscribe([this](const MiningResult& r) { MiningUnitOnOnMine(r); });
 }
 
+void CollectingResourcesAIStep::SetActiveLogicState(LogicStage state) {
+    activeLogicStage = state;
+    workEveryFrame = state == LogicStage::WorkWithVerticalSpawner;
+}
+
+std::optional<Vector3> CollectingResourcesAIStep::VerticalZoneEntryPoint() const {
+    if (!verticalZoneEntryPointSetted) return std::nullopt;
+    return verticalZoneEntryPoint;
+}
+
 bool CollectingResourcesAIStep::AbleExit() {
+    if (activeLogicStage == LogicStage::WorkWithVerticalSpawner) return false;
     BackPackController* backpack = backPack.Get();
     return backpack && backpack->IsFull();
 }
 
 void CollectingResourcesAIStep::Enter() {
-    activeLogicStage = LogicStage::GoingToZone;
+    SetActiveLogicState(LogicStage::GoingToZone);
+    moveBack = false;
     FindMiningZone();
     if (landscapeZone) {
         zoneSubscription = landscapeZone->OnLandscapeZoneChanged().Subscribe([this](LandscapeZoneConfig*) {
@@ -79,7 +105,15 @@ void CollectingResourcesAIStep::Enter() {
     }
 }
 
+void CollectingResourcesAIStep::OnTeleportStateChanged(bool state) {
+    const bool taken = teleportHeard && !state;
+    teleportHeard = state;
+    BaseFarmerAIStep::OnTeleportStateChanged(state);
+    if (taken && activeLogicStage == LogicStage::GoingToZone) currentTargetPosition.reset();
+}
+
 void CollectingResourcesAIStep::Exit() {
+    moveBack = false;
     currentTargetPosition.reset();
     if (AINavmeshMovementController* steering = movementController.Get()) steering->SetDirectInputState(false);
     zoneSubscription.Reset();
@@ -100,6 +134,11 @@ void CollectingResourcesAIStep::FindMiningZone() {
 }
 
 void CollectingResourcesAIStep::Think() {
+    // In the shaft the stage steers its own climb out.
+    if (activeLogicStage == LogicStage::WorkWithVerticalSpawner) {
+        UpdateWorkWithVerticalSpawner();
+        return;
+    }
     if (SteerClimb()) return;
     if (activeLogicStage == LogicStage::PickingItems)
         GoToClosestItem();
@@ -132,6 +171,11 @@ void CollectingResourcesAIStep::UpdateMovement() {
                      [](const Candidate& a, const Candidate& b) { return a.sqrDistance < b.sqrDistance; });
 
     AINavmeshMovementController* steering = movementController.Get();
+    if (!candidates.empty())
+        if (auto* shaft = dynamic_cast<VerticalMiningZoneSolid*>(candidates.front().zone)) {
+            GoToVerticalZone(shaft, pos);
+            return;
+        }
     if (currentTargetPosition && steering && steering->SidestepsInRow() >= SIDESTEPS_TO_GIVE_UP) {
         platform::Log::Error("Farm worker {0} can't reach its block at ({1}, {2}, {3})", owner->Name(),
                              currentTargetPosition->x, currentTargetPosition->y, currentTargetPosition->z);
@@ -181,8 +225,94 @@ void CollectingResourcesAIStep::UpdateMovement() {
     ForbidTraversal();
 }
 
+void CollectingResourcesAIStep::GoToVerticalZone(VerticalMiningZoneSolid* shaft, const Vector3& pos) {
+    AINavmeshMovementController* steering = movementController.Get();
+    if (steering) steering->SetDirectInputState(false);
+    verticalZone = shaft;
+    if (!verticalZoneEntryPointSetted) {
+        Vector3 entry = shaft->GetBotsAnchorPosition();
+        if (platform::NavMesh::SamplePosition(entry, navmeshHit, ENTRY_SAMPLE_RADIUS, WALKABLE_AREA))
+            entry = navmeshHit.position;
+        verticalZoneEntryPoint = entry + SHAFT_ENTRY_OFFSET;
+        verticalZoneEntryPointSetted = true;
+    }
+    LandscapeZoneConfig* shaftZone = ZoneOf(shaft);
+    if (CurrentZone() != shaftZone) {
+        SteerTo(GetDestinationZonesPoint(owner->transform(), shaftZone));
+        return;
+    }
+    SteerTo(verticalZoneEntryPoint);
+    if (AIMovementController::SqrDistance(pos, verticalZoneEntryPoint) >= ENTRY_REACH_SQR) return;
+    SetActiveLogicState(LogicStage::WorkWithVerticalSpawner);
+    moveBack = false;
+    currentTargetPosition.reset();
+    // In over the blocks, not down the ladder: it takes the worker only on the way out.
+    ForbidTraversal();
+    if (steering) {
+        steering->SetDirectInputState(true);
+        steering->DirectUpdate(Vector3(0, -1, 0));
+    }
+}
+
+void CollectingResourcesAIStep::UpdateWorkWithVerticalSpawner() {
+    BackPackController* backpack = backPack.Get();
+    if ((backpack && backpack->IsFull()) || moveBack) {
+        moveBack = true;
+        MoveBackOnVerticalSpawner();
+        return;
+    }
+    const float now = platform::Time::time();
+    timeToStuck = now + STUCK_DELAY;
+    const Vector3 pos = Position();
+    VerticalMiningZoneSolid* shaft = verticalZone.Get();
+    if (!currentTargetPosition ||
+        (glm::length(pos - *currentTargetPosition) < KEEP_TARGET_DISTANCE && now > nexPositionCheckTime)) {
+        nexPositionCheckTime = now + SHAFT_TARGET_RECHECK;
+        currentTargetPosition.reset();
+        if (shaft) {
+            const Vector3 around = pos + Vector3(platform::Random::Range(-SHAFT_RANDOM, SHAFT_RANDOM), 0,
+                                                 platform::Random::Range(-SHAFT_RANDOM, SHAFT_RANDOM));
+            NearestBlock block = shaft->GetNearest(around, FLT_MAX);
+            if (block.Successes) currentTargetPosition = block.BlockPosition + SHAFT_BLOCK_OFFSET;
+        }
+    }
+    if (!currentTargetPosition) {
+        MoveBackOnVerticalSpawner();
+        return;
+    }
+    if (AINavmeshMovementController* steering = movementController.Get()) {
+        steering->SetDirectInputState(true);
+        steering->DirectUpdate(Flattened(*currentTargetPosition - pos));
+    }
+}
+
+void CollectingResourcesAIStep::MoveBackOnVerticalSpawner() {
+    AINavmeshMovementController* steering = movementController.Get();
+    const Vector3 pos = Position();
+    if (steering) steering->SetDirectInputState(true);
+    if (IsClimb()) {
+        if (steering) steering->DirectUpdate(Vector3(0, 1, 0));
+    } else {
+        if (steering) steering->DirectUpdate(Flattened(verticalZoneEntryPoint - pos));
+        SetUnitStateForClimbing(true);
+        const float now = platform::Time::time();
+        if (now > timeToStuck) {
+            timeToStuck = now + STUCK_DELAY;
+            // A nudge for a collider caught on a block's edge.
+            if (auto* collider = owner ? owner->GetComponent<platform::CharacterController>() : nullptr) {
+                collider->SetEnabled(false);
+                collider->SetEnabled(true);
+            }
+        }
+    }
+    if (glm::length(Position() - verticalZoneEntryPoint) < EXIT_REACH) {
+        SetActiveLogicState(LogicStage::GoingToZone);
+        SetUnitStateForClimbing(false);
+    }
+}
+
 void CollectingResourcesAIStep::MiningUnitOnOnMine(const MiningResult& result) {
-    if (!result.Successes) return;
+    if (!result.Successes || activeLogicStage == LogicStage::WorkWithVerticalSpawner) return;
     BackPackController* backpack = backPack.Get();
     if (!backpack) return;
     ++minedCount;
@@ -197,7 +327,7 @@ void CollectingResourcesAIStep::MiningUnitOnOnMine(const MiningResult& result) {
                 itemsToPick.push_back(thing);
         }
     }
-    activeLogicStage = LogicStage::PickingItems;
+    SetActiveLogicState(LogicStage::PickingItems);
     timeToExitPickingItems = platform::Time::time() + PICKING_WINDOW;
 }
 
@@ -206,7 +336,7 @@ void CollectingResourcesAIStep::GoToClosestItem() {
     DropItemController* drops = dropItemController.Get();
     std::erase_if(itemsToPick, [&](const ThingPtr& thing) { return !drops || !drops->ContainsThing(thing.get()); });
     if (itemsToPick.empty()) {
-        activeLogicStage = LogicStage::GoingToZone;
+        SetActiveLogicState(LogicStage::GoingToZone);
         return;
     }
     const Vector3 pos = Position();

@@ -11,14 +11,15 @@ class DropItemController;
 class IMiningZone;
 class MiningController;
 class MiningUnit;
+class VerticalMiningZoneSolid;
 class ThingConfig;
 struct MiningResult;
 
 // Takes the worker to the zones that yield its thing, lets it mine there until its backpack will be full, then
-// gathers the drops around it.
+// gathers the drops around it; a vertical shaft it works from inside, entering and leaving by its entry spot.
 class CollectingResourcesAIStep : public BaseFarmerAIStep {
 public:
-    enum class LogicStage { GoingToZone = 0, PickingItems = 1 };
+    enum class LogicStage { GoingToZone = 0, PickingItems = 1, WorkWithVerticalSpawner = 2 };
 
     static constexpr float SQR_DISTANCE_TO_PICK = 16;
     static constexpr float PICKING_WINDOW = 6;
@@ -30,6 +31,15 @@ public:
     static constexpr float APPROACH_MARGIN = 0.3f;
     // Sidesteps toward one block before the worker gives it up.
     static constexpr int SIDESTEPS_TO_GIVE_UP = 3;
+    // The shaft: its entry spot is found on the walkable mesh near its anchor and moved in; inside, the worker
+    // heads for a block near a point around it, chosen anew every few seconds.
+    static constexpr float ENTRY_SAMPLE_RADIUS = 15;
+    static constexpr int WALKABLE_AREA = 1;
+    static constexpr float ENTRY_REACH_SQR = 1;
+    static constexpr float EXIT_REACH = 0.35f;
+    static constexpr float SHAFT_RANDOM = 2;
+    static constexpr float SHAFT_TARGET_RECHECK = 6;
+    static constexpr float STUCK_DELAY = 4;
 
     explicit CollectingResourcesAIStep(ThingConfig* thingConfig);
     ~CollectingResourcesAIStep() override;
@@ -40,17 +50,28 @@ public:
     void Enter() override;
     void Think() override;
     void Exit() override;
+    void OnTeleportStateChanged(bool state) override;
 
-    void SetActiveLogicState(LogicStage state) { activeLogicStage = state; }
+    void SetActiveLogicState(LogicStage state);
     LogicStage ActiveLogicStage() const { return activeLogicStage; }
     void FindMiningZone();
     void UpdateMovement();
     void GoToClosestItem();
+    void UpdateWorkWithVerticalSpawner();
+    void MoveBackOnVerticalSpawner();
     void MiningUnitOnOnMine(const MiningResult& result);
     int MinedCount() const { return minedCount; }
     const std::vector<ThingPtr>& ItemsToPick() const { return itemsToPick; }
+    // The spot by a block the worker walks to (in a shaft, the block it heads for); none between choices.
+    const std::optional<platform::Vector3>& CurrentTargetPosition() const { return currentTargetPosition; }
+    // The shaft's entry spot, once it was found.
+    std::optional<platform::Vector3> VerticalZoneEntryPoint() const;
+    bool MovingBack() const { return moveBack; }
 
 private:
+    // The shaft is the nearest zone: to its zone, then to its entry spot, and in.
+    void GoToVerticalZone(VerticalMiningZoneSolid* shaft, const platform::Vector3& pos);
+
     ThingConfig* targetThing = nullptr;
     LogicStage activeLogicStage = LogicStage::GoingToZone;
     platform::Ref<DropItemController> dropItemController;
@@ -63,6 +84,13 @@ private:
     float nexPositionCheckTime = 0;
     float timeToExitPickingItems = 0;
     bool noZoneReported = false;
+    platform::Ref<VerticalMiningZoneSolid> verticalZone;
+    bool verticalZoneEntryPointSetted = false;
+    platform::Vector3 verticalZoneEntryPoint{0};
+    bool moveBack = false;
+    float timeToStuck = 0;
+    // The permission as the unit last announced it (the base's copy changes before the announcement).
+    bool teleportHeard = false;
     platform::NavMeshPath navMeshPath;
     platform::NavMeshHit navmeshHit;
     platform::Subscription mineSubscription;

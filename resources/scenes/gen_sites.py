@@ -7,7 +7,8 @@ import json
 # What each factory's site takes: (kind, count). Its blocks lie in rows of two where the factory will stand. Every
 # site takes a mined kind: the quests ask for a factory's site before the factories that make what it takes, so a
 # site taking planks would be asked for before the sawmill and leave the player stuck.
-SITES = {"Sawmill": ("Wood", 4), "Kiln": ("Stone", 4), "Carpentry": ("Wood", 4), "WoodFarm": ("Wood", 4)}
+SITES = {"Sawmill": ("Wood", 4), "Kiln": ("Stone", 4), "Carpentry": ("Wood", 4), "WoodFarm": ("Wood", 4),
+         "StoneFarm": ("Stone", 4)}
 
 
 def site_key(name):

@@ -836,9 +836,11 @@ def pit_ground(ids):
     w = 24
 
     def slab(name, x0, x1, z0, z1, bottom=-d, top=0):
+        # the ground round the hole is walkable, for the farm's worker
         return obj(ids(), name, position=[(x0 + x1) / 2, (bottom + top) / 2, (z0 + z1) / 2],
                    scale=[x1 - x0, top - bottom, z1 - z0],
-                   components=cube(GRASS if top == 0 else EARTH) + [comp("BoxCollider", size=[1, 1, 1])])
+                   components=cube(GRASS if top == 0 else EARTH) + [comp("BoxCollider", size=[1, 1, 1])]
+                   + (ground_navigation() if top == 0 else []))
     return [
         slab("Ground West", -w / 2, 0, -w / 2, w / 2),
         slab("Ground East", n, w / 2, -w / 2, w / 2),
@@ -852,13 +854,22 @@ def pit_zone(ids):
     stairs = ids()
     layers = [{"FillRate": 1, "ThingsDatas": [{"ThingConfig": "Things/Stone", "Weight": 1}]}] * PIT_DEPTH
     n = PIT_SIZE
-    return obj(ids(), "Stone Pit", components=[
+    pit = obj(ids(), "Stone Pit", components=[
         # Points on x from the low bound to the high one, on z up to the high one only.
         comp("SpawnZoneBounds", cellSize=1, spawnBoundsCenter=[(n - 1) / 2, 0, n / 2],
              spawnBoundsExtents=[(n - 1) / 2, 0, n / 2]),
         comp("VerticalMiningZoneSolid", autoRespawn=True, levelsGenerationDatas=layers, dropRadius=1,
              stairsPrefab="templates/PitStairs", stairsPosition={"ref": stairs}),
     ], children=[obj(stairs, "Stairs Position", position=[n / 2, -PIT_DEPTH, n + PIT_STRIP])])
+    return pit
+
+
+def pit_bots_anchor(ids, pit):
+    """Where a farm worker's way into the pit is taken from: on the ground past the ladder's top."""
+    anchor = ids()
+    pit["children"].append(obj(anchor, "Bots Anchor", position=[PIT_SIZE / 2, 0, PIT_SIZE + PIT_STRIP + 0.3]))
+    next(c for c in pit["components"] if c["type"] == "VerticalMiningZoneSolid")["fields"]["botsAnchorPosition"] = {
+        "ref": anchor}
 
 
 def pits_scene():
@@ -875,6 +886,11 @@ def pits_scene():
         hud(ids),
         level_ui(ids),
     ]
+    # A stone farm on a site of stone by the pit: once built, its worker digs the pit from inside.
+    pit_bots_anchor(ids, next(o for o in objects if o["name"] == "Stone Pit"))
+    farm = obj(ids(), "Stone Farm", template="templates/Farms/Farm", position=[-5, 0, 8],
+               components=[comp("FarmController", config="Configs/Farms/StoneFarm")])
+    objects.append(gen_sites.factory_site(ids, {"name": "Pits"}, {"name": "Stone Farm"}, farm))
     return {"objects": objects}
 
 

@@ -2,6 +2,7 @@
 #include "ScreenshotSupport.h"
 #include "ScriptedAdPresenter.h"
 #include "creatures/ai/AINavmeshMovementController.h"
+#include "creatures/farmers/CollectingResourcesAIStep.h"
 #include "creatures/farmers/StorageFarmerAIController.h"
 #include "economy/backpack/BackPackController.h"
 #include "economy/farms/FarmController.h"
@@ -24,6 +25,7 @@
 #include "ui/panels/BackPackPanel.h"
 #include "ui/widgets/RewardedFlowingUIElement.h"
 #include "ui/widgets/UiObjectInfosPanel.h"
+#include "world/mining/VerticalMiningZoneSolid.h"
 #include "world/traversal/BungieController.h"
 #include "world/traversal/SledHill.h"
 
@@ -66,6 +68,16 @@ protected:
             farm->AddThing(Wood()->CrateOne(farm->transform()->position(), platform::IdentityRotation(), Vector3(1)),
                            false);
     }
+    // The pit test level with its stone farm's site built and its worker out; the player south of the pit, out of its
+    // reach, so the camera shows the pit with the worker in it and the farm beyond.
+    bool StartAtThePitsFarm() {
+        if (!StartGameAt(4, "Pits")) return false;
+        Player()->GetComponent<PlayerMovement>()->TeleportTo({2, 0, -3});
+        BuildFactorySites();
+        Steps(2, DT);
+        FarmController* farm = Named<FarmController>("Stone Farm");
+        return farm && farm->defaultFarmer && farm->defaultFarmer->GetComponent<StorageFarmerAIController>();
+    }
     void KeepPlayerAway() {
         Player()->GetComponent<PlayerMovement>()->TeleportTo({6, 0, -8});
         Steps(2, DT);
@@ -98,6 +110,88 @@ TEST_F(FarmWorkerTest, TheWorkerMinesWoodCarriesItHomeAndTheFarmHoldsIt) {
         EXPECT_EQ(thing->Config(), Wood());
     EXPECT_TRUE(StepUntil([&] { return worker->CurrentStep() == worker->Collecting(); }, 200))
         << "emptied, the worker goes out again";
+}
+
+// A teleport permission taken away while the worker walks to a block (as choosing the block does after a ride)
+// makes it forget that block and choose again; one given, or taken while gathering drops, changes nothing.
+TEST_F(FarmWorkerTest, ATeleportPermissionTakenAwayOnTheWayToABlockForgetsIt) {
+    ASSERT_TRUE(StartGameAt(4, "FarmMeadow"));
+    KeepPlayerAway();
+    StorageFarmerAIController* worker = Worker();
+    ASSERT_TRUE(worker);
+    CollectingResourcesAIStep* collecting = worker->Collecting();
+    ASSERT_TRUE(StepUntil([&] { return collecting->CurrentTargetPosition().has_value(); }, 200));
+    ASSERT_EQ(collecting->ActiveLogicStage(), CollectingResourcesAIStep::LogicStage::GoingToZone);
+    auto* states = worker->GetComponent<UnitMovementStatesController>();
+    states->SetAllowTeleportState(true);
+    EXPECT_TRUE(collecting->CurrentTargetPosition()) << "given: the target stays";
+    states->SetAllowTeleportState(false);
+    EXPECT_FALSE(collecting->CurrentTargetPosition()) << "taken away: the target goes";
+    ASSERT_TRUE(StepUntil([&] { return collecting->CurrentTargetPosition().has_value(); }, 200)) << "chosen again";
+
+    collecting->SetActiveLogicState(CollectingResourcesAIStep::LogicStage::PickingItems);
+    states->SetAllowTeleportState(true);
+    states->SetAllowTeleportState(false);
+    EXPECT_TRUE(collecting->CurrentTargetPosition()) << "not while gathering drops";
+}
+
+// The pit test level's stone farm, its site filled: its worker goes in at the pit's entry spot, digs the pit from
+// inside until its backpack is full, climbs out by the ladder to the entry spot and carries the stone home.
+TEST_F(FarmWorkerTest, ThePitsWorkerDigsItFromInsideAndClimbsOutWithAFullBackpack) {
+    const bool window = OpenGameWindow(engine);
+    if (window) platform::UiSystem::Get().SetScreenSizeSource(nullptr);
+    ASSERT_TRUE(StartAtThePitsFarm());
+    FarmController* farm = Named<FarmController>("Stone Farm");
+    StorageFarmerAIController* worker = farm->defaultFarmer->GetComponent<StorageFarmerAIController>();
+    auto* pit = platform::Scene::FindObjectOfType<VerticalMiningZoneSolid>();
+    ASSERT_TRUE(pit);
+    const int blocks = pit->FilledCount();
+    const int capacity = Pack(worker)->MaxThingsCount();
+    using Stage = CollectingResourcesAIStep::LogicStage;
+    CollectingResourcesAIStep* collecting = worker->Collecting();
+    bool inside = false, climbed = false, outFull = false, shot = false;
+    float lowest = 1e9f;
+    for (int i = 0; i < 8000 && farm->StoredCount() < capacity; ++i) {
+        const bool wasInside = collecting->ActiveLogicStage() == Stage::WorkWithVerticalSpawner;
+        engine.Step(DT);
+        const bool isInside = collecting->ActiveLogicStage() == Stage::WorkWithVerticalSpawner;
+        inside |= isInside;
+        if (isInside) lowest = std::min(lowest, worker->transform()->position().y);
+        climbed |= isInside && worker->GetComponent<UnitMovementStatesController>()->IsClimb();
+        outFull |= wasInside && !isInside && Pack(worker)->IsFull();
+        if (window && !shot && isInside && worker->transform()->position().y < -0.6f) {
+            std::vector<unsigned char> pixels;
+            int width = 0, height = 0;
+            shot = TakeScreenshot(engine, DT, "farm-worker-pit.png", pixels, width, height);
+        }
+    }
+    EXPECT_TRUE(inside) << "the worker went into the pit";
+    EXPECT_LT(lowest, -0.6f) << "and sank as it dug";
+    EXPECT_TRUE(climbed) << "it left by the ladder";
+    EXPECT_TRUE(outFull) << "with a full backpack";
+    EXPECT_LT(pit->FilledCount(), blocks);
+    ASSERT_TRUE(collecting->VerticalZoneEntryPoint());
+    EXPECT_GE(farm->StoredCount(), capacity) << "the stone reached the farm";
+}
+
+// A pit left with no block while the worker digs in it sends the worker out by the ladder, its backpack not full,
+// and back to looking for its kind.
+TEST_F(FarmWorkerTest, AnEmptiedPitSendsItsWorkerOutUpTheLadder) {
+    ASSERT_TRUE(StartAtThePitsFarm());
+    StorageFarmerAIController* worker =
+        Named<FarmController>("Stone Farm")->defaultFarmer->GetComponent<StorageFarmerAIController>();
+    CollectingResourcesAIStep* collecting = worker->Collecting();
+    ASSERT_TRUE(collecting);
+    using Stage = CollectingResourcesAIStep::LogicStage;
+    ASSERT_TRUE(StepUntil([&] { return collecting->ActiveLogicStage() == Stage::WorkWithVerticalSpawner; }, 500));
+    auto* pit = platform::Scene::FindObjectOfType<VerticalMiningZoneSolid>();
+    pit->autoRespawn = false;
+    pit->DestroyAllBlocks();
+    ASSERT_TRUE(StepUntil([&] { return collecting->ActiveLogicStage() == Stage::GoingToZone; }, 1500))
+        << "out of the shaft";
+    EXPECT_FALSE(Pack(worker)->IsFull());
+    EXPECT_LT(glm::length(worker->transform()->position() - *collecting->VerticalZoneEntryPoint()), 0.35f + 0.1f)
+        << "at the entry spot";
 }
 
 TEST_F(FarmWorkerTest, ThePlayerInTheTriggerTakesFromTheFarmAndAWorkerGives) {
