@@ -239,11 +239,14 @@ TEST_F(BiomIncomeTest, StoredRecordsReadInTheirFormAndBrokenOnesAreLogged) {
         << "the stored time reads back without rounding";
     EXPECT_EQ(Game::MapBiomIncomeData()->Get("Desert").ActiveBuildings, 0) << "an unknown biome has a fresh record";
 
-    for (const char* broken : {R"({"bioms": []})", "not json", R"({"BiomDatas": 3})"}) {
+    // A list of the wrong kind is logged as that field's error and then as the missing list.
+    const std::pair<const char*, int> brokenOnes[] = {
+        {R"({"bioms": []})", 1}, {"not json", 1}, {R"({"BiomDatas": 3})", 2}};
+    for (const auto& [broken, errors] : brokenOnes) {
         platform::LogCapture log;
         Store(broken);
         EXPECT_TRUE(Game::MapBiomIncomeData()->BiomInfos().empty()) << broken;
-        EXPECT_EQ(log.Count(LogLevel::Error), 1) << broken;
+        EXPECT_EQ(log.Count(LogLevel::Error), errors) << broken;
         EXPECT_GT(Game::MapBiomIncomeData()->GetTimeOfNextAlert().Ticks, DateTime::Now().Ticks + 36000LL * 10'000'000)
             << "no records, no alert";
     }
