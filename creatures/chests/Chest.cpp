@@ -12,6 +12,8 @@
 #include "platform/tween/Tweens.h"
 #include "player/units/UserUnit.h"
 #include "ui/haptics/SmartVibroController.h"
+#include "ui/haptics/VibrationEventConfig.h"
+#include "ui/sound/SoundEventConfig.h"
 #include "ui/sound/SoundEventReceiver.h"
 
 BLOCKYARD_REGISTER(Chest);

@@ -1,10 +1,13 @@
 #include "creatures/chests/ChestConfig.h"
 
 #include "creatures/chests/Chest.h"
+#include "economy/things/ThingConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
+#include "ui/haptics/VibrationEventConfig.h"
+#include "ui/sound/SoundEventConfig.h"
 
 BLOCKYARD_REGISTER(ChestConfig);
 

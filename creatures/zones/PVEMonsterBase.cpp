@@ -13,6 +13,10 @@
 #include "player/combat/IUnitHealth.h"
 #include "player/units/IUnitAnimatorController.h"
 #include "player/units/PlayerMovement.h"
+#include "ui/haptics/VibrationEventConfig.h"
+#include "ui/panels/money/MoneyInfoBlock.h"
+#include "ui/sound/SoundEventConfig.h"
+#include "ui/sound/SoundEventReceiver.h"
 #include "ui/widgets/UnitHealthBar.h"
 
 BLOCKYARD_REGISTER(PVEMonsterBase);
