@@ -1,9 +1,8 @@
 #pragma once
 #include "platform/core/Resources.h"
+#include "player/inventory/InventoryItemConfigBase.h"
 
 #include <vector>
-
-class InventoryItemConfigBase;
 
 // The items a player is given from a level on, so that he never fights bare-handed.
 class AutoEquipmentConfig : public platform::DataAsset {

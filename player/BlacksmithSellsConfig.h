@@ -1,9 +1,8 @@
 #pragma once
 #include "platform/core/Resources.h"
+#include "player/inventory/InventoryItemConfigBase.h"
 
 #include <vector>
-
-class InventoryItemConfigBase;
 
 // What the blacksmith sells, from a level on.
 class BlacksmithSellsConfig : public platform::DataAsset {

@@ -6,6 +6,7 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "player/InventoryDataController.h"
 #include "player/inventory/CharacterEquipmentController.h"
