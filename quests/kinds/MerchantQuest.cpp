@@ -1,7 +1,7 @@
 #include "quests/kinds/MerchantQuest.h"
 
 #include "frame/landscape/LandscapeZoneObjectBase.h"
-#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "quests/hud/DestinationArrow.h"
 
 void MerchantQuest::Complete() {
