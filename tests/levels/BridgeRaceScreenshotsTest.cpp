@@ -1,6 +1,9 @@
 #include "BridgeRaceRoad.h"
 #include "ScreenshotSupport.h"
 #include "bridgerace/course/GateExit.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/panels/finish/BaseRewardedFinishPanel.h"
 
 #include <string>
 #include <vector>
@@ -38,7 +41,8 @@ TEST_F(BridgeRaceScreenshotsTest, StartHalfBuiltBridgeAndFinishPanel) {
     ASSERT_TRUE(Shot("race-finish-panel.png", end));
 }
 
-// The level-end panel after the player fell and a bot won: it names the player's place.
+// The level-end panel after the player fell and a bot won: it names the player's place, and its x3 button is
+// marked as an advertisement like the level-end panel's.
 TEST_F(BridgeRaceScreenshotsTest, LossPanel) {
     if (!OpenGameWindow(engine)) GTEST_SKIP() << "no GL context";
     platform::UiSystem::Get().SetScreenSizeSource(nullptr);
@@ -50,6 +54,20 @@ TEST_F(BridgeRaceScreenshotsTest, LossPanel) {
     Steps(150, DT);  // the coins fly and the way on shows
     std::vector<unsigned char> loss;
     ASSERT_TRUE(Shot("race-loss-panel.png", loss));
+
+    platform::GameObject* mark = nullptr;
+    for (auto* t : panel->gameObject()->GetComponentsInChildren<platform::Transform>(true))
+        if (t->gameObject()->Name() == "AdIcon") mark = t->gameObject();
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->activeInHierarchy());
+    EXPECT_EQ(mark->GetComponentInChildren<platform::Text>()->text(), "AD");
+    // the mark sits on the button's left
+    auto* button = static_cast<BaseRewardedFinishPanel*>(panel)->adsButton.Get();
+    ASSERT_TRUE(button);
+    const platform::UiRect markRect = mark->GetComponent<platform::RectTransform>()->ScreenRect();
+    const platform::UiRect buttonRect = button->GetComponent<platform::RectTransform>()->ScreenRect();
+    EXPECT_GE(markRect.xMin(), buttonRect.xMin());
+    EXPECT_LE(markRect.xMax(), buttonRect.xMax());
 }
 
 // The Highland course at its start, and an exit door sliding open in front of the player at a bridge's end.

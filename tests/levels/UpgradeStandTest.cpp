@@ -141,6 +141,41 @@ TEST_F(UpgradeStandTest, SpeedBoughtAtTheStandInLevelTwoAppliesAtOnce) {
     EXPECT_FALSE(stand->PlayerNear());
 }
 
+// The stand's world button as the player meets it: its word, measured in the font drawn, stays inside the button
+// and clear of the arrow beside it.
+TEST_F(UpgradeStandTest, WorldButtonLabelFitsInsideTheButton) {
+    const bool window = OpenGameWindow(engine);
+    if (window) platform::UiSystem::Get().SetScreenSizeSource(nullptr);
+    ASSERT_TRUE(StartWith(1, 100));
+    ASSERT_TRUE(WalkToStand());
+    platform::Text* label = nullptr;
+    platform::RectTransform *button = nullptr, *arrow = nullptr;
+    for (auto* t : Stand()->Widget()->gameObject()->GetComponentsInChildren<platform::Transform>()) {
+        const std::string& name = t->gameObject()->Name();
+        if (name == "Label") label = t->gameObject()->GetComponent<platform::Text>();
+        if (name == "Button") button = t->gameObject()->GetComponent<platform::RectTransform>();
+        if (name == "Arrow") arrow = t->gameObject()->GetComponent<platform::RectTransform>();
+    }
+    ASSERT_TRUE(label && button && arrow);
+    EXPECT_EQ(label->text(), "Upgrades");
+    const platform::UiRect box = label->rectTransform()->rect();
+    const auto lines = label->Layout(box.width, platform::UiSystem::Get().Font());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_LE(lines.front().width, box.width);
+    EXPECT_LE(lines.front().height, box.height);
+    // the label's box lies within the button, right of the arrow
+    const platform::UiRect labelRect = label->rectTransform()->ScreenRect();
+    const platform::UiRect buttonRect = button->ScreenRect();
+    EXPECT_GE(labelRect.xMin(), buttonRect.xMin());
+    EXPECT_LE(labelRect.xMax(), buttonRect.xMax());
+    EXPECT_GE(labelRect.xMin(), arrow->ScreenRect().xMax());
+    if (window) {
+        std::vector<unsigned char> pixels;
+        int width = 0, height = 0;
+        EXPECT_TRUE(TakeScreenshot(engine, DT, "upgrade-stand-button.png", pixels, width, height));
+    }
+}
+
 // When the level is finished the stand's button and its panel go for good.
 TEST_F(UpgradeStandTest, FinishedLevelClosesTheStand) {
     ASSERT_TRUE(StartWith(1, 100));
